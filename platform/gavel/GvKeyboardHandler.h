@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gavel/GvEvent.h"
+#include "gavel/GvHandler.h"
+
+// Typed characters reach the control only when no keyboard handler answers true.
+class GvKeyboardHandler : public GvHandler {
+ public:
+  bool dispatchHandlerEvent(GvEvent& event) override;
+
+ protected:
+  virtual bool characterKeyPress(GvKeyboardEvent&) { return false; }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gavel/GvEvent.h"
+#include "gavel/GvHandler.h"
+
+// Selection changes and double clicks (Enter) in list boxes, combo boxes and button groups.
+class GvSelectHandler : public GvHandler {
+ public:
+  bool dispatchHandlerEvent(GvEvent& event) override;
+
+ protected:
+  virtual bool selected(GvControlEvent&) { return false; }
+  virtual bool enter(GvControlEvent&) { return false; }
+};

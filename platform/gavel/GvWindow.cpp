@@ -1,0 +1,230 @@
+#include "gavel/GvWindow.h"
+
+#include <algorithm>
+#include <sstream>
+#include <unordered_map>
+
+#include "gavel/GvApplication.h"
+#include "gavel/GvException.h"
+#include "gavel/GvHandler.h"
+
+namespace {
+struct WindowTable {
+  std::unordered_map<GvWindowHandle, GvWindow*> windows;
+  GvWindowHandle nextHandle = 0x10000;
+  GvWindow* focus = nullptr;
+  GvWindow* activeFrame = nullptr;
+  std::vector<GvWindow::ExceptionHandlerBase*> exceptionHandlers;
+};
+
+WindowTable& table() {
+  static WindowTable t;
+  return t;
+}
+}  // namespace
+
+GvWindow::ExceptionHandlerBase::~ExceptionHandlerBase() { std::erase(table().exceptionHandlers, this); }
+
+GvWindow::GvWindow(DesktopTag)
+    : id_(0), handle_(table().nextHandle++), parent_(nullptr), owner_(nullptr), visible_(true) {
+  table().windows[handle_] = this;
+  rect_ = GvRectangle(0, 0, 1024, 768);
+}
+
+GvWindow::GvWindow(unsigned long id, GvWindow* parent, GvWindow* owner)
+    : id_(id), handle_(table().nextHandle++), parent_(parent), owner_(owner) {
+  table().windows[handle_] = this;
+  if (parent_) parent_->children_.push_back(this);
+  // Child windows show with their parent; top-level windows start hidden.
+  visible_ = parent_ && parent_ != desktopWindow();
+}
+
+GvWindow::~GvWindow() {
+  deleting_ = true;
+  destroyWindow();
+  GvApplication::current().forget(this);
+  for (GvHandler* handler : std::vector<GvHandler*>(handlers_)) removeHandler(handler);
+  if (parent_) parent_->removeChild(this);
+  for (GvWindow* child : std::vector<GvWindow*>(children_)) child->parent_ = nullptr;
+  children_.clear();
+}
+
+GvWindow* GvWindow::windowWithHandle(GvWindowHandle handle) {
+  if (handle == 0) return nullptr;
+  auto found = table().windows.find(handle);
+  return found == table().windows.end() ? nullptr : found->second;
+}
+
+GvWindow* GvWindow::desktopWindow() {
+  // Lives for the whole process, as the platform's desktop does.
+  static GvWindow* desktop = new GvWindow(DesktopTag{});
+  return desktop;
+}
+
+GvWindow* GvWindow::windowWithId(unsigned long id) const {
+  for (GvWindow* child : children_) {
+    if (child->id_ == id && child->isValid()) return child;
+    if (GvWindow* found = child->windowWithId(id)) return found;
+  }
+  return nullptr;
+}
+
+bool GvWindow::isDescendantOf(const GvWindow* ancestor) const {
+  for (const GvWindow* w = parent_; w; w = w->parent_)
+    if (w == ancestor) return true;
+  return false;
+}
+
+GvWindow* GvWindow::frameWindow() {
+  for (GvWindow* w = this; w; w = w->parent_)
+    if (w->isFrameWindow()) return w;
+  return nullptr;
+}
+
+GvWindow& GvWindow::show(bool visible) {
+  visible_ = visible;
+  return *this;
+}
+
+bool GvWindow::isShowing() const {
+  for (const GvWindow* w = this; w; w = w->parent_)
+    if (!w->visible_) return false;
+  return isValid();
+}
+
+GvWindow& GvWindow::enable(bool enabled) {
+  enabled_ = enabled;
+  return *this;
+}
+
+bool GvWindow::isEnabledInTree() const {
+  for (const GvWindow* w = this; w; w = w->parent_) {
+    if (!w->enabled_) return false;
+    if (w->isFrameWindow()) break;
+  }
+  return isValid();
+}
+
+GvWindow& GvWindow::setFocus() {
+  if (!isValid()) return *this;
+  table().focus = this;
+  GvWindow* frame = frameWindow();
+  GvWindow* previous = table().activeFrame;
+  if (frame && frame != previous) {
+    // The frame that loses the activation hears it before the one that gains it.
+    table().activeFrame = frame;
+    if (GvWindow* old = previous && previous->isValid() ? previous : nullptr) old->sendEvent(GvEventId::deactivate);
+    frame->sendEvent(GvEventId::activate);
+  }
+  return *this;
+}
+
+GvWindow* GvWindow::focusWindow() { return table().focus; }
+GvWindow* GvWindow::activeFrame() { return table().activeFrame; }
+
+GvWindow& GvWindow::setText(const GvString& text) {
+  text_ = text;
+  return *this;
+}
+
+GvWindow& GvWindow::moveSizeTo(const GvRectangle& rect) {
+  rect_ = rect;
+  return *this;
+}
+
+GvWindow& GvWindow::setMinimumSize(GvSize size) {
+  minimumSize_ = size;
+  return *this;
+}
+
+GvWindow& GvWindow::setAutoDeleteObject(bool autoDelete) {
+  autoDelete_ = autoDelete;
+  return *this;
+}
+
+void GvWindow::destroyWindow() {
+  if (!isValid()) return;
+  windowDestroying();
+  for (GvWindow* child : std::vector<GvWindow*>(children_)) child->destroyWindow();
+  table().windows.erase(handle_);
+  handle_ = 0;
+  visible_ = false;
+  if (table().focus == this) table().focus = nullptr;
+  if (table().activeFrame == this) table().activeFrame = nullptr;
+  if (autoDelete_ && !deleting_) GvApplication::current().deleteLater(this);
+}
+
+GvParam GvWindow::sendEvent(unsigned long id, GvParam p1, GvParam p2) {
+  GvEvent event(id, p1, p2);
+  sendEvent(event);
+  return event.result();
+}
+
+bool GvWindow::sendEvent(GvEvent& event) {
+  if (!isValid()) return false;
+  GvDispatchScope scope;
+  event.setWindow(this);
+  try {
+    if (runHandlers(event)) return true;
+    return defaultProcedure(event);
+  } catch (GvException& exception) {
+    if (exception.wasOffered()) throw;
+    exception.markOffered();
+    ExceptionHandlerBase* handler = exceptionHandler();
+    if (handler && handler->handleException(exception, event)) return true;
+    throw;
+  }
+}
+
+bool GvWindow::runHandlers(GvEvent& event) {
+  // A handler may detach others (or itself) while it runs: walk a copy and skip the detached ones.
+  std::vector<GvHandler*> snapshot(handlers_);
+  for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+    if (std::find(handlers_.begin(), handlers_.end(), *it) == handlers_.end()) continue;
+    if ((*it)->dispatchHandlerEvent(event)) return true;
+    if (!isValid()) return true;
+  }
+  return false;
+}
+
+void GvWindow::postEvent(unsigned long id, GvParam p1, GvParam p2) {
+  if (!isValid()) return;
+  GvApplication::current().post({handle_, id, p1, p2});
+}
+
+void GvWindow::setExceptionHandler(ExceptionHandlerBase* handler) {
+  auto& handlers = table().exceptionHandlers;
+  std::erase(handlers, handler);
+  if (handler) handlers.push_back(handler);
+}
+
+GvWindow::ExceptionHandlerBase* GvWindow::exceptionHandler() {
+  auto& handlers = table().exceptionHandlers;
+  return handlers.empty() ? nullptr : handlers.back();
+}
+
+std::string GvWindow::stateText() const { return std::string(); }
+
+bool GvWindow::defaultProcedure(GvEvent&) { return false; }
+
+bool GvWindow::passToOwner(GvEvent& event) {
+  GvWindow* target = notificationTarget();
+  if (!target || target == desktopWindow()) return false;
+  GvEvent passed(event.eventId(), event.parameter1(), event.parameter2());
+  bool handled = target->sendEvent(passed);
+  event.setResult(passed.result());
+  return handled;
+}
+
+void GvWindow::addHandler(GvHandler* handler) {
+  if (std::find(handlers_.begin(), handlers_.end(), handler) != handlers_.end()) return;
+  handlers_.push_back(handler);
+  handler->windows_.push_back(this);
+}
+
+void GvWindow::removeHandler(GvHandler* handler) {
+  std::erase(handlers_, handler);
+  std::erase(handler->windows_, this);
+}
+
+void GvWindow::removeChild(GvWindow* child) { std::erase(children_, child); }
