@@ -5,8 +5,8 @@
 #include "gavel/GvException.h"
 
 GvApplication& GvApplication::current() {
-  static GvApplication application;
-  return application;
+  static GvApplication* application = new GvApplication;  // lives as long as the process
+  return *application;
 }
 
 void GvApplication::post(const GvPostedEvent& event) {

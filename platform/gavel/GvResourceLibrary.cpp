@@ -10,7 +10,11 @@ namespace {
 std::map<unsigned long, GvString>& texts() {
   static std::map<unsigned long, GvString> table = [] {
     std::map<unsigned long, GvString> loaded;
-    for (const auto& [key, value] : GvCatalogue::parse(qdrTextCatalogue)) loaded[std::stoul(key)] = value;
+    for (const auto& [key, value] : GvCatalogue::parse(qdrTextCatalogue)) {
+      // Other resources (menus) share the file under keys that are not numbers.
+      if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) continue;
+      loaded[std::stoul(key)] = value;
+    }
     return loaded;
   }();
   return table;

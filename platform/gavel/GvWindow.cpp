@@ -18,8 +18,9 @@ struct WindowTable {
 };
 
 WindowTable& table() {
-  static WindowTable t;
-  return t;
+  // Never destroyed, so windows that outlive static destruction still find it.
+  static WindowTable* t = new WindowTable;
+  return *t;
 }
 }  // namespace
 

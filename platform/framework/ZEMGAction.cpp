@@ -1,0 +1,5 @@
+#include "framework/ZEMGAction.h"
+
+void ZEMGAction::renameColumns(GvString oldName, GvString newName) {
+  if (renameFlag_ && newName_ == oldName) newName_ = newName;
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Small types of the class library.
+
+using GvBoolean = bool;

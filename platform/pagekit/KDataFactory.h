@@ -1,0 +1,25 @@
+#pragma once
+// Makes page data objects of one class, by name. A factory is also the key under which the data-object
+// manager keeps that class's shared object.
+
+#include "gavel/GvString.h"
+#include "gavel/GvVBase.h"
+
+class KData;
+
+class KDataFactory : public virtual GvVBase {
+ public:
+  explicit KDataFactory(const GvString& name) : name_(name) {}
+  // The manager drops the shared object of a factory that goes away.
+  ~KDataFactory() override;
+  KDataFactory(const KDataFactory&) = delete;
+  KDataFactory& operator=(const KDataFactory&) = delete;
+
+  // The caller owns the object returned.
+  virtual KData* makeDataObject() const = 0;
+  virtual KData* cloneDataObject(KData* original) const = 0;
+  const GvString& name() const { return name_; }
+
+ private:
+  GvString name_;
+};

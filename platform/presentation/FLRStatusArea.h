@@ -1,0 +1,17 @@
+#pragma once
+// The status area of a product frame: the version of the object it shows.
+
+#include "gavel/GvString.h"
+
+class YvHalvernObject;
+
+class FLRStatusArea {
+ public:
+  // The version string of the object's repository key.
+  void setVersionText(YvHalvernObject* object);
+  void setVersionText(const GvString& text) { versionText_ = text; }
+  const GvString& versionText() const { return versionText_; }
+
+ private:
+  GvString versionText_;
+};

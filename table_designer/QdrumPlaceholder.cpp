@@ -1,0 +1,1 @@
+// holds the library together until the first designer class lands
