@@ -1,0 +1,89 @@
+#pragma once
+// A repository object: a class name, a full name, attributes held as strings (an attribute that was
+// never set reads as null), and named, ordered relations to other objects of the same repository.
+// The repository owns its objects; everybody else holds plain pointers. An object deleted from the
+// model stays allocated (the repository keeps it until it is destroyed) so that stale handles never
+// dangle; it is no longer found, listed or related.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gavel/GvString.h"
+#include "repository/WBRepositoryKey.h"
+
+class YvRepository;
+
+class YvHalvernObject {
+ public:
+  virtual ~YvHalvernObject() = default;
+  YvHalvernObject(const YvHalvernObject&) = delete;
+  YvHalvernObject& operator=(const YvHalvernObject&) = delete;
+
+  YvRepository& repository() const { return *repository_; }
+  long long id() const { return id_; }
+  const GvString& className() const { return className_; }
+  GvString getFullName() const { return fullName_; }
+  void setFullName(const GvString& fullName);
+  const GvString& versionString() const { return version_; }
+  // Key text: the class name, '#' and the object id ("HalvernTRDTable#12").
+  WBRepositoryKey getRepositoryKey() const;
+
+  // Attributes. `attribute` answers null for one that was never set.
+  const std::string* attribute(const std::string& name) const;
+  GvString attributeText(const std::string& name) const;  // empty when not set
+  long long attributeNumber(const std::string& name, long long fallback) const;
+  void setAttribute(const std::string& name, const GvString& value);
+  void setAttributeNumber(const std::string& name, long long value);
+  void clearAttribute(const std::string& name);
+  const std::map<std::string, std::string>& attributes() const { return attributes_; }
+
+  // Relations, in relation order.
+  const std::vector<YvHalvernObject*>& related(const std::string& relation) const;
+  YvHalvernObject* firstRelated(const std::string& relation) const;
+  // The object after `current` in the relation; null at the end or when `current` is not in it.
+  YvHalvernObject* nextRelated(const std::string& relation, const YvHalvernObject* current) const;
+  std::size_t positionInRelation(const std::string& relation,
+                                 const YvHalvernObject* object) const;  // 1-based, 0 none
+  void addRelated(const std::string& relation, YvHalvernObject* object);
+  // Inserts at a 1-based position (past the end: at the end).
+  void insertRelated(const std::string& relation, std::size_t position, YvHalvernObject* object);
+  bool removeRelated(const std::string& relation, const YvHalvernObject* object);
+  // A single-valued relation: `object` becomes its only member; null empties it.
+  void setOnlyRelated(const std::string& relation, YvHalvernObject* object);
+  const std::map<std::string, std::vector<YvHalvernObject*>>& relations() const { return relations_; }
+  // Whether the objects of `relation` are parts of this object: deleting this object deletes them.
+  virtual bool isPartRelation(const std::string& relation) const;
+
+  // Repository state.
+  const GvString& lastUpdate() const { return lastUpdate_; }  // empty: never stored
+  bool isChanged() const { return changed_; }
+  bool isStored() const { return stored_; }    // the backing store holds the object
+  bool isDeleted() const { return deleted_; }  // removed from the model
+  void markChanged() { changed_ = true; }
+
+  // The cached copy for a view type: dropping a view type makes `status` answer 0 until the object
+  // is retrieved again. Answers 1 while the cached copy is current.
+  void deregisterViewType(const GvString& viewType);
+  int status(int) const { return deregistered_.empty() ? 1 : 0; }
+
+ protected:
+  YvHalvernObject(YvRepository& repository, long long id, const GvString& className);
+
+ private:
+  friend class YvRepository;
+
+  YvRepository* repository_;
+  long long id_;
+  GvString className_;
+  GvString fullName_;
+  GvString version_;
+  GvString lastUpdate_;
+  std::map<std::string, std::string> attributes_;
+  std::map<std::string, std::vector<YvHalvernObject*>> relations_;
+  std::set<GvString> deregistered_;
+  bool changed_ = true;
+  bool stored_ = false;
+  bool deleted_ = false;
+};

@@ -1,0 +1,11 @@
+#include "repository/YvRTRDTable.h"
+
+#include "repository/YvRPersistentRelDef.h"
+
+YvRPersistentRelDef* YvRTRDTable::_getFirst_pHasTDefinition() const {
+  return dynamic_cast<YvRPersistentRelDef*>(firstRelated(kHasTDefinition));
+}
+
+bool YvRTRDTable::isPartRelation(const std::string& relation) const {
+  return relation == kHasIndexes || relation == kHasColumnStatistics;
+}

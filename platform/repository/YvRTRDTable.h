@@ -1,0 +1,24 @@
+#pragma once
+// A relational table of the repository (class "HalvernTRDTable"). It lies in a collection, may name a
+// table definition (shared: several tables may use one) and owns its indexes and column statistics.
+
+#include "repository/YvHalvernObject.h"
+
+class YvRPersistentRelDef;
+
+class YvRTRDTable : public YvHalvernObject {
+ public:
+  static constexpr const char* kClassName = "HalvernTRDTable";
+  static constexpr const char* kHasTDefinition = "pHasTDefinition";
+  static constexpr const char* kInCollection = "pInCollection";
+  static constexpr const char* kHasIndexes = "pHasIndexes";
+  static constexpr const char* kHasColumnStatistics = "pHasColumnStats";
+
+  // The table's definition, or null.
+  YvRPersistentRelDef* _getFirst_pHasTDefinition() const;
+  bool isPartRelation(const std::string& relation) const override;
+
+ private:
+  friend class YvRepository;
+  using YvHalvernObject::YvHalvernObject;
+};
