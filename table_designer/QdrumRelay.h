@@ -16,7 +16,8 @@ class QdrumRelay {
   // To every page that has a window, in notebook order; the answers are dropped.
   static void toAllPages(const GvNotebook& notebook, const GvEvent& event);
   // To the listed pages that have a window, in the order given; the answers are dropped.
-  static void toPages(const GvNotebook& notebook, const GvEvent& event, const std::vector<GvPageHandle>& pages);
+  static void toPages(const GvNotebook& notebook, const GvEvent& event,
+                      const std::vector<GvPageHandle>& pages);
   // The save relay: page by page until one answers non-zero; that answer becomes `event`'s result.
   static void saveToPages(const GvNotebook& notebook, GvEvent& event);
 };

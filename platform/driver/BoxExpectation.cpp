@@ -12,10 +12,12 @@ std::string join(const std::vector<GvString>& texts) {
 
 std::string BoxExpectation::mismatch(const GvMessageBoxRequest& request) const {
   std::ostringstream out;
-  if (request.messageId != messageId_) out << " id " << request.messageId << " instead of " << messageId_ << ";";
+  if (request.messageId != messageId_)
+    out << " id " << request.messageId << " instead of " << messageId_ << ";";
   if (inserts_ && request.inserts != *inserts_)
     out << " inserts " << join(request.inserts) << " instead of " << join(*inserts_) << ";";
-  if (titleId_ && request.titleId != *titleId_) out << " title " << request.titleId << " instead of " << *titleId_ << ";";
+  if (titleId_ && request.titleId != *titleId_)
+    out << " title " << request.titleId << " instead of " << *titleId_ << ";";
   if (titleText_ && request.title != *titleText_)
     out << " title \"" << request.title << "\" instead of \"" << *titleText_ << "\";";
   if (messageType_ && request.messageType != *messageType_)
@@ -23,9 +25,10 @@ std::string BoxExpectation::mismatch(const GvMessageBoxRequest& request) const {
   if (buttons_) {
     for (int i = 0; i < 3; ++i) {
       bool isDefault = request.buttons[i].isDefault;
-      if (request.buttons[i].kindOrText != (*buttons_)[static_cast<std::size_t>(i)] || isDefault != (defaultPlace_ == i + 1))
-        out << " button " << (i + 1) << " is " << request.buttons[i].kindOrText << (isDefault ? " (default)" : "")
-            << ";";
+      if (request.buttons[i].kindOrText != (*buttons_)[static_cast<std::size_t>(i)] ||
+          isDefault != (defaultPlace_ == i + 1))
+        out << " button " << (i + 1) << " is " << request.buttons[i].kindOrText
+            << (isDefault ? " (default)" : "") << ";";
     }
   }
   if (owner_ && request.owner != *owner_) out << " another owner;";

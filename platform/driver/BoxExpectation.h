@@ -29,7 +29,8 @@ class BoxExpectation {
     return *this;
   }
   // The three places as kind-or-text ids (0 empty) and the default place (1..3).
-  BoxExpectation& withButtons(unsigned long first, unsigned long second, unsigned long third, int defaultPlace) {
+  BoxExpectation& withButtons(unsigned long first, unsigned long second, unsigned long third,
+                              int defaultPlace) {
     buttons_ = {first, second, third};
     defaultPlace_ = defaultPlace;
     return *this;

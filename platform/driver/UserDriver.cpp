@@ -10,8 +10,18 @@
 #include "kit/YvEnvironment.h"
 #include "kit/YvFrameDirectory.h"
 #include "kit/YvFrameWindow.h"
+#include "kit/YvGUI.h"
 #include "kit/YvHelpWindow.h"
+#include "model/ZEMPDDSystem.h"
+#include "pagekit/KDobManager.h"
 #include "presentation/FLRPositionHandler.h"
+#include "presentation/WFIconicList.h"
+#include "repository/YvRepository.h"
+#include "services/HVOpenProgressIndicator.h"
+#include "services/HVStoreProgressIndicator.h"
+#include "services/QdruminwWin.h"
+#include "services/YvSearchRepositoryDialog.h"
+#include "services/ZemgTypedAdviser.h"
 
 namespace {
 std::string boxText(const GvMessageBoxRequest& request) {
@@ -32,7 +42,8 @@ bool offersResponse(const GvMessageBoxRequest& request, int response) {
 }
 
 void destroyLeftoverWindows() {
-  for (GvWindow* window : std::vector<GvWindow*>(GvWindow::desktopWindow()->children())) window->destroyWindow();
+  for (GvWindow* window : std::vector<GvWindow*>(GvWindow::desktopWindow()->children()))
+    window->destroyWindow();
   GvApplication::current().flushDeletions();
 }
 }  // namespace
@@ -48,16 +59,23 @@ UserDriver::~UserDriver() {
   resetPlatform();
 }
 
-BoxExpectation& UserDriver::expectBox(const GvString& messageId) { return boxes_.emplace_back(messageId); }
+BoxExpectation& UserDriver::expectBox(const GvString& messageId) {
+  return boxes_.emplace_back(messageId);
+}
 
-void UserDriver::onModal(unsigned long windowId, ModalScript script) { modals_.emplace_back(windowId, std::move(script)); }
+void UserDriver::onModal(unsigned long windowId, ModalScript script) {
+  modals_.emplace_back(windowId, std::move(script));
+}
 
-std::size_t UserDriver::runUntilIdle(std::size_t maxSteps) { return GvApplication::current().processEvents(maxSteps); }
+std::size_t UserDriver::runUntilIdle(std::size_t maxSteps) {
+  return GvApplication::current().processEvents(maxSteps);
+}
 
 std::vector<std::string> UserDriver::leftovers() {
   std::vector<std::string> left;
   for (const auto& box : boxes_) left.push_back("expected message box never shown: " + box.describe());
-  for (const auto& modal : modals_) left.push_back("modal window never shown: " + std::to_string(modal.first));
+  for (const auto& modal : modals_)
+    left.push_back("modal window never shown: " + std::to_string(modal.first));
   for (GvFrameWindow* frame : GvFrameWindow::modalFrames())
     left.push_back("modal window still open: " + std::to_string(frame->id()));
   boxes_.clear();
@@ -70,9 +88,11 @@ int UserDriver::answerMessageBox(const GvMessageBoxRequest& request) {
   BoxExpectation expected = boxes_.front();
   boxes_.pop_front();
   if (std::string difference = expected.mismatch(request); !difference.empty())
-    fail("message box " + boxText(request) + " is not the expected " + expected.describe() + ":" + difference);
+    fail("message box " + boxText(request) + " is not the expected " + expected.describe() + ":" +
+         difference);
   if (!offersResponse(request, expected.response()))
-    fail("message box " + boxText(request) + " has no button answering " + std::to_string(expected.response()));
+    fail("message box " + boxText(request) + " has no button answering " +
+         std::to_string(expected.response()));
   shown_.push_back({request, expected.response()});
   return expected.response();
 }
@@ -82,7 +102,8 @@ void UserDriver::runModal(GvWindow& window) {
   auto [windowId, script] = std::move(modals_.front());
   modals_.pop_front();
   if (windowId != window.id())
-    fail("modal window " + std::to_string(window.id()) + " shown where " + std::to_string(windowId) + " was expected");
+    fail("modal window " + std::to_string(window.id()) + " shown where " + std::to_string(windowId) +
+         " was expected");
   GvWindowHandle handle = window.handle();
   auto* frame = dynamic_cast<GvFrameWindow*>(&window);
   if (!frame) fail("a modal window that is not a frame");
@@ -113,8 +134,9 @@ void describeTree(const GvWindow* window, int depth, bool showingOnly, std::ostr
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << UserDriver::describeWindow(*window) << "\n";
   if (const auto* notebook = dynamic_cast<const GvNotebook*>(window)) {
     for (GvPageHandle page : notebook->pages()) {
-      out << std::string(static_cast<std::size_t>(depth + 1) * 2, ' ') << "tab " << notebook->positionOf(page) << " \""
-          << notebook->pageSettings(page).tabText() << "\"" << (page == notebook->topPage() ? " top" : "") << "\n";
+      out << std::string(static_cast<std::size_t>(depth + 1) * 2, ' ') << "tab " << notebook->positionOf(page)
+          << " \"" << notebook->pageSettings(page).tabText() << "\""
+          << (page == notebook->topPage() ? " top" : "") << "\n";
     }
   }
   for (const GvWindow* child : window->children()) describeTree(child, depth + 1, showingOnly, out);
@@ -138,4 +160,15 @@ void UserDriver::resetPlatform() {
   YvHelpWindow::reset();
   YvEnvironment::reset();
   FLRPositionHandler::reset();
+  YvGUI::current().reset();
+  WFIconicList::reset();
+  HVStoreProgressIndicator::reset();
+  HVOpenProgressIndicator::reset();
+  YvSearchRepositoryDialog::reset();
+  QdruminwWin::reset();
+  ZemgAdviserJournal::reset();
+  KDobManager::globalManager().reset();
+  GvWindow::setExceptionHandler(nullptr);
+  ZEMPDDSystem::reset();
+  YvRepository::resetCurrent();
 }

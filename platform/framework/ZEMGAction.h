@@ -18,7 +18,8 @@ class ZEMGAction {
     Remove = 6,
   };
 
-  ZEMGAction(ZEMGActionType type, GvString placeholder) : actionType_(type), placeholderName_(std::move(placeholder)) {}
+  ZEMGAction(ZEMGActionType type, GvString placeholder)
+      : actionType_(type), placeholderName_(std::move(placeholder)) {}
   ZEMGAction(ZEMGActionType type, void* target) : target_(target), actionType_(type) {}
   virtual ~ZEMGAction() = default;
   ZEMGAction(const ZEMGAction&) = delete;

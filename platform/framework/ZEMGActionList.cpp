@@ -58,7 +58,8 @@ void ZEMGActionList::doAllActions() {
       if (auto found = created_.find(placeholder); found != created_.end()) action.set_Target(found->second);
     }
     void* result = perform(action);
-    if (action.get_ActionType() == ZEMGAction::Create && !placeholder.isEmpty()) created_[placeholder] = result;
+    if (action.get_ActionType() == ZEMGAction::Create && !placeholder.isEmpty())
+      created_[placeholder] = result;
     destroy(actions_.front());
     actions_.erase(actions_.begin());
   }

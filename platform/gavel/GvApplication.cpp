@@ -45,7 +45,9 @@ void GvApplication::deleteLater(GvWindow* window) {
   if (depth_ == 0) flushDeletions();
 }
 
-void GvApplication::forget(GvWindow* window) { std::erase(doomed_, window); }
+void GvApplication::forget(GvWindow* window) {
+  std::erase(doomed_, window);
+}
 
 void GvApplication::flushDeletions() {
   if (flushing_ || depth_ > 0) return;

@@ -18,7 +18,9 @@ GvFrameWindow::GvFrameWindow(unsigned long id, GvWindow* parent, GvWindow* owner
   moveSizeTo(rect);
 }
 
-GvFrameWindow::~GvFrameWindow() { std::erase(modals(), this); }
+GvFrameWindow::~GvFrameWindow() {
+  std::erase(modals(), this);
+}
 
 GvFrameWindow& GvFrameWindow::setClient(GvWindow* client) {
   client_ = client;
@@ -45,7 +47,8 @@ bool GvFrameWindow::close() {
 }
 
 bool GvFrameWindow::defaultProcedure(GvEvent& event) {
-  if (event.eventId() == GvEventId::systemCommand && event.parameter1Low() == (GvSystemMenu::idClose & 0xFFFF)) {
+  if (event.eventId() == GvEventId::systemCommand &&
+      event.parameter1Low() == (GvSystemMenu::idClose & 0xFFFF)) {
     // Nobody refused the close command: ask the frame handlers, then go.
     GvEvent closing(GvEventId::close);
     if (sendEvent(closing)) return true;
@@ -83,7 +86,9 @@ void GvFrameWindow::dismiss() {
   modal_ = false;
 }
 
-std::vector<GvFrameWindow*> GvFrameWindow::modalFrames() { return modals(); }
+std::vector<GvFrameWindow*> GvFrameWindow::modalFrames() {
+  return modals();
+}
 
 void GvFrameWindow::windowDestroying() {
   modal_ = false;

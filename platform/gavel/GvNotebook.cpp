@@ -40,7 +40,9 @@ const GvNotebook::PageSettings& GvNotebook::pageSettings(GvPageHandle page) cons
   return found->settings;
 }
 
-GvPageHandle GvNotebook::firstPage() const { return pages_.empty() ? 0 : pages_.front().handle; }
+GvPageHandle GvNotebook::firstPage() const {
+  return pages_.empty() ? 0 : pages_.front().handle;
+}
 
 GvPageHandle GvNotebook::nextPage(GvPageHandle page) const {
   std::size_t position = positionOf(page);
@@ -83,7 +85,9 @@ GvNotebook& GvNotebook::setMinorTabSize(GvSize size) {
   return *this;
 }
 
-void GvNotebook::refuseTabSizes(bool refuse) { tabSizesRefused = refuse; }
+void GvNotebook::refuseTabSizes(bool refuse) {
+  tabSizesRefused = refuse;
+}
 
 std::string GvNotebook::stateText() const {
   std::string state = " pages=" + std::to_string(pages_.size());

@@ -20,7 +20,8 @@ class GvNotebook : public GvWindow {
     static constexpr unsigned long autoPageSize = 0x04;
     static constexpr unsigned long statusTextOn = 0x08;
 
-    PageSettings(const GvString& tabText, unsigned long attributes) : tabText_(tabText), attributes_(attributes) {}
+    PageSettings(const GvString& tabText, unsigned long attributes)
+        : tabText_(tabText), attributes_(attributes) {}
     const GvString& tabText() const { return tabText_; }
     unsigned long attributes() const { return attributes_; }
     bool hasMajorTab() const { return attributes_ & majorTab; }

@@ -24,7 +24,9 @@ WindowTable& table() {
 }
 }  // namespace
 
-GvWindow::ExceptionHandlerBase::~ExceptionHandlerBase() { std::erase(table().exceptionHandlers, this); }
+GvWindow::ExceptionHandlerBase::~ExceptionHandlerBase() {
+  std::erase(table().exceptionHandlers, this);
+}
 
 GvWindow::GvWindow(DesktopTag)
     : id_(0), handle_(table().nextHandle++), parent_(nullptr), owner_(nullptr), visible_(true) {
@@ -114,14 +116,19 @@ GvWindow& GvWindow::setFocus() {
   if (frame && frame != previous) {
     // The frame that loses the activation hears it before the one that gains it.
     table().activeFrame = frame;
-    if (GvWindow* old = previous && previous->isValid() ? previous : nullptr) old->sendEvent(GvEventId::deactivate);
+    if (GvWindow* old = previous && previous->isValid() ? previous : nullptr)
+      old->sendEvent(GvEventId::deactivate);
     frame->sendEvent(GvEventId::activate);
   }
   return *this;
 }
 
-GvWindow* GvWindow::focusWindow() { return table().focus; }
-GvWindow* GvWindow::activeFrame() { return table().activeFrame; }
+GvWindow* GvWindow::focusWindow() {
+  return table().focus;
+}
+GvWindow* GvWindow::activeFrame() {
+  return table().activeFrame;
+}
 
 GvWindow& GvWindow::setText(const GvString& text) {
   text_ = text;
@@ -204,9 +211,13 @@ GvWindow::ExceptionHandlerBase* GvWindow::exceptionHandler() {
   return handlers.empty() ? nullptr : handlers.back();
 }
 
-std::string GvWindow::stateText() const { return std::string(); }
+std::string GvWindow::stateText() const {
+  return std::string();
+}
 
-bool GvWindow::defaultProcedure(GvEvent&) { return false; }
+bool GvWindow::defaultProcedure(GvEvent&) {
+  return false;
+}
 
 bool GvWindow::passToOwner(GvEvent& event) {
   GvWindow* target = notificationTarget();
@@ -228,4 +239,6 @@ void GvWindow::removeHandler(GvHandler* handler) {
   std::erase(handler->windows_, this);
 }
 
-void GvWindow::removeChild(GvWindow* child) { std::erase(children_, child); }
+void GvWindow::removeChild(GvWindow* child) {
+  std::erase(children_, child);
+}

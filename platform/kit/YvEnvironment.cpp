@@ -8,13 +8,19 @@ namespace {
 const GvRectangle defaultDesktop(0, 0, 1024, 768);
 }
 
-GvRectangle YvEnvironment::desktopRect() { return GvWindow::desktopWindow()->rect(); }
+GvRectangle YvEnvironment::desktopRect() {
+  return GvWindow::desktopWindow()->rect();
+}
 
-void YvEnvironment::setDesktopRect(const GvRectangle& rect) { GvWindow::desktopWindow()->moveSizeTo(rect); }
+void YvEnvironment::setDesktopRect(const GvRectangle& rect) {
+  GvWindow::desktopWindow()->moveSizeTo(rect);
+}
 
 GvString YvEnvironment::variable(const char* name) {
   const char* value = std::getenv(name);
   return GvString(value ? value : "");
 }
 
-void YvEnvironment::reset() { setDesktopRect(defaultDesktop); }
+void YvEnvironment::reset() {
+  setDesktopRect(defaultDesktop);
+}

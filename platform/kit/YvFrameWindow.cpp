@@ -13,8 +13,8 @@ std::vector<GvWindowHandle>& windowListEntries() {
 }
 }  // namespace
 
-YvFrameWindow::YvFrameWindow(unsigned long resourceId, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
-                             unsigned long style, int, int)
+YvFrameWindow::YvFrameWindow(unsigned long resourceId, GvWindow* parent, GvWindow* owner,
+                             const GvRectangle& rect, unsigned long style, int, int)
     : GvFrameWindow(resourceId, parent, owner, rect),
       resourceId_(resourceId),
       style_(style),
@@ -23,7 +23,9 @@ YvFrameWindow::YvFrameWindow(unsigned long resourceId, GvWindow* parent, GvWindo
   addToWindowList();
 }
 
-YvFrameWindow::~YvFrameWindow() { destroyWindow(); }
+YvFrameWindow::~YvFrameWindow() {
+  destroyWindow();
+}
 
 YvFrameWindow& YvFrameWindow::setIcon(unsigned long iconId) {
   icon_ = iconId;
@@ -32,7 +34,8 @@ YvFrameWindow& YvFrameWindow::setIcon(unsigned long iconId) {
 
 GvSize YvFrameWindow::frameSizeForClient(GvSize client) const {
   long menu = YvMenuBar::menuBarOf(this) ? titleBarHeight : 0;
-  return {client.width + 2 * borderWidth, client.height + 2 * borderWidth + titleBarHeight + menu + extensionsHeight()};
+  return {client.width + 2 * borderWidth,
+          client.height + 2 * borderWidth + titleBarHeight + menu + extensionsHeight()};
 }
 
 GvSize YvFrameWindow::minimumSize() const {
@@ -61,7 +64,9 @@ YvFrameWindow& YvFrameWindow::addToWindowList() {
   return *this;
 }
 
-std::vector<GvWindowHandle> YvFrameWindow::windowList() { return windowListEntries(); }
+std::vector<GvWindowHandle> YvFrameWindow::windowList() {
+  return windowListEntries();
+}
 
 YvFrameWindow& YvFrameWindow::enableNotification(bool enabled) {
   notifying_ = enabled;
@@ -81,7 +86,9 @@ std::string YvFrameWindow::stateText() const {
   return state;
 }
 
-void YvFrameWindow::reset() { windowListEntries().clear(); }
+void YvFrameWindow::reset() {
+  windowListEntries().clear();
+}
 
 void YvFrameWindow::windowDestroying() {
   YvFrameDirectory::current().unregisterWindow(handle());

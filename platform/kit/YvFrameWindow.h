@@ -13,7 +13,10 @@
 #include "presentation/FLRUserMsgHandler.h"
 #include "presentation/FLRView.h"
 
-class YvFrameWindow : public GvFrameWindow, public virtual FLRView, public FLRUserMsgHandler, public GvHelpHandler {
+class YvFrameWindow : public GvFrameWindow,
+                      public virtual FLRView,
+                      public FLRUserMsgHandler,
+                      public GvHelpHandler {
  public:
   // Frame style options the designers use.
   static constexpr unsigned long defaultStyle = 0x0F;

@@ -64,9 +64,13 @@ YvHelpWindow* YvHelpWindow::helpWindowFor(GvWindow* window) {
   return found == helpWindows().end() ? nullptr : found->second;
 }
 
-void YvHelpWindow::record(const Entry& entry) { entries().push_back(entry); }
+void YvHelpWindow::record(const Entry& entry) {
+  entries().push_back(entry);
+}
 
-const std::vector<YvHelpWindow::Entry>& YvHelpWindow::journal() { return entries(); }
+const std::vector<YvHelpWindow::Entry>& YvHelpWindow::journal() {
+  return entries();
+}
 
 void YvHelpWindow::setLibraryMissing(const GvString& name, bool missing) {
   if (missing)
@@ -85,6 +89,8 @@ HelpTutorial::HelpTutorial(const GvString& fileName) {
 }
 
 void YvProductInfo::showLogo(GvWindow* owner, int mode) {
-  YvHelpWindow::record({owner ? owner->handle() : 0, YvHelpWindow::Request::productInformation,
-                        static_cast<unsigned long>(mode), {}});
+  YvHelpWindow::record({owner ? owner->handle() : 0,
+                        YvHelpWindow::Request::productInformation,
+                        static_cast<unsigned long>(mode),
+                        {}});
 }

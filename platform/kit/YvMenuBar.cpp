@@ -51,7 +51,9 @@ YvMenuBar& YvMenuBar::enableItem(unsigned long id, bool enabled) {
   return *this;
 }
 
-bool YvMenuBar::hasItem(unsigned long id) const { return find(id) != nullptr; }
+bool YvMenuBar::hasItem(unsigned long id) const {
+  return find(id) != nullptr;
+}
 
 bool YvMenuBar::isItemEnabled(unsigned long id) const {
   const Item* item = find(id);
@@ -61,7 +63,8 @@ bool YvMenuBar::isItemEnabled(unsigned long id) const {
 bool YvMenuBar::userSelect(unsigned long id) {
   const Item* item = find(id);
   if (!item || !item->enabled || !frame_ || !frame_->isEnabledInTree()) return false;
-  frame_->sendEvent(GvEventId::command, static_cast<GvParam>(id), static_cast<GvParam>(GvCommandEvent::Source::menu));
+  frame_->sendEvent(GvEventId::command, static_cast<GvParam>(id),
+                    static_cast<GvParam>(GvCommandEvent::Source::menu));
   return true;
 }
 

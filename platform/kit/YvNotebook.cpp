@@ -1,6 +1,7 @@
 #include "kit/YvNotebook.h"
 
-YvNotebook::YvNotebook(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect, unsigned long)
+YvNotebook::YvNotebook(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
+                       unsigned long)
     : GvNotebook(id, parent, owner, rect) {}
 
 GvNotebook& YvNotebook::turnToPage(GvPageHandle page) {

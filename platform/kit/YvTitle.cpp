@@ -9,7 +9,9 @@ YvTitle::YvTitle(GvWindow* frame, unsigned long objectTextId, unsigned long view
   if (frame_ && objectTextId) frame_->setText(GvResourceLibrary::text(objectTextId));
 }
 
-GvString YvTitle::objectText() const { return frame_ ? frame_->text() : GvString(); }
+GvString YvTitle::objectText() const {
+  return frame_ ? frame_->text() : GvString();
+}
 
 YvTitle& YvTitle::setObjectText(const GvString& text) {
   if (frame_) frame_->setText(text);

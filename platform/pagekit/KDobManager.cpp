@@ -3,7 +3,9 @@
 #include "pagekit/KData.h"
 #include "pagekit/KDataFactory.h"
 
-KDataFactory::~KDataFactory() { KDobManager::globalManager().release(*this); }
+KDataFactory::~KDataFactory() {
+  KDobManager::globalManager().release(*this);
+}
 
 KDobManager& KDobManager::globalManager() {
   // Never destroyed: factories of an unloading library still release their objects here.
@@ -28,4 +30,6 @@ void KDobManager::release(const KDataFactory& factory) {
   locks_.erase(&factory);
 }
 
-void KDobManager::reset() { objects_.clear(); }
+void KDobManager::reset() {
+  objects_.clear();
+}

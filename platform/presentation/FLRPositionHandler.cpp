@@ -14,6 +14,10 @@ bool FLRPositionHandler::restore() {
   return true;
 }
 
-void FLRPositionHandler::savePosition(unsigned long frameKind, const GvRectangle& rect) { saved()[frameKind] = rect; }
+void FLRPositionHandler::savePosition(unsigned long frameKind, const GvRectangle& rect) {
+  saved()[frameKind] = rect;
+}
 
-void FLRPositionHandler::reset() { saved().clear(); }
+void FLRPositionHandler::reset() {
+  saved().clear();
+}

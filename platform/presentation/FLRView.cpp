@@ -1,5 +1,14 @@
 #include "presentation/FLRView.h"
 
+#include "kit/YvFrameDirectory.h"
+#include "presentation/FLRPresentor.h"
+#include "repository/YvHalvernObject.h"
+
 FLRView::~FLRView() = default;
 
-void FLRView::setPtrPresentor(FLRPresentor* presentor) { presentor_ = presentor; }
+void FLRView::setPtrPresentor(FLRPresentor* presentor) {
+  presentor_ = presentor;
+  GvWindow* window = viewWindow();
+  if (!window || !presentor || !presentor->getModel()) return;
+  YvFrameDirectory::current().registerWindow(presentor->getModel()->getRepositoryKey().getKey(), window);
+}

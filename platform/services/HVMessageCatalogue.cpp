@@ -18,7 +18,9 @@ const std::map<std::string, GvString>& messages() {
 }
 }  // namespace
 
-bool HVMessageCatalogue::hasMessage(const GvString& id) { return messages().count(id.str()) != 0; }
+bool HVMessageCatalogue::hasMessage(const GvString& id) {
+  return messages().count(id.str()) != 0;
+}
 
 GvString HVMessageCatalogue::text(const GvString& id, const std::vector<GvString>& inserts) {
   auto found = messages().find(id.str());

@@ -1,0 +1,10 @@
+#include "framework/QdrumxUtil.h"
+
+#include "kit/YvFrameWindow.h"
+#include "kit/YvGUI.h"
+
+GvString QdrumxUtil::sGetVersionContext(GvWindow* window) {
+  auto* frame = dynamic_cast<YvFrameWindow*>(window ? window->frameWindow() : nullptr);
+  if (frame && !frame->statusArea().versionText().isEmpty()) return frame->statusArea().versionText();
+  return YvGUI::current().defaultVersion();
+}

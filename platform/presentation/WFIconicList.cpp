@@ -1,0 +1,20 @@
+#include "presentation/WFIconicList.h"
+
+namespace {
+std::vector<std::pair<YvHalvernObject*, YvHalvernObject*>>& log() {
+  static std::vector<std::pair<YvHalvernObject*, YvHalvernObject*>> insertions;
+  return insertions;
+}
+}  // namespace
+
+void WFIconicList::insert(YvHalvernObject* parent, YvHalvernObject* object) {
+  log().emplace_back(parent, object);
+}
+
+const std::vector<std::pair<YvHalvernObject*, YvHalvernObject*>>& WFIconicList::insertions() {
+  return log();
+}
+
+void WFIconicList::reset() {
+  log().clear();
+}

@@ -1,0 +1,82 @@
+#include "services/HVStoreProgressIndicator.h"
+
+#include "repository/RKException.h"
+#include "repository/YvRepository.h"
+#include "services/HVPIMessageHandler.h"
+
+namespace {
+constexpr unsigned long runStore = GvEventId::userBase + 900;
+
+std::vector<HVStoreProgressIndicator::Record>& records() {
+  static std::vector<HVStoreProgressIndicator::Record> journal;
+  return journal;
+}
+}  // namespace
+
+HVStoreProgressIndicator::HVStoreProgressIndicator(const PISequence& objects, GvWindow* parent,
+                                                   GvWindow* owner, const GvRectangle& rect)
+    : HVBaseProgressIndicator(windowId, parent, owner, rect), objects_(objects) {
+  // The indicator goes with its window once the store has finished.
+  setAutoDeleteObject();
+}
+
+HVStoreProgressIndicator& HVStoreProgressIndicator::setOptions(const StoreDataObject& options) {
+  options_ = options;
+  return *this;
+}
+
+void HVStoreProgressIndicator::start() {
+  Record record;
+  record.objects.assign(objects_.begin(), objects_.end());
+  record.options = options_;
+  record.buttons = associatedButtonIds();
+  record.rect = rect();
+  record.owner = owner() ? owner()->handle() : 0;
+  records().push_back(record);
+  record_ = records().size();
+  disableAssociatedButtons();
+  show();
+  postEvent(runStore);
+}
+
+bool HVStoreProgressIndicator::defaultProcedure(GvEvent& event) {
+  if (event.eventId() != runStore) return HVBaseProgressIndicator::defaultProcedure(event);
+  run();
+  return true;
+}
+
+void HVStoreProgressIndicator::run() {
+  auto result = std::make_unique<PIStoreResult>();
+  for (const PIObject& item : objects_) {
+    if (!item.object) continue;
+    try {
+      YvRepository::current().store(item.object);
+    } catch (RKException* failure) {
+      result->failed = true;
+      result->text = failure->getText();
+      delete failure;
+      break;
+    }
+  }
+  Record& record = records()[record_ - 1];
+  record.finished = true;
+  record.failed = result->failed;
+  record.failure = result->text;
+  restoreAssociatedButtons();
+  GvWindowHandle ownerHandle = record.owner;
+  destroyWindow();
+  GvWindow* ownerWindow = windowWithHandle(ownerHandle);
+  if (!ownerWindow) return;
+  PIStoreResult* handedBack = result.get();
+  GvEvent complete(HVPIMessageHandler::storeComplete, result->failed ? 1 : 0, gvParam(handedBack));
+  // A receiver that answers the message deletes the result; nobody answering leaves it to us.
+  if (ownerWindow->sendEvent(complete)) result.release();
+}
+
+const std::vector<HVStoreProgressIndicator::Record>& HVStoreProgressIndicator::journal() {
+  return records();
+}
+
+void HVStoreProgressIndicator::reset() {
+  records().clear();
+}

@@ -1,0 +1,74 @@
+#include "services/QdrupsavPnl.h"
+
+#include "gavel/GvResourceLibrary.h"
+
+QdrupsavPnl* QdrupsavPnl::invoke(GvWindow* owner, const GvString& fullName, const GvString& release,
+                                 const GvString& workarea) {
+  auto* dialog = new QdrupsavPnl(owner, fullName, release, workarea);
+  dialog->showModally();
+  return dialog;
+}
+
+QdrupsavPnl::QdrupsavPnl(GvWindow* owner, const GvString& fullName, const GvString& release,
+                         const GvString& workarea)
+    : YvFrameWindow(windowId, desktopWindow(), owner ? owner->frameWindow() : nullptr, GvRectangle(),
+                    YvFrameWindow::defaultStyle),
+      canvas_(100, this, this),
+      name_(nameText, &canvas_, &canvas_),
+      release_(releaseEntry, &canvas_, &canvas_),
+      workarea_(workareaEntry, &canvas_, &canvas_),
+      comment_(commentEntry, &canvas_, &canvas_),
+      dependents_(dependentsCheck, &canvas_, &canvas_),
+      ok_(okButton, &canvas_, &canvas_),
+      cancel_(cancelButton, &canvas_, &canvas_) {
+  setClient(&canvas_);
+  name_.setText(fullName);
+  release_.setLimit(8).setText(release);
+  workarea_.setLimit(8).setText(workarea);
+  comment_.setLimit(254);
+  dependents_.setText(GvResourceLibrary::text(dependentsCheck + 47000));
+  ok_.setText(GvResourceLibrary::text(okButton));
+  cancel_.setText(GvResourceLibrary::text(cancelButton));
+  canvas_.addToCell(&name_, 1, 1, 2, 1);
+  canvas_.addToCell(&release_, 1, 2, 1, 1);
+  canvas_.addToCell(&workarea_, 2, 2, 1, 1);
+  canvas_.addToCell(&comment_, 1, 3, 2, 1);
+  canvas_.addToCell(&dependents_, 1, 4, 2, 1);
+  canvas_.addToCell(&ok_, 1, 5, 1, 1);
+  canvas_.addToCell(&cancel_, 2, 5, 1, 1);
+  data_.release = release;
+  data_.workarea = workarea;
+  GvCommandHandler::handleEventsFor(this);
+  GvCommandHandler::handleEventsFor(&canvas_);
+}
+
+QdrupsavPnl::~QdrupsavPnl() {
+  destroyWindow();
+}
+
+bool QdrupsavPnl::command(GvCommandEvent& event) {
+  if (event.commandId() == okButton) {
+    finish(false);
+    return true;
+  }
+  if (event.commandId() == cancelButton) {
+    finish(true);
+    return true;
+  }
+  return false;
+}
+
+bool QdrupsavPnl::systemCommand(GvCommandEvent& event) {
+  if (event.commandId() != (GvSystemMenu::idClose & 0xFFFF)) return false;
+  finish(true);
+  return true;
+}
+
+void QdrupsavPnl::finish(bool cancelled) {
+  data_.release = release_.text();
+  data_.workarea = workarea_.text();
+  data_.comment = comment_.text();
+  data_.storeDependents = dependents_.isSelected() ? 1 : 0;
+  data_.cancelled = cancelled ? 1 : 0;
+  dismiss();
+}

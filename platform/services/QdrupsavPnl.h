@@ -1,0 +1,51 @@
+#pragma once
+// The save-options dialog: shown modally before a store, it asks for the release, workarea and a comment
+// and whether dependent objects go along. OK keeps what the person entered; Cancel (or closing the
+// dialog) marks the store data cancelled. The caller deletes the dialog.
+
+#include "gavel/GvCommandHandler.h"
+#include "kit/YvCheckBox.h"
+#include "kit/YvEntryField.h"
+#include "kit/YvFrameWindow.h"
+#include "kit/YvMultiCellCanvas.h"
+#include "kit/YvPushButton.h"
+#include "kit/YvStaticText.h"
+#include "services/StoreDataObject.h"
+
+class QdrupsavPnl : public YvFrameWindow, public GvCommandHandler {
+ public:
+  static constexpr unsigned long windowId = 47100;
+  static constexpr unsigned long nameText = 110;
+  static constexpr unsigned long releaseEntry = 111;
+  static constexpr unsigned long workareaEntry = 112;
+  static constexpr unsigned long commentEntry = 113;
+  static constexpr unsigned long dependentsCheck = 114;
+  static constexpr unsigned long okButton = 9801;
+  static constexpr unsigned long cancelButton = 9804;
+
+  // Shows the dialog modally for the object named `fullName`; answers it once the person is done.
+  static QdrupsavPnl* invoke(GvWindow* owner, const GvString& fullName, const GvString& release,
+                             const GvString& workarea);
+
+  QdrupsavPnl(GvWindow* owner, const GvString& fullName, const GvString& release, const GvString& workarea);
+  ~QdrupsavPnl() override;
+
+  const StoreDataObject& storeData() const { return data_; }
+
+ protected:
+  bool command(GvCommandEvent& event) override;
+  bool systemCommand(GvCommandEvent& event) override;
+
+ private:
+  void finish(bool cancelled);
+
+  YvMultiCellCanvas canvas_;
+  YvStaticText name_;
+  YvEntryField release_;
+  YvEntryField workarea_;
+  YvEntryField comment_;
+  YvCheckBox dependents_;
+  YvPushButton ok_;
+  YvPushButton cancel_;
+  StoreDataObject data_;
+};

@@ -1,0 +1,83 @@
+#include "services/YvSearchRepositoryDialog.h"
+
+#include <algorithm>
+
+#include "kit/YvSearchResultsHandler.h"
+#include "repository/YvRepository.h"
+
+namespace {
+std::vector<popOrSearchData>& requestLog() {
+  static std::vector<popOrSearchData> log;
+  return log;
+}
+std::vector<GvWindowHandle>& openDialogs() {
+  static std::vector<GvWindowHandle> dialogs;
+  return dialogs;
+}
+}  // namespace
+
+YvSearchRepositoryDialog::YvSearchRepositoryDialog(popOrSearchData* request)
+    : YvFrameWindow(windowId, desktopWindow(),
+                    request && request->owner ? request->owner->frameWindow() : nullptr),
+      request_(request ? *request : popOrSearchData()),
+      ownerHandle_(request_.owner ? request_.owner->handle() : 0) {
+  // Nobody keeps the dialog: it goes with its window.
+  setAutoDeleteObject();
+  requestLog().push_back(request_);
+  openDialogs().push_back(handle());
+}
+
+YvSearchRepositoryDialog::~YvSearchRepositoryDialog() {
+  std::erase(openDialogs(), handle());
+  destroyWindow();
+}
+
+GvString YvSearchRepositoryDialog::substitutePattern(const GvString& query, const GvString& namePattern) {
+  std::string escaped;
+  for (char c : namePattern.str()) {
+    escaped += c;
+    if (c == '\'') escaped += '\'';
+  }
+  std::string text = query.str();
+  const std::string mark = placeholder;
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + escaped.size()))
+    text.replace(at, mark.size(), escaped);
+  return GvString(text);
+}
+
+const std::vector<YvHalvernObject*>& YvSearchRepositoryDialog::search(const GvString& namePattern) {
+  effectiveQuery_ = request_.query.isEmpty() ? GvString() : substitutePattern(request_.query, namePattern);
+  found_.clear();
+  auto matches = YvRepository::current().searchByName(request_.objectClass, namePattern);
+  for (YvHalvernObject* object : *matches) found_.push_back(object);
+  return found_;
+}
+
+void YvSearchRepositoryDialog::choose(const std::vector<YvHalvernObject*>& objects) {
+  YvModelCollection chosen;
+  for (YvHalvernObject* object : objects) chosen.add(object);
+  GvWindowHandle self = handle();
+  std::erase(openDialogs(), self);
+  if (GvWindow* owner = windowWithHandle(ownerHandle_))
+    owner->sendEvent(YvSearchResultsHandler::searchResultsId, gvParam(&chosen), gvParam(request_.target));
+  if (GvWindow* still = windowWithHandle(self)) still->destroyWindow();
+}
+
+void YvSearchRepositoryDialog::cancel() {
+  destroyWindow();
+}
+
+YvSearchRepositoryDialog* YvSearchRepositoryDialog::current() {
+  for (auto it = openDialogs().rbegin(); it != openDialogs().rend(); ++it)
+    if (auto* dialog = dynamic_cast<YvSearchRepositoryDialog*>(windowWithHandle(*it))) return dialog;
+  return nullptr;
+}
+
+const std::vector<popOrSearchData>& YvSearchRepositoryDialog::requests() {
+  return requestLog();
+}
+
+void YvSearchRepositoryDialog::reset() {
+  requestLog().clear();
+  openDialogs().clear();
+}

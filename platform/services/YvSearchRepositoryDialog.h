@@ -1,0 +1,47 @@
+#pragma once
+// The repository search dialog: the person types a name pattern, searches the request's class and
+// chooses objects, which go to the request's owner as search results. It keeps its own copy of the
+// request; it goes away when it is closed or has delivered.
+//
+// The name pattern reaches a query only through its placeholder "##FULLNAME##", which stands inside a
+// quoted literal: every quote of the pattern is doubled, so a pattern can never end the literal.
+
+#include <vector>
+
+#include "gavel/GvCommandHandler.h"
+#include "kit/YvFrameWindow.h"
+#include "repository/YvModelCollection.h"
+#include "services/popOrSearchData.h"
+
+class YvHalvernObject;
+
+class YvSearchRepositoryDialog : public YvFrameWindow {
+ public:
+  static constexpr unsigned long windowId = 47300;
+  static constexpr const char* placeholder = "##FULLNAME##";
+
+  explicit YvSearchRepositoryDialog(popOrSearchData* request);
+  ~YvSearchRepositoryDialog() override;
+
+  const popOrSearchData& request() const { return request_; }
+  // The person searches with a name pattern ('%' any run, '_' one character): answers what was found.
+  const std::vector<YvHalvernObject*>& search(const GvString& namePattern);
+  // The request's query with the pattern in place of its placeholder; empty without a query.
+  const GvString& effectiveQuery() const { return effectiveQuery_; }
+  // The person chooses these objects: the results go to the owner and the dialog goes away.
+  void choose(const std::vector<YvHalvernObject*>& objects);
+  void cancel();
+
+  static GvString substitutePattern(const GvString& query, const GvString& namePattern);
+  // The newest dialog still open, null when none is.
+  static YvSearchRepositoryDialog* current();
+  // Every request a dialog was made for, oldest first.
+  static const std::vector<popOrSearchData>& requests();
+  static void reset();
+
+ private:
+  popOrSearchData request_;
+  GvWindowHandle ownerHandle_;
+  GvString effectiveQuery_;
+  std::vector<YvHalvernObject*> found_;
+};

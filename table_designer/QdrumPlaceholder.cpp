@@ -1,1 +1,0 @@
-// holds the library together until the first designer class lands

@@ -1,0 +1,367 @@
+#include "table_designer/QdrumtnbNbk.h"
+
+#include "framework/QdrumxpgPnl.h"
+#include "framework/ZEMGRepositoryPageData.h"
+#include "gavel/GvException.h"
+#include "gavel/GvFont.h"
+#include "gavel/GvResourceLibrary.h"
+#include "gavel/GvTrace.h"
+#include "kit/YvFrameWindow.h"
+#include "model/ZEMAuthorizationID.h"
+#include "model/ZEMPDDSystem.h"
+#include "model/ZEMRDBSystem.h"
+#include "model/ZEMTable.h"
+#include "model/ZEMYvUserObjectName.h"
+#include "table_designer/QdrumPageCheck.h"
+#include "table_designer/QdrumRelay.h"
+#include "table_designer/QdrumtPresentor.h"
+
+namespace {
+constexpr unsigned long standaloneFrameResource = 42264;
+constexpr unsigned long newTableName = 42669;
+// Every page of the designer notebooks carries these two attributes.
+constexpr unsigned long pageAttributes =
+    GvNotebook::PageSettings::majorTab | GvNotebook::PageSettings::autoPageSize;
+
+template <class Page>
+GvWindow* makePage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
+  return Page::asPage(notebook, handle, data);
+}
+}  // namespace
+
+// One page of the notebook: where its handle is kept, its tab text and help panel, what it is created
+// with. Pages of the designer that are not in this library yet have no entry.
+struct QdrumtnbNbk::PageEntry {
+  GvPageHandle QdrumtnbNbk::*handle;
+  unsigned long tabText;
+  unsigned long helpPanel;
+  bool presentorData;
+  bool constraintsOnly;  // only for the target versions that know check constraints
+  GvWindow* (*asPage)(GvNotebook*, GvPageHandle&, void*);
+};
+
+const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
+  static const PageEntry entries[] = {
+      {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
+  };
+  count = std::size(entries);
+  return entries;
+}
+
+QdrumtnbNbk::QdrumtnbNbk(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* frame,
+                         void* presentorData)
+    : YvNotebook(notebookId, parent, owner, rect),
+      frameHandle(frame ? frame->handle() : 0),
+      presentor(static_cast<QdrumtPresentor*>(presentorData)) {
+  QDR_TRACE("QdrumtnbNbk::QdrumtnbNbk(GvWindow*,GvWindow*,const GvRectangle&,GvWindow*,void*)");
+  table_ = QdrumtPresentor::tableOf(presentor);
+  versionCode = QdrumtPresentor::versionOf(presentor);
+  ZEMGEventHandler::handleEventsFor(this);
+  KStandardHandler::handleEventsFor(this);
+  createPages();
+  sizeTabs();
+  GvSize size = minimumSize();
+  GvFont font = GvFont::ofWindow(this);
+  long tabHeight = font.characterHeight() + 2 * font.verticalSpacing();
+  size.height = std::max(size.height, 15 * tabHeight);
+  sizeTo(size);
+  setMinimumSize(size);
+}
+
+QdrumtnbNbk::~QdrumtnbNbk() {
+  QDR_TRACE("QdrumtnbNbk::~QdrumtnbNbk()");
+}
+
+void QdrumtnbNbk::createPages() {
+  QDR_TRACE("QdrumtnbNbk::createPages()");
+  generalPageFirst = 0;
+  std::size_t count = 0;
+  const PageEntry* entries = pageTable(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const PageEntry& entry = entries[i];
+    if (entry.constraintsOnly && versionCode != 258 && versionCode != 259) continue;
+    GvPageHandle& handle = this->*entry.handle;
+    handle = addLastPage(PageSettings(GvResourceLibrary::text(entry.tabText), pageAttributes));
+    void* data = entry.presentorData ? static_cast<void*>(presentor) : static_cast<void*>(table_);
+    GvWindow* page = entry.asPage(this, handle, data);
+    if (entry.handle == &QdrumtnbNbk::generalPageHandle_) generalPage = static_cast<QdrumxpgPnl*>(page);
+  }
+  if (generalPage) generalPage->sendEvent(ZEMGEventId::generalPageCreated, 0, 0);
+  sendEvent(ZEMGEventId::zemgInit, 0, 0);
+  sendEvent(KStandardEventId::setControls, 0, 0);
+  if (!table_ && generalPageHandle_) {
+    turnToPage(generalPageHandle_);
+    generalPageFirst = 1;
+  }
+}
+
+void QdrumtnbNbk::sizeTabs() {
+  GvFont font = GvFont::ofWindow(this);
+  setPageButtonSize({font.characterHeight(), font.characterHeight()});
+  long widestMajor = -1;
+  long widestMinor = -1;
+  for (GvPageHandle page : pages()) {
+    const PageSettings& settings = pageSettings(page);
+    long width = font.textWidth(settings.tabText());
+    bool major = settings.hasMajorTab();
+    bool minor = settings.hasMinorTab();
+    if (major || !minor) widestMajor = std::max(widestMajor, width);
+    if (minor || !major) widestMinor = std::max(widestMinor, width);
+  }
+  long tabHeight = font.characterHeight() + 2 * font.verticalSpacing();
+  auto tabSize = [&](long widest) {
+    return widest < 0 ? GvSize{0, 0} : GvSize{widest + 2 * font.averageCharacterWidth(), tabHeight};
+  };
+  // An access error of the notebook while a tab size is set is ignored; the sizing goes on.
+  try {
+    setMajorTabSize(tabSize(widestMajor));
+  } catch (const GvAccessError&) {
+  }
+  try {
+    setMinorTabSize(tabSize(widestMinor));
+  } catch (const GvAccessError&) {
+  }
+}
+
+QdrumtnbNbk* QdrumtnbNbk::invoke(GvWindow* owner, void* presentor) {
+  QDR_TRACE("QdrumtnbNbk::invoke(GvWindow*,void*)");
+  GvWindow* ownerFrame = owner ? owner->frameWindow() : nullptr;
+  // Both windows are deleted by the platform when the frame's window is destroyed.
+  auto* frame =
+      new YvFrameWindow(standaloneFrameResource, GvWindow::desktopWindow(), ownerFrame, GvRectangle(),
+                        YvFrameWindow::defaultStyle & ~YvFrameWindow::styleSizeBorder);
+  frame->setAutoDeleteObject();
+  auto* notebook = new QdrumtnbNbk(frame, frame, GvRectangle(), owner, presentor);
+  notebook->setAutoDeleteObject();
+  frame->setClient(notebook);
+  if (!frame->positionHandler().restore()) {
+    GvRectangle rect(GvPoint{0, 0}, frame->frameSizeForClient(notebook->size()));
+    GvRectangle over = owner ? owner->rect() : GvWindow::desktopWindow()->rect();
+    frame->moveSizeTo(rect.centreAt(over.centre()));
+  }
+  notebook->sendEvent(KStandardEventId::getData, 0, 0);
+  notebook->sendEvent(KStandardEventId::setDefaults, 0, 0);
+  notebook->sendEvent(KStandardEventId::setControls, 0, 0);
+  frame->setFocus();
+  notebook->turnToPage(notebook->topPage());
+  frame->show();
+  return notebook;
+}
+
+int QdrumtnbNbk::accept() {
+  return QdrumPageCheck::acceptNotebook(*this);
+}
+
+int QdrumtnbNbk::accept(GvPageHandle page) {
+  return QdrumPageCheck::acceptNotebookPage(*this, page);
+}
+
+bool QdrumtnbNbk::isValidPage(GvPageHandle page, YvNotebook&) {
+  return accept(page) == 1;
+}
+
+void QdrumtnbNbk::showPage(GvPageHandle, YvNotebook& notebook) {
+  GvWindow* previous = notebook.window(notebook.previousTopPage());
+  if (!previous) return;
+  previous->sendEvent(KStandardEventId::queryControls, 0, 0);
+  previous->sendEvent(KStandardEventId::setData, 0, 0);
+}
+
+bool QdrumtnbNbk::closed(GvFrameEvent&) {
+  return accept() == 3;
+}
+
+void QdrumtnbNbk::setFocustoGeneralPage() {
+  if (!generalPage) return;
+  generalPage->setFocus();
+  YvEntryField* name = generalPage->getEdtQDRUMXPG_ENTRY_NAME();
+  name->setFocus();
+  name->selectAll();
+}
+
+GvWindow* QdrumtnbNbk::frameWindowOfNotebook() const {
+  return GvWindow::windowWithHandle(frameHandle);
+}
+
+// ---- designer events ----
+
+bool QdrumtnbNbk::zemgInit(GvEvent&) {
+  QDR_TRACE("QdrumtnbNbk::zemgInit(GvEvent&)");
+  auto data = std::make_unique<ZEMGRepositoryPageData>();
+  fillRepositoryData(*data);
+  data->firstFlag = 0;
+  data->secondFlag = 0;
+  GvEvent init(ZEMGEventId::zemgInit, gvParam(data.get()), 0);
+  // The record of the previous init goes only once every page holds the new one.
+  std::unique_ptr<ZEMGRepositoryPageData> previous = std::move(repositoryData_);
+  repositoryData_ = std::move(data);
+  QdrumRelay::toAllPages(*this, init);
+  return true;
+}
+
+void QdrumtnbNbk::fillRepositoryData(ZEMGRepositoryPageData& data) const {
+  if (!table_ || table_->isNull()) {
+    data.rdbSystemName = ZEMPDDSystem::get_vantrelTolvarSystem();
+    data.collectionName = ZEMPDDSystem::get_vantrelTolvarCollection();
+    data.name = GvResourceLibrary::text(newTableName);
+    data.variation = ZEMPDDSystem::get_repVariation();
+    data.revision = ZEMPDDSystem::get_repRevision();
+    data.component = ZEMPDDSystem::get_repComponent();
+    return;
+  }
+  auto authorizationId = std::make_unique<ZEMAuthorizationID>();
+  table_->get_AuthID(*authorizationId);
+  auto system = std::make_unique<ZEMRDBSystem>();
+  authorizationId->get_RDBSystem(*system);
+  data.rdbSystemName = system->get_FullName();
+  data.collectionName = authorizationId->get_FullName();
+  data.setRDBSystem(system.release());
+  data.setAuthorizationID(authorizationId.release());
+  ZEMYvUserObjectName name(table_->get_FullName());
+  data.name = table_->get_Name();
+  data.variation = name.get_Variation();
+  data.revision = name.get_Revision();
+  data.component = table_->get_Component();
+  data.annotation = table_->get_AnnotationText();
+  data.lastUpdate = table_->get_LastUpdate();
+}
+
+bool QdrumtnbNbk::zemgSetPDO(GvEvent& event) {
+  QDR_TRACE("QdrumtnbNbk::zemgSetPDO(GvEvent&)");
+  table_ = event.pointer1<ZEMTable>();
+  bool fromPage = event.parameter2() == 0;
+  if (fromPage) QdrumRelay::relay(frameWindowOfNotebook(), event);
+  QdrumRelay::toAllPages(*this, event);
+  if (fromPage) sendEvent(ZEMGEventId::zemgInit, 0, 0);
+  return true;
+}
+
+bool QdrumtnbNbk::zemgSave(GvEvent& event) {
+  QDR_TRACE("QdrumtnbNbk::zemgSave(GvEvent&)");
+  QdrumRelay::saveToPages(*this, event);
+  return true;
+}
+
+bool QdrumtnbNbk::zemgNameForCreation(GvEvent& event) {
+  QDR_TRACE("QdrumtnbNbk::zemgNameForCreation(GvEvent&)");
+  accept();
+  QdrumRelay::relay(frameWindowOfNotebook(), event);
+  return true;
+}
+
+bool QdrumtnbNbk::zemgGetNameForCreation(GvEvent&) {
+  if (generalPage) generalPage->sendEvent(ZEMGEventId::zemgGetNameForCreation, 0, 0);
+  return true;
+}
+
+bool QdrumtnbNbk::zemgIDForPageHelp(GvEvent&) {
+  struct Help {
+    GvPageHandle handle;
+    unsigned long panel;
+  };
+  const Help panels[] = {
+      {physicalDesignsPageHandle, 33002}, {optionsPageHandle, 33003},    {columnsPageHandle, 33004},
+      {primaryKeyPageHandle, 33005},      {uniqueKeysPageHandle, 33006}, {foreignKeysPageHandle, 33007},
+      {indexesPageHandle, 33008},         {tableSpacePageHandle, 33009}, {checkConstraintsPageHandle, 33010},
+      {partitionsPageHandle, 33011},      {dataLoadPageHandle, 33013},   {workloadPageHandle, 33014},
+      {statisticsPageHandle, 33015},      {generalPageHandle_, 33016},
+  };
+  unsigned long panel = 0;
+  for (const auto& help : panels)
+    if (help.handle && help.handle == topPage()) panel = help.panel;
+  if (GvWindow* frame = frameWindowOfNotebook()) frame->sendEvent(ZEMGEventId::zemgShowHelp, panel, 0);
+  return true;
+}
+
+bool QdrumtnbNbk::zemgShowHelp(GvEvent&) {
+  return true;
+}
+
+bool QdrumtnbNbk::zemgColumnNameChanged(GvEvent& event) {
+  QdrumRelay::toPages(*this, event,
+                      {primaryKeyPageHandle, uniqueKeysPageHandle, foreignKeysPageHandle, indexesPageHandle,
+                       partitionsPageHandle});
+  return true;
+}
+
+bool QdrumtnbNbk::zemgColumnNullsChanged(GvEvent& event) {
+  QdrumRelay::toPages(*this, event, {primaryKeyPageHandle, uniqueKeysPageHandle});
+  return true;
+}
+
+bool QdrumtnbNbk::zemgSetColumnData(GvEvent& event) {
+  QdrumRelay::toPages(
+      *this, event,
+      {primaryKeyPageHandle, uniqueKeysPageHandle, foreignKeysPageHandle, partitionsPageHandle});
+  return true;
+}
+
+bool QdrumtnbNbk::zemgChangedColumn(GvEvent& event) {
+  return zemgSetColumnData(event);
+}
+
+bool QdrumtnbNbk::zemgSetPartition(GvEvent& event) {
+  QdrumRelay::toPages(*this, event, {dataLoadPageHandle, workloadPageHandle});
+  return true;
+}
+
+bool QdrumtnbNbk::zemgAddPartition(GvEvent& event) {
+  return zemgSetPartition(event);
+}
+bool QdrumtnbNbk::zemgRemovePartition(GvEvent& event) {
+  return zemgSetPartition(event);
+}
+bool QdrumtnbNbk::zemgChangedRange(GvEvent& event) {
+  return zemgSetPartition(event);
+}
+
+bool QdrumtnbNbk::zemgGetSystemName(GvEvent& event) {
+  QdrumRelay::toPages(*this, event, {generalPageHandle_});
+  return true;
+}
+
+bool QdrumtnbNbk::zemgUpdateSystemUseCount(GvEvent& event) {
+  return zemgGetSystemName(event);
+}
+
+bool QdrumtnbNbk::zemgSetAdviserData(GvEvent& event) {
+  const GvString* kind = event.pointer2<GvString>();
+  GvPageHandle page = 0;
+  if (kind && *kind == "Primary key")
+    page = primaryKeyPageHandle;
+  else if (kind && *kind == "Foreign key")
+    page = foreignKeysPageHandle;
+  else if (kind && *kind == "Table space")
+    page = tableSpacePageHandle;
+  QdrumRelay::toPages(*this, event, {page});
+  return true;
+}
+
+// ---- standard events ----
+
+bool QdrumtnbNbk::relayToAll(GvEvent& event) {
+  QdrumRelay::toAllPages(*this, event);
+  return true;
+}
+
+bool QdrumtnbNbk::setControls(GvEvent& event) {
+  return !relayToAll(event);
+}
+bool QdrumtnbNbk::setDefaults(GvEvent& event) {
+  return !relayToAll(event);
+}
+bool QdrumtnbNbk::getData(GvEvent& event) {
+  return relayToAll(event);
+}
+bool QdrumtnbNbk::setData(GvEvent& event) {
+  return relayToAll(event);
+}
+bool QdrumtnbNbk::queryControls(GvEvent& event) {
+  return relayToAll(event);
+}
+bool QdrumtnbNbk::requiredControls(GvEvent& event) {
+  return !relayToAll(event);
+}
+bool QdrumtnbNbk::validateControls(GvEvent& event) {
+  return relayToAll(event);
+}

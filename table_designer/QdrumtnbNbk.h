@@ -1,0 +1,107 @@
+#pragma once
+// The table notebook: creates the table designer's pages in their fixed order, builds the repository
+// page data every page receives with init, passes the designer and standard events on to all pages or to
+// the pages concerned, checks the pages before the frame saves and answers help with the top page's
+// panel.
+
+#include <memory>
+
+#include "framework/ZEMGEventHandler.h"
+#include "gavel/GvFrameHandler.h"
+#include "kit/YvNotebook.h"
+#include "pagekit/KStandardHandler.h"
+
+class QdrumtPresentor;
+class QdrumxpgPnl;
+class ZEMGRepositoryPageData;
+class ZEMTable;
+
+class QdrumtnbNbk : public YvNotebook,
+                    public GvFrameHandler,
+                    public ZEMGEventHandler,
+                    public KStandardHandler {
+ public:
+  static constexpr unsigned long notebookId = 42263;
+
+  QdrumtnbNbk(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* frame, void* presentor);
+  ~QdrumtnbNbk() override;
+
+  // The notebook alone in a frame of its own.
+  static QdrumtnbNbk* invoke(GvWindow* owner, void* presentor);
+
+  int accept();
+  int accept(GvPageHandle page);
+  int GeneralPage() const { return generalPageFirst; }
+  void setFocustoGeneralPage();
+
+  ZEMTable* table() const { return table_; }
+  GvPageHandle columnsPage() const { return columnsPageHandle; }
+  GvPageHandle generalPageHandle() const { return generalPageHandle_; }
+
+  // YvPageHandler:
+  bool isValidPage(GvPageHandle page, YvNotebook& notebook) override;
+  void showPage(GvPageHandle page, YvNotebook& notebook) override;
+
+ protected:
+  virtual void createPages();
+  // GvFrameHandler:
+  bool closed(GvFrameEvent& event) override;
+  // ZEMGEventHandler:
+  bool zemgIDForPageHelp(GvEvent& event) override;
+  bool zemgNameForCreation(GvEvent& event) override;
+  bool zemgSave(GvEvent& event) override;
+  bool zemgInit(GvEvent& event) override;
+  bool zemgSetPDO(GvEvent& event) override;
+  bool zemgGetNameForCreation(GvEvent& event) override;
+  bool zemgChangedColumn(GvEvent& event) override;
+  bool zemgChangedRange(GvEvent& event) override;
+  bool zemgShowHelp(GvEvent& event) override;
+  bool zemgSetPartition(GvEvent& event) override;
+  bool zemgSetAdviserData(GvEvent& event) override;
+  bool zemgAddPartition(GvEvent& event) override;
+  bool zemgRemovePartition(GvEvent& event) override;
+  bool zemgSetColumnData(GvEvent& event) override;
+  bool zemgColumnNameChanged(GvEvent& event) override;
+  bool zemgColumnNullsChanged(GvEvent& event) override;
+  bool zemgGetSystemName(GvEvent& event) override;
+  bool zemgUpdateSystemUseCount(GvEvent& event) override;
+  // KStandardHandler:
+  bool setControls(GvEvent& event) override;
+  bool setDefaults(GvEvent& event) override;
+  bool getData(GvEvent& event) override;
+  bool setData(GvEvent& event) override;
+  bool queryControls(GvEvent& event) override;
+  bool requiredControls(GvEvent& event) override;
+  bool validateControls(GvEvent& event) override;
+
+ private:
+  struct PageEntry;
+  static const PageEntry* pageTable(std::size_t& count);
+  void sizeTabs();
+  bool relayToAll(GvEvent& event);
+  GvWindow* frameWindowOfNotebook() const;
+  void fillRepositoryData(ZEMGRepositoryPageData& data) const;
+
+  GvWindowHandle frameHandle = 0;
+  ZEMTable* table_ = nullptr;  // not owned
+  QdrumtPresentor* presentor = nullptr;
+  int versionCode = 0;
+  GvPageHandle physicalDesignsPageHandle = 0;
+  GvPageHandle optionsPageHandle = 0;
+  GvPageHandle columnsPageHandle = 0;
+  GvPageHandle primaryKeyPageHandle = 0;
+  GvPageHandle uniqueKeysPageHandle = 0;
+  GvPageHandle foreignKeysPageHandle = 0;
+  GvPageHandle indexesPageHandle = 0;
+  GvPageHandle tableSpacePageHandle = 0;
+  GvPageHandle partitionsPageHandle = 0;
+  GvPageHandle dataLoadPageHandle = 0;
+  GvPageHandle workloadPageHandle = 0;
+  GvPageHandle statisticsPageHandle = 0;
+  GvPageHandle generalPageHandle_ = 0;
+  GvPageHandle checkConstraintsPageHandle = 0;
+  int generalPageFirst = 0;
+  QdrumxpgPnl* generalPage = nullptr;
+  // The record of the last init; kept until the next one, as the general page hands it back on save.
+  std::unique_ptr<ZEMGRepositoryPageData> repositoryData_;
+};
