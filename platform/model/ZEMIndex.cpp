@@ -1,0 +1,57 @@
+#include "model/ZEMIndex.h"
+
+#include "gavel/GvException.h"
+#include "model/ZEMColumn.h"
+#include "model/ZEMTable.h"
+#include "repository/YvRColumnDefinition.h"
+#include "repository/YvRTRDIndex.h"
+#include "repository/YvRTRDTable.h"
+#include "repository/YvRepository.h"
+
+ZEMIndex::ZEMIndex(YvRTRDIndex* index, int flag) : ZEMPhysicalDesignObject(index) {
+  if (flag != 1) throw GvInvalidRequest("An index handle is made with flag 1");
+}
+
+ZEMIndex::ZEMIndex(const GvString& name, ZEMTable& table) {
+  if (name.isEmpty()) throw GvInvalidRequest("A new index needs a name");
+  YvRTRDTable* onTable = table.repositoryTable();
+  auto* index = onTable->repository().create<YvRTRDIndex>(onTable->versionString());
+  object_ = index;
+  onTable->addRelated(YvRTRDTable::kHasIndexes, index);
+  index->setAttribute("qualifier", onTable->attributeText("qualifier"));
+  set_FullName("", name, "", "");
+}
+
+YvRTRDIndex* ZEMIndex::repositoryIndex() const {
+  return static_cast<YvRTRDIndex*>(&live());
+}
+
+ZEMTable ZEMIndex::get_Table() const {
+  return ZEMTable(repositoryIndex()->owningTable(), 1);
+}
+
+ZEMRDBSystem ZEMIndex::get_RDBSystem() const {
+  ZEMTable table = get_Table();
+  return table.isNull() ? ZEMRDBSystem() : table.get_RDBSystem();
+}
+
+ZEMPDOList<ZEMColumn> ZEMIndex::get_ListOfColumns() const {
+  ZEMPDOList<ZEMColumn> columns;
+  for (YvHalvernObject* column : repositoryIndex()->related(YvRTRDIndex::kHasIndexColumns)) {
+    if (auto* typed = dynamic_cast<YvRColumnDefinition*>(column)) columns.add(ZEMColumn(typed));
+  }
+  return columns;
+}
+
+void ZEMIndex::addColumn(const ZEMColumn& column) {
+  YvRTRDIndex* index = repositoryIndex();
+  ZEMTable table = get_Table();
+  if (column.isNull() || table.isNull() || !table.get_Columns().contains(column)) {
+    throw GvInvalidRequest("An index uses columns of its own table");
+  }
+  index->addRelated(YvRTRDIndex::kHasIndexColumns, column.getCacheObject());
+}
+
+void ZEMIndex::removeColumn(const ZEMColumn& column) {
+  repositoryIndex()->removeRelated(YvRTRDIndex::kHasIndexColumns, column.getCacheObject());
+}

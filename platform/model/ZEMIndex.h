@@ -1,0 +1,30 @@
+#pragma once
+// An index of the model: a handle on a repository index of a table, with the ordered columns it uses.
+// Its full name is "COLLECTION.NAME" like its table's.
+
+#include "gavel/GvString.h"
+#include "model/ZEMPDOList.h"
+#include "model/ZEMPhysicalDesignObject.h"
+#include "model/ZEMRDBSystem.h"
+
+class YvRTRDIndex;
+class ZEMColumn;
+class ZEMTable;
+
+class ZEMIndex : public ZEMPhysicalDesignObject {
+ public:
+  ZEMIndex() = default;
+  // A handle on an existing repository index; the flag must be 1.
+  ZEMIndex(YvRTRDIndex* index, int flag);
+  // Creates an index on the table, without columns.
+  ZEMIndex(const GvString& name, ZEMTable& table);
+
+  ZEMRDBSystem get_RDBSystem() const;
+  ZEMTable get_Table() const;
+  ZEMPDOList<ZEMColumn> get_ListOfColumns() const;
+  // Appends a column of the index's table.
+  void addColumn(const ZEMColumn& column);
+  void removeColumn(const ZEMColumn& column);
+
+  YvRTRDIndex* repositoryIndex() const;
+};

@@ -1,0 +1,56 @@
+#include "model/ZEMRDBSystem.h"
+
+#include "gavel/GvException.h"
+#include "model/ZEMAuthorizationID.h"
+#include "model/ZEMPDDSystem.h"
+#include "repository/RKException.h"
+#include "repository/YvRCollection.h"
+#include "repository/YvRDBSystem.h"
+#include "repository/YvRepository.h"
+
+ZEMRDBSystem::ZEMRDBSystem(YvRDBSystem* system) : ZEMPhysicalDesignObject(system) {}
+
+ZEMRDBSystem::ZEMRDBSystem(const ZEMRDBSystemUOName& name) {
+  if (name.get_Name().isEmpty()) throw GvInvalidRequest("A relational system needs a name");
+  if (std::unique_ptr<ZEMRDBSystem> existing{retrieveByName(name)}) {
+    throw new RKException("A relational system named " + name.get_Name() + " exists already");
+  }
+  YvRDBSystem* system = YvRepository::current().create<YvRDBSystem>(ZEMPDDSystem::getDefaultVersion());
+  object_ = system;
+  set_FullName("", name.get_Name(), "", "");
+}
+
+YvRDBSystem* ZEMRDBSystem::repositorySystem() const {
+  return static_cast<YvRDBSystem*>(&live());
+}
+
+int ZEMRDBSystem::get_Version() const {
+  return repositorySystem()->version();
+}
+
+void ZEMRDBSystem::set_Version(int version) {
+  repositorySystem()->setVersion(version);
+}
+
+ZEMPDOList<ZEMAuthorizationID> ZEMRDBSystem::get_ListOfAuthIDs() const {
+  ZEMPDOList<ZEMAuthorizationID> list;
+  for (YvHalvernObject* object : live().repository().referrersOf(object_, YvRCollection::kOnSystem)) {
+    if (auto* collection = dynamic_cast<YvRCollection*>(object)) list.add(ZEMAuthorizationID(collection));
+  }
+  return list;
+}
+
+ZEMRDBSystem* ZEMRDBSystem::retrieveByName(const ZEMRDBSystemUOName& name) {
+  for (YvHalvernObject* object : YvRepository::current().objectsOfClass(YvRDBSystem::kClassName)) {
+    if (object->getFullName() == name.get_Name()) return new ZEMRDBSystem(static_cast<YvRDBSystem*>(object));
+  }
+  return nullptr;
+}
+
+ZEMPDOList<ZEMRDBSystem> ZEMRDBSystem::get_AllSystems() {
+  ZEMPDOList<ZEMRDBSystem> list;
+  for (YvHalvernObject* object : YvRepository::current().objectsOfClass(YvRDBSystem::kClassName)) {
+    list.add(ZEMRDBSystem(static_cast<YvRDBSystem*>(object)));
+  }
+  return list;
+}

@@ -1,0 +1,163 @@
+// The in-memory repository: version strings, name search, deletion, re-reading, the cache dump.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "gavel/GvException.h"
+#include "model/ZEMPDDSystem.h"
+#include "repository/RKException.h"
+#include "repository/YvRTRDTable.h"
+#include "repository/YvVersionString.h"
+#include "support/SampleRepository.h"
+
+TEST(YvVersionString, ParsesThreeParts) {
+  YvVersionString version("QDR:R2:TEST_AREA");
+  EXPECT_EQ(version.family(), "QDR");
+  EXPECT_EQ(version.release(), "R2");
+  EXPECT_EQ(version.workarea(), "TEST_AREA");
+  EXPECT_EQ(version.asString(), "QDR:R2:TEST_AREA");
+}
+
+TEST(YvVersionString, RefusesMalformedText) {
+  const char* const bad[] = {"",     ":",    "::",      "A:B",     "A:B:C:D", ":B:C",
+                             "A::C", "A:B:", "A:B C:D", "A:B:C\n", "A\t:B:C"};
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(YvVersionString{GvString(text)}, GvInvalidRequest);
+  }
+  EXPECT_THROW(YvVersionString("A", "", "C"), GvInvalidRequest);
+  EXPECT_THROW(YvVersionString("A", "B:X", "C"), GvInvalidRequest);
+}
+
+TEST(YvRepository, NamePatternsMatchWholeNames) {
+  struct Case {
+    const char* text;
+    const char* pattern;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"SYSADM.EMPLOYEE", "SYSADM.EMPLOYEE", true},
+      {"SYSADM.EMPLOYEE", "%", true},
+      {"SYSADM.EMPLOYEE", "%.EMP%", true},
+      {"SYSADM.EMPLOYEE", "SYSADM.EMP", false},
+      {"SYSADM.EMPLOYEE", "_YSADM%", true},
+      {"SYSADM.EMPLOYEE", "%EMPLOYEE_", false},
+      {"", "%", true},
+      {"", "_", false},
+      {"ABAB", "%AB", true},
+      {"AAB", "%A_B", true},
+      {"AB", "%A_B", false},
+      {"sysadm.employee", "SYSADM%", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " ~ " + c.pattern);
+    EXPECT_EQ(YvRepository::matchesPattern(c.text, c.pattern), c.matches);
+  }
+}
+
+TEST(YvRepository, SearchFindsLiveObjectsOfOneClass) {
+  SampleRepository sample;
+  ZEMTable employee = sample.table("EMPLOYEE", {{"EMPNO"}});
+  sample.table("EMPACT", {{"EMPNO"}});
+  sample.table("DEPT", {{"DEPTNO"}});
+  YvRepository& repository = sample.repository();
+
+  auto found = repository.searchByName(YvRTRDTable::kClassName, "SYSADM.EMP%");
+  ASSERT_EQ(found->count(), 2u);
+  EXPECT_EQ(found->first(), employee.getCacheObject());
+  EXPECT_EQ(repository.searchByName(YvRTRDTable::kClassName, "%EMPNO")->count(),
+            0u);  // columns are another class
+
+  employee.deleteFromModel();
+  EXPECT_EQ(repository.searchByName(YvRTRDTable::kClassName, "SYSADM.EMP%")->count(), 1u);
+  EXPECT_EQ(repository.objectWithKey(employee.getCacheObject()->getRepositoryKey().getKey()), nullptr);
+}
+
+TEST(YvRepository, DeletionTakesPartsAlongAndIsPendingUntilStored) {
+  SampleRepository sample;
+  ZEMTable table = sample.table("EMPLOYEE", {{"EMPNO"}, {"NAME"}});
+  ZEMIndex index = sample.index(table, "EMPIX", {"EMPNO"});
+  ZEMColumn empno = SampleRepository::column(table, "EMPNO");
+  YvRepository& repository = sample.repository();
+
+  table.deleteFromModel();
+  EXPECT_TRUE(table.isNull());
+  EXPECT_TRUE(index.isNull());   // an index is a part of its table
+  EXPECT_FALSE(empno.isNull());  // the definition is not: other tables may share it
+  EXPECT_FALSE(empno.isIndexColumn());
+  EXPECT_EQ(repository.pendingDeletions(),
+            (std::vector<YvHalvernObject*>{table.getCacheObject(), index.getCacheObject()}));
+  EXPECT_EQ(ZEMPDDSystem::get_deleteLog().pendingDeletions, repository.pendingDeletions());
+
+  ZEMAuthorizationID authID = sample.collection();
+  repository.store(authID.getCacheObject());
+  EXPECT_TRUE(repository.pendingDeletions().empty());
+}
+
+TEST(YvRepository, NeverStoredObjectJustDisappears) {
+  SampleRepository sample;
+  ZEMTable table(ZEMTableUOName("", "SCRATCH", "", "", "", "", "SYSADM", "PRODSYS"), sample.collection());
+  ZEMColumn column("C1", table);
+  table.deleteFromModel();
+  EXPECT_TRUE(table.isNull());
+  EXPECT_TRUE(sample.repository().pendingDeletions().empty());
+  std::unique_ptr<ZEMTable> found{
+      ZEMTable::retrieveByName(ZEMTableUOName("", "SCRATCH", "", "", "", "", "SYSADM", "PRODSYS"))};
+  EXPECT_EQ(found, nullptr);
+}
+
+TEST(YvRepository, RetrieveWithoutFileRestoresTheLastStore) {
+  SampleRepository sample;
+  ZEMTable table = sample.table("DEPT", {{"DEPTNO"}, {"MGRNO"}});
+  YvRepository& repository = sample.repository();
+  table.set_Component("CHANGED");
+  table.moveColumnAfter(SampleRepository::column(table, "DEPTNO"), SampleRepository::column(table, "MGRNO"));
+
+  YvHalvernObject* object = table.getCacheObject();
+  repository.retrieve(object, YvRTRDTable::kClassName, object->versionString());
+  EXPECT_EQ(table.get_Component(), "");
+  EXPECT_EQ(SampleRepository::column(table, "DEPTNO").getCacheObject(),
+            table.get_Columns().first()->getCacheObject());
+}
+
+TEST(YvRepository, RetrieveFailures) {
+  SampleRepository sample;
+  ZEMTable stored = sample.table("DEPT", {{"DEPTNO"}});
+  ZEMTable fresh(ZEMTableUOName("", "NEWTAB", "", "", "", "", "SYSADM", "PRODSYS"), sample.collection());
+  YvRepository& repository = sample.repository();
+  YvHalvernObject* object = stored.getCacheObject();
+
+  auto expectFailure = [](auto call) {
+    try {
+      call();
+      ADD_FAILURE() << "no RKException";
+    } catch (RKException* failure) {
+      delete failure;
+    }
+  };
+  expectFailure(
+      [&] { repository.retrieve(fresh.getCacheObject(), YvRTRDTable::kClassName, object->versionString()); });
+  expectFailure([&] { repository.retrieve(object, YvRTRDTable::kClassName, "OTHER:R1:MAIN"); });
+  repository.failNext(YvRepository::Operation::retrieve, "offline");
+  expectFailure([&] { repository.retrieve(object, YvRTRDTable::kClassName, object->versionString()); });
+  repository.retrieve(object, YvRTRDTable::kClassName, object->versionString());  // the hook fired once
+}
+
+TEST(YvRepository, CacheDumpDescribesTheObjectTree) {
+  SampleRepository sample;
+  ZEMTable table = sample.table("EMPLOYEE", {{"EMPNO"}});
+  table.set_Component("HR");
+
+  std::vector<GvString> lines = sample.repository().describeCacheFor("SYSADM.EMPLOYEE");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines[0].startsWith(table.getCacheObject()->getRepositoryKey().getKey()));
+  EXPECT_TRUE(lines[0].includes("changed"));
+  auto mentions = [&](const char* text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const GvString& line) { return line.includes(text); });
+  };
+  EXPECT_TRUE(mentions("component = HR"));
+  EXPECT_TRUE(mentions("columnName = EMPNO"));
+  EXPECT_TRUE(mentions("\"PRODSYS\""));
+  EXPECT_EQ(sample.repository().describeCacheFor("NOSUCH").size(), 1u);
+}
