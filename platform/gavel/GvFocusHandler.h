@@ -1,0 +1,20 @@
+#pragma once
+
+#include "gavel/GvEvent.h"
+#include "gavel/GvHandler.h"
+
+// Focus notifications of controls (p1 control id, p2 the control). A control sends them when the person
+// moves the input focus; a program's setFocus() sends none.
+namespace GvEventId {
+constexpr unsigned long gotFocus = 240;
+constexpr unsigned long lostFocus = 241;
+}  // namespace GvEventId
+
+class GvFocusHandler : public GvHandler {
+ public:
+  bool dispatchHandlerEvent(GvEvent& event) override;
+
+ protected:
+  virtual bool gotFocus(GvControlEvent&) { return false; }
+  virtual bool lostFocus(GvControlEvent&) { return false; }
+};

@@ -1,0 +1,161 @@
+#include "kit/YvMultiCellCanvas.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+long sum(const std::vector<long>& sizes, std::size_t from, std::size_t count) {
+  return std::accumulate(sizes.begin() + static_cast<long>(from),
+                         sizes.begin() + static_cast<long>(from + count), 0L);
+}
+
+// Adds `amount` to the tracks listed, evenly, the remainder to the last.
+void share(std::vector<long>& sizes, const std::vector<std::size_t>& tracks, long amount) {
+  if (tracks.empty() || amount <= 0) return;
+  long each = amount / static_cast<long>(tracks.size());
+  for (std::size_t track : tracks) sizes[track] += each;
+  sizes[tracks.back()] += amount - each * static_cast<long>(tracks.size());
+}
+}  // namespace
+
+YvMultiCellCanvas::YvMultiCellCanvas(unsigned long id, GvWindow* parent, GvWindow* owner,
+                                     const GvRectangle& rect, Style style)
+    : GvCanvas(id, parent, owner, rect, style) {}
+
+GvSize YvMultiCellCanvas::defaultCell() {
+  GvFont font;
+  return {2 * font.averageCharacterWidth(), font.characterHeight() / 2};
+}
+
+YvMultiCellCanvas& YvMultiCellCanvas::addToCell(GvWindow* window, unsigned long column, unsigned long row,
+                                                unsigned long columnSpan, unsigned long rowSpan) {
+  if (!window || column == 0 || row == 0) return *this;
+  std::erase_if(placements_, [window](const Placement& p) { return p.window == window->handle(); });
+  placements_.push_back({window->handle(), {column, row, std::max(columnSpan, 1UL), std::max(rowSpan, 1UL)}});
+  layout();
+  return *this;
+}
+
+YvMultiCellCanvas& YvMultiCellCanvas::removeFromCell(GvWindow* window) {
+  if (!window) return *this;
+  std::erase_if(placements_, [window](const Placement& p) { return p.window == window->handle(); });
+  layout();
+  return *this;
+}
+
+std::optional<YvMultiCellCanvas::Cell> YvMultiCellCanvas::cellOf(const GvWindow* window) const {
+  for (const Placement& p : placements_)
+    if (window && p.window == window->handle()) return p.cell;
+  return std::nullopt;
+}
+
+YvMultiCellCanvas& YvMultiCellCanvas::setColumnWidth(unsigned long column, long width, bool expandable) {
+  if (column == 0) return *this;
+  columns_[column] = {std::max(width, 0L), expandable};
+  layout();
+  return *this;
+}
+
+YvMultiCellCanvas& YvMultiCellCanvas::setRowHeight(unsigned long row, long height, bool expandable) {
+  if (row == 0) return *this;
+  rows_[row] = {std::max(height, 0L), expandable};
+  layout();
+  return *this;
+}
+
+bool YvMultiCellCanvas::isColumnExpandable(unsigned long column) const {
+  return isExpandable(true, column);
+}
+bool YvMultiCellCanvas::isRowExpandable(unsigned long row) const {
+  return isExpandable(false, row);
+}
+
+bool YvMultiCellCanvas::isExpandable(bool columns, unsigned long index) const {
+  const auto& tracks = columns ? columns_ : rows_;
+  auto found = tracks.find(index);
+  return found != tracks.end() && found->second.expandable;
+}
+
+std::vector<long> YvMultiCellCanvas::minimumTracks(bool columns) const {
+  const auto& settings = columns ? columns_ : rows_;
+  struct Item {
+    std::size_t first;
+    std::size_t span;
+    long size;
+  };
+  std::vector<Item> items;
+  std::size_t count = settings.empty() ? 0 : settings.rbegin()->first;
+  for (const Placement& p : placements_) {
+    const GvWindow* window = windowWithHandle(p.window);
+    if (!window) continue;
+    GvSize minimum = window->minimumSize();
+    std::size_t first = (columns ? p.cell.column : p.cell.row) - 1;
+    std::size_t span = columns ? p.cell.columnSpan : p.cell.rowSpan;
+    items.push_back({first, span, columns ? minimum.width : minimum.height});
+    count = std::max(count, first + span);
+  }
+
+  std::vector<long> sizes(count, 0);
+  std::vector<bool> holdsOne(count, false);
+  for (const Item& item : items)
+    if (item.span == 1) holdsOne[item.first] = true;
+  long unit = columns ? defaultCell().width : defaultCell().height;
+  for (std::size_t i = 0; i < count; ++i) {
+    auto setting = settings.find(i + 1);
+    sizes[i] = setting != settings.end() ? setting->second.size : (holdsOne[i] ? 0 : unit);
+  }
+
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.span < b.span; });
+  for (const Item& item : items) {
+    long lacking = item.size - sum(sizes, item.first, item.span);
+    if (lacking <= 0) continue;
+    std::vector<std::size_t> growing;
+    for (std::size_t i = item.first; i < item.first + item.span; ++i)
+      if (isExpandable(columns, i + 1)) growing.push_back(i);
+    if (growing.empty()) growing.push_back(item.first + item.span - 1);
+    share(sizes, growing, lacking);
+  }
+  return sizes;
+}
+
+std::vector<long> YvMultiCellCanvas::laidOut(bool columns) const {
+  GvSize area = size().maximum(contentMinimumSize());
+  return laidOut(columns, columns ? area.width : area.height);
+}
+
+std::vector<long> YvMultiCellCanvas::laidOut(bool columns, long available) const {
+  std::vector<long> sizes = minimumTracks(columns);
+  std::vector<std::size_t> growing;
+  for (std::size_t i = 0; i < sizes.size(); ++i)
+    if (isExpandable(columns, i + 1)) growing.push_back(i);
+  share(sizes, growing, available - sum(sizes, 0, sizes.size()));
+  return sizes;
+}
+
+GvSize YvMultiCellCanvas::contentMinimumSize() const {
+  std::vector<long> widths = minimumTracks(true);
+  std::vector<long> heights = minimumTracks(false);
+  return {sum(widths, 0, widths.size()), sum(heights, 0, heights.size())};
+}
+
+GvWindow& YvMultiCellCanvas::moveSizeTo(const GvRectangle& rect) {
+  GvCanvas::moveSizeTo(rect);
+  layout();
+  return *this;
+}
+
+void YvMultiCellCanvas::layout() {
+  if (!isValid()) return;
+  GvSize area = size().maximum(contentMinimumSize());
+  std::vector<long> widths = laidOut(true, area.width);
+  std::vector<long> heights = laidOut(false, area.height);
+  for (const Placement& p : placements_) {
+    GvWindow* window = windowWithHandle(p.window);
+    if (!window) continue;
+    long left = sum(widths, 0, p.cell.column - 1);
+    long width = sum(widths, p.cell.column - 1, p.cell.columnSpan);
+    long top = area.height - sum(heights, 0, p.cell.row - 1);
+    long height = sum(heights, p.cell.row - 1, p.cell.rowSpan);
+    window->moveSizeTo(GvRectangle(left, top - height, left + width, top));
+  }
+}

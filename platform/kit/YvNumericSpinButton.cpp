@@ -1,0 +1,64 @@
+#include "kit/YvNumericSpinButton.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "gavel/GvApplication.h"
+#include "gavel/GvSpinHandler.h"
+
+YvNumericSpinButton::YvNumericSpinButton(unsigned long id, GvWindow* parent, GvWindow* owner,
+                                         const GvRectangle& rect, unsigned long style)
+    : GvEditControl(id, parent, owner, rect, style, defaultLimit) {
+  enableTabStop();
+  storeText(GvString::number(lowest_));
+}
+
+long YvNumericSpinButton::clamped(long value) const {
+  return std::clamp(value, lowest_, std::max(lowest_, highest_));
+}
+
+YvNumericSpinButton& YvNumericSpinButton::setRange(long lowest, long highest) {
+  lowest_ = lowest;
+  highest_ = std::max(lowest, highest);
+  storeText(GvString::number(clamped(value())));
+  return *this;
+}
+
+YvNumericSpinButton& YvNumericSpinButton::setValue(long value) {
+  storeText(GvString::number(clamped(value)));
+  return *this;
+}
+
+long YvNumericSpinButton::value() const {
+  const std::string& shown = text().str();
+  std::size_t digits = 0;
+  while (digits < shown.size() && digits < 18 && shown[digits] >= '0' && shown[digits] <= '9') ++digits;
+  if (digits == 0) return lowest_;
+  return clamped(std::stol(shown.substr(0, digits)));
+}
+
+bool YvNumericSpinButton::userSpinTo(long target) {
+  GvDispatchScope keepAlive;
+  if (!userFocus()) return false;
+  target = clamped(target);
+  // As many steps as the way is long, even if a handler moves the value back meanwhile.
+  for (long steps = std::abs(target - value()); steps > 0 && value() != target && takesInput(); --steps) {
+    long now = value();
+    storeText(GvString::number(now < target ? now + 1 : now - 1));
+    notify(GvEventId::editChange);
+  }
+  if (!takesInput()) return false;
+  notify(GvEventId::spinEnded);
+  return true;
+}
+
+GvSize YvNumericSpinButton::contentMinimumSize() const {
+  GvFont metrics = font();
+  long digits = static_cast<long>(std::min<std::size_t>(limit(), 11));
+  return {(digits + 3) * metrics.averageCharacterWidth(), metrics.characterHeight() + 8};
+}
+
+std::string YvNumericSpinButton::stateText() const {
+  return " value=" + std::to_string(value()) + " range=" + std::to_string(lowest_) + ".." +
+         std::to_string(highest_) + GvEditControl::stateText();
+}
