@@ -4,14 +4,25 @@
 
 #include "driver/DriverFailure.h"
 #include "gavel/GvApplication.h"
+#include "gavel/GvCnrCtl.h"
+#include "gavel/GvEditControl.h"
+#include "gavel/GvListBox.h"
 #include "gavel/GvNotebook.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "kit/YvCheckBox.h"
+#include "kit/YvComboBox.h"
 #include "kit/YvEnvironment.h"
 #include "kit/YvFrameDirectory.h"
 #include "kit/YvFrameWindow.h"
 #include "kit/YvGUI.h"
 #include "kit/YvHelpWindow.h"
+#include "kit/YvMenuBar.h"
+#include "kit/YvNotebook.h"
+#include "kit/YvNumericSpinButton.h"
+#include "kit/YvPushButton.h"
+#include "kit/YvRadioButton.h"
+#include "kit/YvTextSpinButton.h"
 #include "model/ZEMPDDSystem.h"
 #include "pagekit/KDobManager.h"
 #include "presentation/FLRPositionHandler.h"
@@ -41,12 +52,13 @@ bool offersResponse(const GvMessageBoxRequest& request, int response) {
   return false;
 }
 
-void destroyLeftoverWindows() {
+}  // namespace
+
+void UserDriver::destroyAllWindows() {
   for (GvWindow* window : std::vector<GvWindow*>(GvWindow::desktopWindow()->children()))
     window->destroyWindow();
   GvApplication::current().flushDeletions();
 }
-}  // namespace
 
 UserDriver::UserDriver() {
   resetPlatform();
@@ -54,7 +66,7 @@ UserDriver::UserDriver() {
 }
 
 UserDriver::~UserDriver() {
-  destroyLeftoverWindows();
+  destroyAllWindows();
   GvInteraction::install(nullptr);
   resetPlatform();
 }
@@ -150,7 +162,7 @@ std::string UserDriver::describe(const GvWindow* root, bool showingOnly) {
 }
 
 void UserDriver::resetPlatform() {
-  destroyLeftoverWindows();
+  destroyAllWindows();
   GvApplication::current().reset();
   GvTrace::reset();
   GvResourceLibrary::reset();
@@ -171,4 +183,141 @@ void UserDriver::resetPlatform() {
   GvWindow::setExceptionHandler(nullptr);
   ZEMPDDSystem::reset();
   YvRepository::resetCurrent();
+}
+
+// ---- finding windows and the person's actions ----
+
+GvWindow& UserDriver::find(const GvWindow& root, unsigned long id) {
+  GvWindow* found = root.windowWithId(id);
+  if (!found) throw DriverFailure("no window " + std::to_string(id) + " under " + describeWindow(root));
+  return *found;
+}
+
+GvWindow& UserDriver::find(const GvWindow& root, std::initializer_list<unsigned long> path) {
+  const GvWindow* at = &root;
+  for (unsigned long id : path) at = &find(*at, id);
+  return const_cast<GvWindow&>(*at);
+}
+
+void UserDriver::refused(const GvWindow& control, const char* action) {
+  fail(std::string("cannot ") + action + ": " + describeWindow(control) + " takes no input");
+}
+
+void UserDriver::settle() {
+  runUntilIdle();
+}
+
+void UserDriver::type(GvWindow& field, const GvString& text) {
+  if (!as<GvEditControl>(field).userReplace(text)) refused(field, "type");
+  settle();
+}
+
+void UserDriver::typeMore(GvWindow& field, const GvString& text) {
+  if (!as<GvEditControl>(field).userType(text)) refused(field, "type");
+  settle();
+}
+
+void UserDriver::press(GvWindow& control) {
+  bool taken = false;
+  if (auto* button = dynamic_cast<YvPushButton*>(&control))
+    taken = button->userClick();
+  else if (auto* box = dynamic_cast<YvCheckBox*>(&control))
+    taken = box->userClick();
+  else if (auto* radio = dynamic_cast<YvRadioButton*>(&control))
+    taken = radio->userClick();
+  else
+    fail("cannot press " + describeWindow(control));
+  if (!taken) refused(control, "press");
+  settle();
+}
+
+void UserDriver::check(GvWindow& checkBox, bool on) {
+  auto& box = as<YvCheckBox>(checkBox);
+  if (box.isSelected() != on) press(box);
+}
+
+void UserDriver::select(GvWindow& list, long index) {
+  bool taken = false;
+  if (auto* listBox = dynamic_cast<GvListBox*>(&list))
+    taken = listBox->userSelect(index);
+  else if (auto* combo = dynamic_cast<YvComboBox*>(&list))
+    taken = combo->userSelect(index);
+  else
+    fail("cannot select in " + describeWindow(list));
+  if (!taken) refused(list, "select");
+  settle();
+}
+
+void UserDriver::select(GvWindow& list, const GvString& itemText) {
+  auto* listBox = dynamic_cast<GvListBox*>(&list);
+  long count = listBox ? listBox->count() : as<YvComboBox>(list).count();
+  for (long index = 0; index < count; ++index) {
+    GvString text = listBox ? listBox->itemText(index) : as<YvComboBox>(list).itemText(index);
+    if (text == itemText) return select(list, index);
+  }
+  fail("no item \"" + itemText.str() + "\" in " + describeWindow(list));
+}
+
+void UserDriver::doubleClick(GvWindow& list, long index) {
+  if (!as<GvListBox>(list).userEnter(index)) refused(list, "double-click");
+  settle();
+}
+
+void UserDriver::selectRow(GvWindow& container, long position) {
+  auto& cnr = as<GvCnrCtl>(container);
+  GvRowItem* row = cnr.rowAt(position);
+  if (!row) fail("no row " + std::to_string(position) + " in " + describeWindow(container));
+  if (!cnr.userSetCursor(row)) refused(container, "select a row");
+  settle();
+}
+
+void UserDriver::enterRow(GvWindow& container, long position) {
+  auto& cnr = as<GvCnrCtl>(container);
+  GvRowItem* row = position == 0 ? cnr.cursoredRow() : cnr.rowAt(position);
+  if (position != 0 && !row) fail("no row " + std::to_string(position) + " in " + describeWindow(container));
+  if (!cnr.userEnter(row)) refused(container, "press Enter");
+  settle();
+}
+
+void UserDriver::spinTo(GvWindow& spinButton, long value) {
+  bool taken = false;
+  if (auto* numeric = dynamic_cast<YvNumericSpinButton*>(&spinButton))
+    taken = numeric->userSpinTo(value);
+  else
+    taken = as<YvTextSpinButton>(spinButton).userSpinTo(value);
+  if (!taken) refused(spinButton, "spin");
+  settle();
+}
+
+void UserDriver::turnTo(GvWindow& notebook, std::size_t position) {
+  auto& book = as<YvNotebook>(notebook);
+  std::vector<GvPageHandle> pages = book.pages();
+  if (position < 1 || position > pages.size()) fail("no page " + std::to_string(position));
+  if (!book.isShowing() || !book.isEnabledInTree()) refused(notebook, "turn pages");
+  book.userTurnToPage(pages[position - 1]);
+  settle();
+}
+
+void UserDriver::turnTo(GvWindow& notebook, const GvString& tabText) {
+  auto& book = as<YvNotebook>(notebook);
+  for (GvPageHandle page : book.pages()) {
+    if (book.pageSettings(page).tabText() == tabText) return turnTo(notebook, book.positionOf(page));
+  }
+  fail("no tab \"" + tabText.str() + "\"");
+}
+
+void UserDriver::chooseMenu(GvWindow& frame, unsigned long itemId) {
+  YvMenuBar* menu = YvMenuBar::menuBarOf(&frame);
+  if (!menu || !menu->hasItem(itemId))
+    fail("no menu item " + std::to_string(itemId) + " in " + describeWindow(frame));
+  if (!menu->userSelect(itemId)) refused(frame, "choose a disabled menu item");
+  settle();
+}
+
+void UserDriver::closeFrame(GvWindow& frame) {
+  auto& closing = as<GvFrameWindow>(frame);
+  if (!closing.isValid() || !closing.isEnabledInTree()) refused(frame, "close");
+  closing.sendEvent(GvEventId::systemCommand, static_cast<GvParam>(GvSystemMenu::idClose),
+                    static_cast<GvParam>(GvCommandEvent::Source::systemMenu));
+  settle();
 }

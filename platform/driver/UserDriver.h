@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "driver/BoxExpectation.h"
+#include "driver/DriverFailure.h"
 #include "gavel/GvFrameWindow.h"
 #include "gavel/GvInteraction.h"
 
@@ -41,6 +42,38 @@ class UserDriver : public GvInteraction {
   void onModal(unsigned long windowId, ModalScript script);
   std::size_t pendingModals() const { return modals_.size(); }
 
+  // Finding windows among the descendants of `root` (depth first); fails when there is none. A path
+  // names the ids from `root` down, for ids that repeat under different parents.
+  static GvWindow& find(const GvWindow& root, unsigned long id);
+  static GvWindow& find(const GvWindow& root, std::initializer_list<unsigned long> path);
+  template <class T>
+  static T& findAs(const GvWindow& root, unsigned long id) {
+    return as<T>(find(root, id));
+  }
+  template <class T>
+  static T& as(GvWindow& window) {
+    auto* typed = dynamic_cast<T*>(&window);
+    if (!typed) throw DriverFailure("window " + std::to_string(window.id()) + " is a " + window.kind());
+    return *typed;
+  }
+
+  // The person's actions. Each one fails when the control takes no input (gone, hidden, disabled), and
+  // afterwards lets the posted events run, as the person's next step comes only after them.
+  void type(GvWindow& field, const GvString& text);      // replaces the field's text
+  void typeMore(GvWindow& field, const GvString& text);  // types at the caret
+  void press(GvWindow& control);                         // push button, check box or radio button
+  void check(GvWindow& checkBox, bool on);
+  void select(GvWindow& list, long index);  // list box or combo box, 0-based
+  void select(GvWindow& list, const GvString& itemText);
+  void doubleClick(GvWindow& list, long index);
+  void selectRow(GvWindow& container, long position);  // 1-based
+  void enterRow(GvWindow& container, long position);   // 1-based; 0 the cursored row
+  void spinTo(GvWindow& spinButton, long value);
+  void turnTo(GvWindow& notebook, std::size_t position);  // 1-based
+  void turnTo(GvWindow& notebook, const GvString& tabText);
+  void chooseMenu(GvWindow& frame, unsigned long itemId);
+  void closeFrame(GvWindow& frame);  // the system menu's close
+
   // Delivers posted events until none is left (bounded: a loop that re-posts itself fails).
   std::size_t runUntilIdle(std::size_t maxSteps = 10000);
 
@@ -54,6 +87,8 @@ class UserDriver : public GvInteraction {
   static std::string describe(const GvWindow* root, bool showingOnly = false);
   static std::string describeWindow(const GvWindow& window);
 
+  // Destroys every window still open (the platform deletes those marked for it).
+  static void destroyAllWindows();
   // Puts every process-wide piece of the platform back as it starts.
   static void resetPlatform();
 
@@ -63,6 +98,8 @@ class UserDriver : public GvInteraction {
 
  private:
   [[noreturn]] void fail(const std::string& what);
+  void refused(const GvWindow& control, const char* action);
+  void settle();
 
   std::deque<BoxExpectation> boxes_;
   std::vector<ShownBox> shown_;

@@ -1,0 +1,31 @@
+#include "support/TableDesignerTest.h"
+
+#include "services/QdrupsavPnl.h"
+
+QdrumtnwWin& TableDesignerTest::openTable(const ZEMTable& table) {
+  auto presentor = std::make_unique<QdrumtPresentor>(nullptr, true, 0);
+  presentor->setModel(table.getCacheObject());
+  presentor->open();
+  driver.runUntilIdle();
+  auto* window = dynamic_cast<QdrumtnwWin*>(presentor->getWindowForNewObject());
+  presentors_.push_back(std::move(presentor));
+  if (!window) throw DriverFailure("the table designer did not open");
+  return *window;
+}
+
+QdrumtnwWin& TableDesignerTest::openNewTable() {
+  auto presentor = std::make_unique<QdrumtPresentor>(true, sample.system().get_Version());
+  presentor->setParentModel(sample.collection().getCacheObject());
+  presentor->open();
+  driver.runUntilIdle();
+  auto* window = dynamic_cast<QdrumtnwWin*>(presentor->getWindowForNewObject());
+  presentors_.push_back(std::move(presentor));
+  if (!window) throw DriverFailure("the table designer did not open");
+  return *window;
+}
+
+void TableDesignerTest::expectSaveOptions(bool accept) {
+  driver.onModal(QdrupsavPnl::windowId, [this, accept](GvFrameWindow& dialog) {
+    driver.press(UserDriver::find(dialog, accept ? QdrupsavPnl::okButton : QdrupsavPnl::cancelButton));
+  });
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Fixture for tests of the table designer: a scripted user, a small sample repository and the table
+// designer opened through its presentor, as the product's folder views open it.
+
+#include <memory>
+#include <vector>
+
+#include "support/DriverTest.h"
+#include "support/SampleRepository.h"
+#include "table_designer/QdrumtPresentor.h"
+#include "table_designer/QdrumtnwWin.h"
+
+class TableDesignerTest : public DriverTest {
+ protected:
+  // Windows go before the presentors they read.
+  void TearDown() override {
+    DriverTest::TearDown();
+    UserDriver::destroyAllWindows();
+  }
+
+  // Opens the designer for a stored table; answers its frame.
+  QdrumtnwWin& openTable(const ZEMTable& table);
+  // Opens the designer for a new table in the sample's collection folder.
+  QdrumtnwWin& openNewTable();
+  // The presentor of the last open (kept alive while its window is open, as callers do).
+  QdrumtPresentor& presentor() { return *presentors_.back(); }
+
+  // The window tree of a designer as text.
+  static std::string tree(const GvWindow& window) { return UserDriver::describe(&window); }
+
+  // Presses a button of the designer's button pad (9801 OK ... 9805 Help).
+  void pressPad(QdrumtnwWin& designer, unsigned long button) {
+    driver.press(UserDriver::find(designer, button));
+  }
+  // The person accepts the save-options dialog (or cancels it) when it comes.
+  void expectSaveOptions(bool accept = true);
+
+  SampleRepository sample;
+
+ private:
+  std::vector<std::unique_ptr<QdrumtPresentor>> presentors_;
+};
