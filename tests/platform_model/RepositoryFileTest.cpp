@@ -128,6 +128,8 @@ TEST_F(RepositoryFile, LastUpdateCountsTheStoresOfTheFile) {
   YvRepository::current().store(table.getCacheObject());
   EXPECT_EQ(table.get_LastUpdate(), GvString::number(stores + 1));
   EXPECT_FALSE(table.getCacheObject()->isChanged());
+  EXPECT_EQ(authID.getCacheObject()->lastUpdate(),
+            GvString::number(stores));  // reached, unchanged, not written
 
   reopen();
   ZEMTable stored = lookup("NEWTAB");
