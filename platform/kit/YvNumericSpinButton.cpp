@@ -30,7 +30,7 @@ YvNumericSpinButton& YvNumericSpinButton::setValue(long value) {
 }
 
 long YvNumericSpinButton::value() const {
-  const std::string& shown = text().str();
+  const std::string shown = text().str();
   std::size_t digits = 0;
   while (digits < shown.size() && digits < 18 && shown[digits] >= '0' && shown[digits] <= '9') ++digits;
   if (digits == 0) return lowest_;
