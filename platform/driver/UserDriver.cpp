@@ -6,6 +6,7 @@
 #include "gavel/GvApplication.h"
 #include "gavel/GvCnrCtl.h"
 #include "gavel/GvEditControl.h"
+#include "gavel/GvFont.h"
 #include "gavel/GvListBox.h"
 #include "gavel/GvNotebook.h"
 #include "gavel/GvResourceLibrary.h"
@@ -166,6 +167,7 @@ void UserDriver::resetPlatform() {
   GvApplication::current().reset();
   GvTrace::reset();
   GvResourceLibrary::reset();
+  GvFont::reset();
   GvNotebook::refuseTabSizes(false);
   YvFrameDirectory::current().reset();
   YvFrameWindow::reset();

@@ -24,9 +24,8 @@ class GvControl : public GvWindow {
   // The person clicks into the control or tabs to it.
   bool userFocus();
 
-  // Hides GvWindow::setMinimumSize so that a size set by the program, (0, 0) included, wins over the
-  // calculated one. Set it through the control's own type.
-  GvControl& setMinimumSize(GvSize size);
+  // A size set by the program, (0, 0) included, wins over the calculated one.
+  GvControl& setMinimumSize(GvSize size) override;
   GvSize minimumSize() const override;
   bool hasMinimumSizeSet() const { return minimumSizeSet_; }
   GvSize calculatedMinimumSize() const { return contentMinimumSize(); }

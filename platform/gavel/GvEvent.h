@@ -15,12 +15,15 @@ constexpr unsigned long systemCommand = 201;
 constexpr unsigned long close = 202;
 constexpr unsigned long activate = 203;
 constexpr unsigned long deactivate = 204;
-constexpr unsigned long character = 210;  // p1 the character code
-constexpr unsigned long editChange = 211;  // p1 control id, p2 the control
-constexpr unsigned long selected = 212;    // p1 control id, p2 the control
-constexpr unsigned long enter = 213;       // p1 control id, p2 the control
-constexpr unsigned long cnrEnter = 220;    // p1 control id, p2 the row
+constexpr unsigned long character = 210;    // p1 the character code
+constexpr unsigned long editChange = 211;   // p1 control id, p2 the control
+constexpr unsigned long selected = 212;     // p1 control id, p2 the control
+constexpr unsigned long enter = 213;        // p1 control id, p2 the control
+constexpr unsigned long cnrEnter = 220;     // p1 control id, p2 the row
 constexpr unsigned long cnrCursored = 221;  // p1 control id, p2 the row, result unused
+constexpr unsigned long gotFocus = 240;     // p1 control id, p2 the control
+constexpr unsigned long lostFocus = 241;    // p1 control id, p2 the control
+constexpr unsigned long spinEnded = 242;    // p1 control id, p2 the spin button
 constexpr unsigned long userBase = 1024;
 }  // namespace GvEventId
 

@@ -5,10 +5,6 @@
 
 // Focus notifications of controls (p1 control id, p2 the control). A control sends them when the person
 // moves the input focus; a program's setFocus() sends none.
-namespace GvEventId {
-constexpr unsigned long gotFocus = 240;
-constexpr unsigned long lostFocus = 241;
-}  // namespace GvEventId
 
 class GvFocusHandler : public GvHandler {
  public:

@@ -5,9 +5,6 @@
 
 // The end of a spin (p1 control id, p2 the spin button): the person let go of the arrows. Each step of
 // the spin before it changed the value and was reported as an edit change.
-namespace GvEventId {
-constexpr unsigned long spinEnded = 242;
-}  // namespace GvEventId
 
 class GvSpinHandler : public GvHandler {
  public:

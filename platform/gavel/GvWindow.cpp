@@ -47,6 +47,7 @@ GvWindow::~GvWindow() {
   destroyWindow();
   GvApplication::current().forget(this);
   for (GvHandler* handler : std::vector<GvHandler*>(handlers_)) removeHandler(handler);
+  adopted_.clear();
   if (parent_) parent_->removeChild(this);
   for (GvWindow* child : std::vector<GvWindow*>(children_)) child->parent_ = nullptr;
   children_.clear();
@@ -160,6 +161,13 @@ void GvWindow::destroyWindow() {
   if (table().focus == this) table().focus = nullptr;
   if (table().activeFrame == this) table().activeFrame = nullptr;
   if (autoDelete_ && !deleting_) GvApplication::current().deleteLater(this);
+}
+
+GvWindow& GvWindow::adoptHandler(std::unique_ptr<GvHandler> handler) {
+  if (!handler) return *this;
+  handler->handleEventsFor(this);
+  adopted_.push_back(std::move(handler));
+  return *this;
 }
 
 GvParam GvWindow::sendEvent(unsigned long id, GvParam p1, GvParam p2) {

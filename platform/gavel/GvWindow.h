@@ -8,6 +8,7 @@
 // returned.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,7 @@ class GvWindow {
   GvWindow& sizeTo(GvSize size) { return moveSizeTo(GvRectangle(rect_).sizeTo(size)); }
   GvWindow& moveTo(GvPoint origin) { return moveSizeTo(GvRectangle(rect_).moveTo(origin)); }
   GvSize size() const { return rect_.size(); }
-  GvWindow& setMinimumSize(GvSize size);
+  virtual GvWindow& setMinimumSize(GvSize size);
   virtual GvSize minimumSize() const { return minimumSize_; }
 
   // Ownership by the platform: the object is deleted when its window is destroyed.
@@ -91,6 +92,8 @@ class GvWindow {
   bool isAutoDeleteObject() const { return autoDelete_; }
   // Takes the platform window away (children first). Safe to call more than once.
   void destroyWindow();
+  // A handler that lives as long as this window: attached now, deleted with the window object.
+  GvWindow& adoptHandler(std::unique_ptr<GvHandler> handler);
 
   // Events.
   GvParam sendEvent(unsigned long id, GvParam p1 = 0, GvParam p2 = 0);
@@ -130,6 +133,7 @@ class GvWindow {
   GvWindow* owner_;
   std::vector<GvWindow*> children_;
   std::vector<GvHandler*> handlers_;
+  std::vector<std::unique_ptr<GvHandler>> adopted_;
   GvString text_;
   GvRectangle rect_;
   GvSize minimumSize_;

@@ -3,10 +3,6 @@
 #include "pagekit/KData.h"
 #include "pagekit/KDataFactory.h"
 
-KDataFactory::~KDataFactory() {
-  KDobManager::globalManager().release(*this);
-}
-
 KDobManager& KDobManager::globalManager() {
   // Never destroyed: factories of an unloading library still release their objects here.
   static KDobManager* manager = new KDobManager;
