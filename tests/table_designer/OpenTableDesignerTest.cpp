@@ -1,19 +1,166 @@
-// Opening the table designer through its presentor.
+// Opening the table designer through its presentor: title, status and information line, the window
+// brought forward for a table already open, an incomplete table refused, and the exceptions that escape
+// the designer's handlers.
 
 #include <gtest/gtest.h>
 
+#include "framework/QdrumxpgPnl.h"
+#include "framework/ZEMNotificationIds.h"
+#include "gavel/GvCommandHandler.h"
+#include "gavel/GvResourceLibrary.h"
 #include "kit/YvMenuBar.h"
+#include "model/ZEMPDDSystem.h"
+#include "services/HVException.h"
 #include "support/TableDesignerTest.h"
 #include "table_designer/QdrumtnbNbk.h"
 
 namespace {
-class OpenTableDesignerTest : public TableDesignerTest {};
+class OpenTableDesignerTest : public TableDesignerTest {
+ protected:
+  static GvString informationLine(unsigned long versionText) {
+    return HVException("QDR2451I", {GvResourceLibrary::text(versionText), GvResourceLibrary::text(42331)})
+        .getUserMessage()
+        .strippedOfNewlines();
+  }
+  static std::vector<GvString> tabs(QdrumtnbNbk& notebook) {
+    std::vector<GvString> texts;
+    for (GvPageHandle page : notebook.pages()) texts.push_back(notebook.pageSettings(page).tabText());
+    return texts;
+  }
+};
+
+class ThrowingHandler : public GvCommandHandler {
+ protected:
+  bool command(GvCommandEvent& event) override {
+    if (event.commandId() != 42537) return false;
+    throw GvException("first text").addText("last text");
+  }
+};
 }  // namespace
 
-TEST_F(OpenTableDesignerTest, OpensForAnExistingTable) {
+TEST_F(OpenTableDesignerTest, ExistingTableShowsItsNameVersionAndPages) {
   ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}, {"NAME", ZEMColumnEnum::VARCHAR, 40}});
   QdrumtnwWin& designer = openTable(employee);
+
   EXPECT_TRUE(designer.isVisible());
   EXPECT_EQ(designer.text(), "SYSADM.EMPLOYEE - Vantrel/Tolvar Designer");
-  std::cout << tree(designer);
+  EXPECT_EQ(designer.statusArea().versionText(),
+            employee.getCacheObject()->getRepositoryKey().getVersionString());
+  EXPECT_EQ(designer.infoArea().text(), informationLine(35234));
+  EXPECT_EQ(tabs(*designer.notebookWindow()).back(), GvResourceLibrary::text(42277));
+  EXPECT_EQ(designer.notebookWindow()->topPage(), designer.notebookWindow()->firstPage());
+  auto* menu = YvMenuBar::menuBarOf(&designer);
+  for (unsigned long item : {42550ul, 42552ul, 42553ul}) EXPECT_TRUE(menu->isItemEnabled(item));
+}
+
+TEST_F(OpenTableDesignerTest, InformationLineNamesTheTargetVersion) {
+  const struct {
+    int code;
+    unsigned long text;
+  } cases[] = {{257, 35233}, {258, 35234}, {259, 35235}, {513, 35236},
+               {514, 35237}, {769, 35238}, {300, 42598}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    SampleRepository local;
+    local.system("SYS" + GvString::number(c.code), c.code);
+    QdrumtnwWin& designer = openTable(local.table("T", {{"ID"}}));
+    EXPECT_EQ(designer.targetVersion(), c.code);
+    EXPECT_EQ(designer.infoArea().text(), informationLine(c.text));
+    UserDriver::destroyAllWindows();
+  }
+}
+
+TEST_F(OpenTableDesignerTest, NewTableOpensOnTheGeneralPageWithItsNameSelected) {
+  QdrumtnwWin& designer = openNewTable();
+  QdrumtnbNbk& notebook = *designer.notebookWindow();
+
+  EXPECT_EQ(designer.text(), GvResourceLibrary::text(42669) + " - Vantrel/Tolvar Designer");
+  EXPECT_EQ(designer.statusArea().versionText(), ZEMPDDSystem::getDefaultVersion());
+  EXPECT_EQ(notebook.GeneralPage(), 1);
+  EXPECT_EQ(notebook.topPage(), notebook.generalPageHandle());
+  auto& name = UserDriver::findAs<YvEntryField>(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME);
+  EXPECT_TRUE(name.hasFocus());
+  EXPECT_EQ(name.text(), GvResourceLibrary::text(42669));
+  EXPECT_EQ(name.selectedText(), name.text());
+
+  auto* menu = YvMenuBar::menuBarOf(&designer);
+  for (unsigned long item : {42550ul, 42552ul, 42553ul}) EXPECT_FALSE(menu->isItemEnabled(item));
+  const auto& sent = designer.notifications();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].id, ZEMNotificationIds::InformPbt);
+  EXPECT_EQ(sent[1].id, ZEMNotificationIds::ValidatePbt);
+  EXPECT_EQ(sent[2].id, ZEMNotificationIds::ProposePbt);
+  for (const auto& notification : sent) EXPECT_EQ(notification.data1, 0);
+}
+
+TEST_F(OpenTableDesignerTest, SecondOpenBringsTheOpenWindowForward) {
+  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
+  QdrumtnwWin& first = openTable(employee);
+  QdrumtPresentor& firstPresentor = presentor();
+  first.hide();
+
+  QdrumtPresentor second(nullptr, true, 0);
+  second.setModel(employee.getCacheObject());
+  EXPECT_TRUE(second.open());
+  EXPECT_EQ(second.getWindowForNewObject(), nullptr);
+  EXPECT_TRUE(first.isVisible());
+  EXPECT_EQ(GvWindow::activeFrame(), &first);
+  EXPECT_EQ(YvFrameWindow::windowList().size(), 1u) << "no second designer";
+
+  EXPECT_TRUE(firstPresentor.open());
+  EXPECT_EQ(firstPresentor.getWindowForNewObject(), &first) << "a second open keeps the first handle";
+  UserDriver::destroyAllWindows();
+}
+
+TEST_F(OpenTableDesignerTest, ColumnWithoutNameRefusesTheTable) {
+  for (const char* missing : {"", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(missing ? "empty name" : "no name");
+    SampleRepository local;
+    ZEMTable incomplete = local.table("INCOMPLETE", {{"A"}, {"B"}});
+    local.addUnnamedColumn(incomplete, missing);
+    QdrumtPresentor presentor(nullptr, true, 0);
+    presentor.setModel(incomplete.getCacheObject());
+    try {
+      presentor.open();
+      ADD_FAILURE() << "an incomplete table opened";
+    } catch (const HVException& refused) {
+      EXPECT_EQ(refused.messageId(), "QDR2002E");
+      EXPECT_EQ(refused.inserts(), std::vector<GvString>{incomplete.get_FullName()});
+    }
+    EXPECT_EQ(presentor.getWindowForNewObject(), nullptr);
+    EXPECT_TRUE(YvFrameWindow::windowList().empty());
+  }
+}
+
+TEST_F(OpenTableDesignerTest, TablesWithoutColumnsOrDefinitionOpen) {
+  EXPECT_NO_THROW(openTable(sample.tableWithoutDefinition("NODEF")));
+  EXPECT_NO_THROW(openTable(sample.tableWithEmptyDefinition("EMPTYDEF")));
+}
+
+TEST_F(OpenTableDesignerTest, ExceptionEscapingAHandlerIsShownAndTheDesignerGoesOn) {
+  QdrumtnwWin& designer = openTable(sample.table("EMPLOYEE", {{"ID"}}));
+  ThrowingHandler throwing;
+  throwing.handleEventsFor(&designer);
+  driver.expectBox("QDR2294I")
+      .withInserts({"last text"})
+      .withTitleText("GvException")
+      .withButtons(1, 2, 0, 1)
+      .answer(1);
+  driver.chooseMenu(designer, 42537);
+  EXPECT_TRUE(designer.isValid());
+}
+
+TEST_F(OpenTableDesignerTest, ExceptionHandlerOfAClosedDesignerIsNeverUsed) {
+  QdrumtnwWin& first = openTable(sample.table("EMPLOYEE", {{"ID"}}));
+  driver.chooseMenu(first, 42539);  // Create: a second, empty designer owned by the first
+  auto* second = dynamic_cast<QdrumtnwWin*>(GvWindow::activeFrame());
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, &first);
+  second->destroyWindow();
+  driver.runUntilIdle();
+
+  ThrowingHandler throwing;
+  throwing.handleEventsFor(&first);
+  driver.expectBox("QDR2294I").withOwner(first.handle()).answer(2);
+  EXPECT_THROW(driver.chooseMenu(first, 42537), GvException);
 }
