@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "TempFile.h"
+#include "support/TempFile.h"
 #include "model/ZEMPDDSystem.h"
 #include "repository/RKException.h"
 #include "repository/YvRColumnDefinition.h"

@@ -13,7 +13,7 @@ class TempFile {
   TempFile() {
     static int counter = 0;
     path_ = (std::filesystem::temp_directory_path() /
-             ("qdrum-model-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".db"))
+             ("qdrum-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".db"))
                 .string();
     std::filesystem::remove(path_);
   }

@@ -1,0 +1,330 @@
+// Saving, storing and closing the table designer: OK, Apply, Reset, Cancel, Delete, the adviser
+// commands, the close control and what the window that opened the designer hears.
+
+#include <gtest/gtest.h>
+
+#include "framework/QdrumxpgPnl.h"
+#include "framework/ZEMGEventHandler.h"
+#include "framework/ZEMNotificationIds.h"
+#include "gavel/GvApplication.h"
+#include "gavel/GvResourceLibrary.h"
+#include "kit/YvMenuBar.h"
+#include "model/ZEMPDDSystem.h"
+#include "repository/RKException.h"
+#include "services/HVException.h"
+#include "services/HVStoreProgressIndicator.h"
+#include "services/ZemgTypedAdviser.h"
+#include "support/TableDesignerTest.h"
+#include "support/TempFile.h"
+#include "table_designer/QdrumtnbNbk.h"
+
+namespace {
+// The window that opened a designer: it hears when the designer closes.
+class Opener : public GvFrameWindow, public ZEMGEventHandler {
+ public:
+  Opener() : GvFrameWindow(7000, nullptr, nullptr) { ZEMGEventHandler::handleEventsFor(this); }
+  struct Closed {
+    GvParam anchor;
+    GvParam saved;
+  };
+  std::vector<Closed> closings;
+
+ protected:
+  bool ZemgObjectClosed(GvEvent& event) override {
+    closings.push_back({event.parameter1(), event.parameter2()});
+    return true;
+  }
+};
+
+class SaveTableDesignerTest : public TableDesignerTest {
+ protected:
+  // The designer for `table`, opened by `opener` as a page of another module would open it.
+  QdrumtnwWin& openFor(GvWindow& opener, const ZEMTable& table) {
+    auto presentor = std::make_unique<QdrumtPresentor>(nullptr, true, 0);
+    presentor->setModel(table.getCacheObject());
+    presentor->modelObject = new ZEMTable(table);
+    presentor->rdbVersion = table.get_RDBSystem().get_Version();
+    QdrumtnwWin* designer = QdrumtnwWin::invoke(&opener, presentor.get());
+    owned_.push_back(std::move(presentor));
+    return *designer;
+  }
+  void rename(QdrumtnwWin& designer, const GvString& name) {
+    driver.type(UserDriver::find(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME), name);
+  }
+  void typeGeneral(QdrumtnwWin& designer, unsigned long field, const GvString& text) {
+    driver.type(UserDriver::find(designer, field), text);
+  }
+  static bool isOpen(GvWindowHandle handle) { return GvWindow::windowWithHandle(handle) != nullptr; }
+  static ZEMTable* findTable(const GvString& collection, const GvString& name) {
+    ZEMRDBSystem system = ZEMRDBSystem(
+        *std::unique_ptr<ZEMRDBSystem>(ZEMRDBSystem::retrieveByName(ZEMRDBSystemUOName("PRODSYS"))));
+    return ZEMTable::retrieveByName(
+        ZEMTableUOName("", name, "", "", "", "", collection, system.get_FullName()));
+  }
+  static std::size_t stores() { return HVStoreProgressIndicator::journal().size(); }
+
+ private:
+  std::vector<std::unique_ptr<QdrumtPresentor>> owned_;
+};
+}  // namespace
+
+TEST_F(SaveTableDesignerTest, OkStoresIntoTheRepositoryFileAndCloses) {
+  TempFile file;
+  {
+    SampleRepository stored(file.path());
+    ZEMTable employee = stored.table("EMPLOYEE", {{"ID"}, {"NAME", ZEMColumnEnum::VARCHAR, 40}});
+    QdrumtnwWin& designer = openTable(employee);
+    GvWindowHandle handle = designer.handle();
+    rename(designer, "STAFF");
+    expectSaveOptions();
+    pressPad(designer, QdrumtnwWin::okButton);
+
+    EXPECT_FALSE(isOpen(handle));
+    ASSERT_EQ(stores(), 1u);
+    const auto& store = HVStoreProgressIndicator::journal().back();
+    ASSERT_EQ(store.objects.size(), 1u);
+    EXPECT_EQ(store.objects[0].object, employee.getCacheObject());
+    EXPECT_EQ(store.objects[0].viewType, "HalvernTRDTable");
+    EXPECT_EQ(store.buttons, (std::vector<unsigned long>{9801, 9802, 9804, 9803}));
+    EXPECT_EQ(store.rect, GvRectangle(200, 200, 550, 450));
+    EXPECT_TRUE(store.finished && !store.failed);
+    EXPECT_EQ(presentor().observerNotifications(), 1);
+  }
+  // A fresh repository object reads what the store wrote.
+  YvRepository::setCurrent(YvRepository::openFile(file.path()));
+  EXPECT_EQ(std::unique_ptr<ZEMTable>(findTable("SYSADM", "EMPLOYEE")), nullptr);
+  std::unique_ptr<ZEMTable> staff(findTable("SYSADM", "STAFF"));
+  ASSERT_NE(staff, nullptr);
+  EXPECT_EQ(staff->get_Columns().noOfElements(), 2u);
+}
+
+TEST_F(SaveTableDesignerTest, FailedStoreShowsTheWindowAgainAndLosesNothing) {
+  TempFile file;
+  SampleRepository stored(file.path());
+  ZEMTable employee = stored.table("EMPLOYEE", {{"ID"}});
+  QdrumtnwWin& designer = openTable(employee);
+  GvWindowHandle handle = designer.handle();
+  std::string before = file.contents();
+  rename(designer, "STAFF");
+  stored.repository().failNext(YvRepository::Operation::store, "the disk is full");
+  expectSaveOptions();
+  pressPad(designer, QdrumtnwWin::okButton);
+
+  EXPECT_TRUE(designer.isVisible());
+  EXPECT_EQ(GvWindow::activeFrame(), &designer);
+  EXPECT_EQ(HVStoreProgressIndicator::journal().back().failure, "the disk is full");
+  EXPECT_EQ(file.contents(), before);
+  EXPECT_EQ(employee.get_Name(), "STAFF") << "the edit is still there to be stored";
+  for (unsigned long button : {9801ul, 9802ul, 9803ul, 9804ul})
+    EXPECT_TRUE(UserDriver::find(designer, button).isEnabled());
+
+  expectSaveOptions();
+  pressPad(designer, QdrumtnwWin::okButton);
+  EXPECT_FALSE(isOpen(handle));
+  EXPECT_NE(file.contents(), before);
+}
+
+TEST_F(SaveTableDesignerTest, ApplyStoresAndStaysOpen) {
+  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
+  QdrumtnwWin& designer = openTable(employee);
+  GvString lastUpdate = employee.get_LastUpdate();
+  rename(designer, "STAFF");
+  expectSaveOptions();
+  pressPad(designer, QdrumtnwWin::applyButton);
+
+  EXPECT_TRUE(designer.isVisible());
+  EXPECT_EQ(stores(), 1u);
+  EXPECT_NE(employee.get_LastUpdate(), lastUpdate);
+  EXPECT_EQ(designer.text(), "SYSADM.STAFF - Vantrel/Tolvar Designer");
+  EXPECT_EQ(designer.getObjectSaved(), 1);
+}
+
+TEST_F(SaveTableDesignerTest, CancellingTheStoreOptionsStoresNothingAndCancelRestoresTheName) {
+  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
+  QdrumtnwWin& designer = openTable(employee);
+  GvWindowHandle handle = designer.handle();
+  rename(designer, "STAFF");
+  expectSaveOptions(false);
+  pressPad(designer, QdrumtnwWin::okButton);
+  EXPECT_TRUE(designer.isVisible());
+  EXPECT_EQ(stores(), 0u);
+
+  pressPad(designer, QdrumtnwWin::cancelButton);
+  EXPECT_FALSE(isOpen(handle));
+  EXPECT_EQ(employee.get_Name(), "EMPLOYEE") << "a rename that was never stored is undone";
+  EXPECT_EQ(stores(), 0u);
+}
+
+TEST_F(SaveTableDesignerTest, ClosingReportsTheAnchorAndWhetherAStoreWasStarted) {
+  Opener opener;
+  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
+  QdrumtnwWin& designer = openFor(opener, employee);
+  designer.sendEvent(ZEMGEventId::ZemgSetAnchor, 77, 0);
+  pressPad(designer, QdrumtnwWin::cancelButton);
+  ASSERT_EQ(opener.closings.size(), 1u);
+  EXPECT_EQ(opener.closings[0].anchor, 77);
+  EXPECT_EQ(opener.closings[0].saved, 0);
+
+  QdrumtnwWin& second = openFor(opener, employee);
+  second.sendEvent(ZEMGEventId::ZemgSetAnchor, 78, 0);
+  expectSaveOptions();
+  pressPad(second, QdrumtnwWin::okButton);
+  ASSERT_EQ(opener.closings.size(), 2u);
+  EXPECT_EQ(opener.closings[1].anchor, 78);
+  EXPECT_EQ(opener.closings[1].saved, 1);
+}
+
+TEST_F(SaveTableDesignerTest, NamingANewTableRefusesWhatCannotBeCreated) {
+  sample.table("EMPLOYEE", {{"ID"}});
+  struct Case {
+    const char* name;
+    const char* system;
+    const char* collection;
+    bool failCreate;
+    const char* message;
+    unsigned long title;
+    std::vector<GvString> inserts;
+  } cases[] = {
+      {"", "PRODSYS", "SYSADM", false, "QDR2292E", 42635, {}},
+      {"NEWT", "NOSUCH", "SYSADM", false, "QDR2293E", 42635, {}},
+      {"NEWT", "PRODSYS", "NOSUCH", false, "QDR2295E", 42635, {}},
+      {"EMPLOYEE", "PRODSYS", "SYSADM", false, "QDR2296E", 42667, {}},
+      {"NEWT", "PRODSYS", "SYSADM", true, "QDR2315E", 42635, {"NEWT", "", "", "SYSADM", "PRODSYS"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    QdrumtnwWin& designer = openNewTable();
+    rename(designer, c.name);
+    typeGeneral(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_SYSTEM, c.system);
+    typeGeneral(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_COLLECTION, c.collection);
+    if (c.failCreate) sample.repository().failNext(YvRepository::Operation::create, "no room");
+    driver.expectBox(c.message)
+        .withInserts(c.inserts)
+        .withTitle(c.title)
+        .withButtons(1, 0, 0, 1)
+        .withOwner(designer.handle());
+    pressPad(designer, QdrumtnwWin::okButton);
+    EXPECT_TRUE(designer.isVisible());
+    EXPECT_EQ(designer.table(), nullptr);
+    EXPECT_EQ(stores(), 0u);
+    UserDriver::destroyAllWindows();
+  }
+  EXPECT_EQ(std::unique_ptr<ZEMTable>(findTable("SYSADM", "NEWT")), nullptr);
+}
+
+TEST_F(SaveTableDesignerTest, ResetReloadsThePagesFromTheModel) {
+  QdrumtnwWin& designer = openTable(sample.table("EMPLOYEE", {{"ID"}}));
+  rename(designer, "STAFF");
+  pressPad(designer, QdrumtnwWin::resetButton);
+  EXPECT_EQ(UserDriver::find(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME).text(), "EMPLOYEE");
+  for (unsigned long button : {9801ul, 9802ul, 9803ul, 9804ul})
+    EXPECT_TRUE(UserDriver::find(designer, button).isEnabled());
+}
+
+TEST_F(SaveTableDesignerTest, DeleteRemovesTheTableFromTheModel) {
+  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
+  QdrumtnwWin& designer = openTable(employee);
+  driver.chooseMenu(designer, 42537);
+  EXPECT_TRUE(employee.isNull());
+  EXPECT_EQ(designer.table(), nullptr);
+  EXPECT_EQ(designer.notebookWindow()->table(), nullptr);
+  EXPECT_EQ(UserDriver::find(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME).text(),
+            GvResourceLibrary::text(42669))
+      << "the pages show what the model now holds";
+}
+
+TEST_F(SaveTableDesignerTest, AdviserCommandsStartTheAdviserWithTheirRule) {
+  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
+  QdrumtnwWin& designer = openTable(employee);
+  const std::pair<unsigned long, ZEMRuleTypeEnum> commands[] = {
+      {42550, ZEMRuleInform}, {42552, ZEMRuleValidate}, {42553, ZEMRulePropose}};
+  for (const auto& [item, rule] : commands) driver.chooseMenu(designer, item);
+  const auto& starts = ZemgAdviserJournal::starts();
+  ASSERT_EQ(starts.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(starts[i].rule, commands[i].second);
+    EXPECT_EQ(starts[i].owner, designer.handle());
+    EXPECT_EQ(starts[i].object, designer.table());
+  }
+  ZemgAdviserJournal::failNextStart([] { throw new RKException("the rules are missing"); });
+  driver.expectBox("QDR0001E").withInserts({"the rules are missing"}).withTitle(253);
+  driver.chooseMenu(designer, 42553);
+  ZemgAdviserJournal::failNextStart([] { throw HVException("QDR2293E"); });
+  driver.expectBox("QDR2293E").withTitle(253);
+  driver.chooseMenu(designer, 42553);
+  EXPECT_EQ(starts.size(), 3u);
+}
+
+TEST_F(SaveTableDesignerTest, ProhibitedCloseRefusesEveryCloseUntilAllowed) {
+  QdrumtnwWin& designer = openTable(sample.table("EMPLOYEE", {{"ID"}}));
+  GvWindowHandle handle = designer.handle();
+  std::size_t before = designer.notifications().size();
+  designer.prohibitClose();
+  auto* menu = YvMenuBar::menuBarOf(&designer);
+  EXPECT_FALSE(UserDriver::find(designer, 9801).isEnabled());
+  EXPECT_FALSE(UserDriver::find(designer, 9804).isEnabled());
+  EXPECT_FALSE(menu->isItemEnabled(42549));
+  ASSERT_EQ(designer.notifications().size(), before + 3);
+  EXPECT_EQ(designer.notifications().back().id, ZEMNotificationIds::ProposePbt);
+  EXPECT_EQ(designer.notifications().back().data1, 0);
+
+  driver.closeFrame(designer);
+  EXPECT_TRUE(designer.isVisible());
+  pressPad(designer, QdrumtnwWin::resetButton);
+  EXPECT_FALSE(UserDriver::find(designer, 9801).isEnabled())
+      << "Reset keeps OK disabled while closing is prohibited";
+  EXPECT_TRUE(UserDriver::find(designer, 9802).isEnabled());
+
+  designer.allowClose();
+  EXPECT_TRUE(UserDriver::find(designer, 9801).isEnabled());
+  EXPECT_TRUE(menu->isItemEnabled(42549));
+  EXPECT_EQ(designer.notifications().back().data1, 1);
+  pressPad(designer, QdrumtnwWin::cancelButton);
+  EXPECT_FALSE(isOpen(handle));
+}
+
+TEST_F(SaveTableDesignerTest, WindowHiddenByOkShowsAgainWhenItsCloseIsRefused) {
+  QdrumtnwWin& designer = openTable(sample.table("EMPLOYEE", {{"ID"}}));
+  GvWindowHandle handle = designer.handle();
+  expectSaveOptions();
+  designer.sendEvent(GvEventId::command, QdrumtnwWin::okButton, 0);
+  EXPECT_FALSE(designer.isVisible()) << "hidden while the store runs";
+  designer.prohibitClose();
+  driver.runUntilIdle();
+  EXPECT_TRUE(isOpen(handle));
+  EXPECT_TRUE(designer.isVisible());
+
+  // The refused close left no close request behind: a system close saves first, and the person
+  // cancels that save.
+  designer.allowClose();
+  expectSaveOptions(false);
+  driver.closeFrame(designer);
+  EXPECT_TRUE(isOpen(handle));
+}
+
+TEST_F(SaveTableDesignerTest, SystemCloseSavesFirstAndClosesAfterTheStore) {
+  QdrumtnwWin& designer = openTable(sample.table("EMPLOYEE", {{"ID"}}));
+  GvWindowHandle handle = designer.handle();
+  rename(designer, "STAFF");
+  expectSaveOptions();
+  driver.closeFrame(designer);
+  EXPECT_FALSE(isOpen(handle));
+  EXPECT_EQ(stores(), 1u);
+}
+
+TEST_F(SaveTableDesignerTest, AdoptedTableThatWasNeverStoredGoesWithTheWindow) {
+  QdrumtnwWin& designer = openNewTable();
+  GvWindowHandle handle = designer.handle();
+  auto* adopted =
+      new ZEMTable(ZEMTableUOName("", "DUMMY", "", "", "", "", "SYSADM", "PRODSYS"), sample.collection());
+  ZEMTable watch(*adopted);
+  designer.notebookWindow()->sendEvent(ZEMGEventId::zemgSetPDO, gvParam(adopted), 0);
+  EXPECT_EQ(designer.table(), adopted);
+  sample.repository().failNext(YvRepository::Operation::store, "offline");
+  expectSaveOptions();
+  pressPad(designer, QdrumtnwWin::okButton);
+  EXPECT_TRUE(designer.isVisible()) << "the store failed";
+  pressPad(designer, QdrumtnwWin::cancelButton);
+  EXPECT_FALSE(isOpen(handle));
+  EXPECT_TRUE(watch.isNull()) << "removed from the model";
+}
