@@ -145,13 +145,13 @@ TEST_F(ContainerTest, InUseMarkBelongsToARowInTheContainer) {
   columns.setInUse(&never);
   EXPECT_FALSE(columns.isInUse(&never));
   {
+    // A marked row that is destroyed takes itself out of the container.
+    long before = columns.rowCount();
     auto gone = std::make_unique<ColumnRow>("GONE", "");
     columns.addRow(gone.get());
     columns.setInUse(gone.get());
-    GvRowItem* dangling = gone.get();
     gone.reset();
-    columns.clearInUse(dangling);
-    EXPECT_FALSE(columns.isInUse(dangling));
+    EXPECT_EQ(columns.rowCount(), before);
   }
 }
 
