@@ -1,22 +1,11 @@
 #include "table_designer/QdrumiPresentor.h"
 
 #include "gavel/GvTrace.h"
-#include "kit/YvFrameDirectory.h"
 #include "model/ZEMIndex.h"
-#include "model/ZEMPDDSystem.h"
 #include "model/ZEMRDBSystem.h"
 #include "repository/YvRTRDIndex.h"
-#include "repository/YvVersionString.h"
 #include "services/QdruminwWin.h"
-
-namespace {
-constexpr int bringForwardMode = 8;
-
-void initializeSystemFrom(YvHalvernObject* object) {
-  YvVersionString version(object->getRepositoryKey().getVersionString());
-  ZEMPDDSystem::initialize(version.family(), version.release(), version.workarea());
-}
-}  // namespace
+#include "table_designer/QdrumPresentorOpening.h"
 
 QdrumiPresentor::QdrumiPresentor(void* model, GvBoolean, int releaseCode) : QdrurWa(model, releaseCode) {
   QDR_TRACE("QdrumiPresentor::QdrumiPresentor(void*,GvBoolean,int)");
@@ -34,15 +23,14 @@ GvBoolean QdrumiPresentor::open() {
   QDR_TRACE("QdrumiPresentor::open()");
   bool broughtForward = false;
   if (YvHalvernObject* model = getModel()) {
-    broughtForward = YvFrameDirectory::current().showExistingWindow(model->getRepositoryKey().getKey(),
-                                                                    bringForwardMode) != 0;
-    initializeSystemFrom(model);
+    broughtForward = QdrumPresentorOpening::bringForward(model);
+    QdrumPresentorOpening::initializeSystemFrom(model);
     index_ = std::make_unique<ZEMIndex>(static_cast<YvRTRDIndex*>(model), 1);
     modelObject = index_.get();
     rdbVersion = index_->get_RDBSystem().get_Version();
   } else {
     modelObject = nullptr;
-    if (YvHalvernObject* parent = parentModel()) initializeSystemFrom(parent);
+    if (YvHalvernObject* parent = parentModel()) QdrumPresentorOpening::initializeSystemFrom(parent);
   }
   if (broughtForward) return true;
   QdruminwWin* window = QdruminwWin::invoke(nullptr, this);

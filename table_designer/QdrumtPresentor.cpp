@@ -1,26 +1,14 @@
 #include "table_designer/QdrumtPresentor.h"
 
 #include "gavel/GvTrace.h"
-#include "kit/YvFrameDirectory.h"
-#include "model/ZEMPDDSystem.h"
 #include "model/ZEMRDBSystem.h"
 #include "model/ZEMTable.h"
 #include "repository/YvRColumnDefinition.h"
 #include "repository/YvRPersistentRelDef.h"
 #include "repository/YvRTRDTable.h"
-#include "repository/YvVersionString.h"
 #include "services/HVException.h"
+#include "table_designer/QdrumPresentorOpening.h"
 #include "table_designer/QdrumtnwWin.h"
-
-namespace {
-// The frame directory restores and activates a window it brings forward.
-constexpr int bringForwardMode = 8;
-
-void initializeSystemFrom(YvHalvernObject* object) {
-  YvVersionString version(object->getRepositoryKey().getVersionString());
-  ZEMPDDSystem::initialize(version.family(), version.release(), version.workarea());
-}
-}  // namespace
 
 QdrumtPresentor::QdrumtPresentor(void* model, GvBoolean, int releaseCode) : QdrurWa(model, releaseCode) {
   QDR_TRACE("QdrumtPresentor::QdrumtPresentor(void*,GvBoolean,int)");
@@ -38,16 +26,15 @@ GvBoolean QdrumtPresentor::open() {
   QDR_TRACE("QdrumtPresentor::open()");
   bool broughtForward = false;
   if (YvHalvernObject* model = getModel()) {
-    broughtForward = YvFrameDirectory::current().showExistingWindow(model->getRepositoryKey().getKey(),
-                                                                    bringForwardMode) != 0;
-    initializeSystemFrom(model);
+    broughtForward = QdrumPresentorOpening::bringForward(model);
+    QdrumPresentorOpening::initializeSystemFrom(model);
     unclaimedTable_ = std::make_unique<ZEMTable>(static_cast<YvRTRDTable*>(model), 1);
     modelObject = unclaimedTable_.get();
     rdbVersion = unclaimedTable_->get_RDBSystem().get_Version();
     checkTableComplete();
   } else {
     modelObject = nullptr;
-    if (YvHalvernObject* parent = parentModel()) initializeSystemFrom(parent);
+    if (YvHalvernObject* parent = parentModel()) QdrumPresentorOpening::initializeSystemFrom(parent);
   }
   if (broughtForward) return true;
   GvWindow* window = QdrumtnwWin::invoke(nullptr, this);

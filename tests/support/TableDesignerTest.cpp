@@ -5,17 +5,16 @@
 QdrumtnwWin& TableDesignerTest::openTable(const ZEMTable& table) {
   auto presentor = std::make_unique<QdrumtPresentor>(nullptr, true, 0);
   presentor->setModel(table.getCacheObject());
-  presentor->open();
-  driver.runUntilIdle();
-  auto* window = dynamic_cast<QdrumtnwWin*>(presentor->getWindowForNewObject());
-  presentors_.push_back(std::move(presentor));
-  if (!window) throw DriverFailure("the table designer did not open");
-  return *window;
+  return open(std::move(presentor));
 }
 
 QdrumtnwWin& TableDesignerTest::openNewTable() {
   auto presentor = std::make_unique<QdrumtPresentor>(true, sample.system().get_Version());
   presentor->setParentModel(sample.collection().getCacheObject());
+  return open(std::move(presentor));
+}
+
+QdrumtnwWin& TableDesignerTest::open(std::unique_ptr<QdrumtPresentor> presentor) {
   presentor->open();
   driver.runUntilIdle();
   auto* window = dynamic_cast<QdrumtnwWin*>(presentor->getWindowForNewObject());

@@ -38,5 +38,6 @@ class TableDesignerTest : public DriverTest {
   SampleRepository sample;
 
  private:
+  QdrumtnwWin& open(std::unique_ptr<QdrumtPresentor> presentor);
   std::vector<std::unique_ptr<QdrumtPresentor>> presentors_;
 };

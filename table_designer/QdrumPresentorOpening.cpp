@@ -1,0 +1,21 @@
+#include "table_designer/QdrumPresentorOpening.h"
+
+#include "kit/YvFrameDirectory.h"
+#include "model/ZEMPDDSystem.h"
+#include "repository/YvHalvernObject.h"
+#include "repository/YvVersionString.h"
+
+namespace {
+// The frame directory restores and activates a window it brings forward.
+constexpr int bringForwardMode = 8;
+}  // namespace
+
+bool QdrumPresentorOpening::bringForward(YvHalvernObject* model) {
+  return YvFrameDirectory::current().showExistingWindow(model->getRepositoryKey().getKey(),
+                                                        bringForwardMode) != 0;
+}
+
+void QdrumPresentorOpening::initializeSystemFrom(YvHalvernObject* object) {
+  YvVersionString version(object->getRepositoryKey().getVersionString());
+  ZEMPDDSystem::initialize(version.family(), version.release(), version.workarea());
+}
