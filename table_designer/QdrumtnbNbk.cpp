@@ -15,6 +15,7 @@
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumRelay.h"
 #include "table_designer/QdrumtPresentor.h"
+#include "table_designer/QdrumtpcPnl.h"
 
 namespace {
 constexpr unsigned long standaloneFrameResource = 42264;
@@ -42,6 +43,7 @@ struct QdrumtnbNbk::PageEntry {
 
 const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
   static const PageEntry entries[] = {
+      {&QdrumtnbNbk::columnsPageHandle, 42267, 33004, true, false, &makePage<QdrumtpcPnl>},
       {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
   };
   count = std::size(entries);

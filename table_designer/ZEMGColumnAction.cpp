@@ -1,0 +1,104 @@
+#include "table_designer/ZEMGColumnAction.h"
+
+#include "gavel/GvTrace.h"
+#include "model/ZEMColumn.h"
+#include "model/ZEMTable.h"
+#include "table_designer/QdrumtccObject.h"
+#include "table_designer/ZEMGColumnData.h"
+
+namespace {
+// A record's model column while it still stands in the model.
+ZEMColumn* liveColumn(Qdrumtdc* record) {
+  if (!record) return nullptr;
+  ZEMColumn* column = record->get_Column();
+  return column && !column->isNull() ? column : nullptr;
+}
+}  // namespace
+
+ZEMGColumnAction::ZEMGColumnAction(ZEMGAction::ZEMGActionType type, ZEMTable* table, GvString column,
+                                   GvString second)
+    : ZEMGAction(type, static_cast<void*>(table)),
+      columnName(std::move(column)),
+      secondColumnName(std::move(second)) {}
+
+ZEMTable* ZEMGColumnAction::table() const {
+  return static_cast<ZEMTable*>(get_Target());
+}
+
+Qdrumtdc* ZEMGColumnAction::record(const GvString& name) const {
+  ZEMGColumnData* data = get_ColumnData();
+  return data ? data->elementWithKey(name) : nullptr;
+}
+
+void ZEMGColumnAction::renameColumns(GvString oldName, GvString newName) {
+  ZEMGAction::renameColumns(oldName, newName);
+  if (columnName == oldName) columnName = newName;
+  if (secondColumnName == oldName) secondColumnName = newName;
+}
+
+void* ZEMGColumnAction::createAction() {
+  QDR_TRACE("ZEMGColumnAction::createAction()");
+  if (!row) return get_Target();
+  row->save(table());
+  GvString name;
+  row->get_ColumnName(name);
+  if (Qdrumtdc* created = record(name)) {
+    created->set_Name(name);
+    created->set_DataType(row->get_DataType());
+    created->set_Nullable(row->get_Nulls());
+    created->set_Default(row->get_Default());
+    created->set_Column(row->get_Column());
+  }
+  return get_Target();
+}
+
+void* ZEMGColumnAction::modifyAction() {
+  QDR_TRACE("ZEMGColumnAction::modifyAction()");
+  if (row) row->save(table());
+  return get_Target();
+}
+
+void* ZEMGColumnAction::moveUpAction() {
+  QDR_TRACE("ZEMGColumnAction::moveUpAction()");
+  move(true);
+  return get_Target();
+}
+
+void* ZEMGColumnAction::moveDownAction() {
+  QDR_TRACE("ZEMGColumnAction::moveDownAction()");
+  move(false);
+  return get_Target();
+}
+
+// The column is found through its record's model column: a column renamed in the designer after the
+// move was queued still carries its old name in the model until its modify action runs.
+void ZEMGColumnAction::move(bool up) {
+  Qdrumtdc* moved = record(columnName);
+  Qdrumtdc* neighbour = record(secondColumnName);
+  ZEMColumn* movedColumn = liveColumn(moved);
+  ZEMColumn* neighbourColumn = liveColumn(neighbour);
+  if (!movedColumn || !neighbourColumn || !table()) return;
+  int position = moved->get_PositionInList();
+  moved->set_PositionInList(neighbour->get_PositionInList());
+  neighbour->set_PositionInList(position);
+  if (up)
+    table()->moveColumnBefore(*movedColumn, *neighbourColumn);
+  else
+    table()->moveColumnAfter(*movedColumn, *neighbourColumn);
+}
+
+void* ZEMGColumnAction::removeAction() {
+  QDR_TRACE("ZEMGColumnAction::removeAction()");
+  Qdrumtdc* removed = record(columnName);
+  ZEMColumn* column = liveColumn(removed);
+  if (column && table()) {
+    int position = removed->get_PositionInList();
+    table()->removeColumn(*column);
+    // One walk renumbers every later column, where a look-up per position would walk once each.
+    get_ColumnData()->forEach([position](Qdrumtdc* other) {
+      if (other->get_PositionInList() > position) other->set_PositionInList(other->get_PositionInList() - 1);
+    });
+  }
+  if (ZEMGColumnData* data = get_ColumnData()) data->removeElementWithKey(columnName);
+  return get_Target();
+}
