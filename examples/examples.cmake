@@ -1,0 +1,40 @@
+# The example runs: what a person sees, compared line for line. Included by host/CMakeLists.txt.
+
+# The README's main job: the sample repository (made in the data directory on first use), a table
+# opened and shown.
+qdrhost_example(readme-main-job INPUT readme-main.input EXPECTED readme-main-job.expected)
+qdrhost_example(inspect-table SCRIPT inspect-table.script EXPECTED inspect-table.expected)
+
+# Import, then dump: the sample design comes back as it was written.
+qdrhost_example(import-dump REPOSITORY import-dump.qdr FRESH import-dump.qdr IMPORT sample-design.json
+                INPUT dump.input EXPECTED sample-design.json)
+
+# Store in one run, read the file in the next.
+qdrhost_example(delete-move-column REPOSITORY reopen.qdr FRESH reopen.qdr IMPORT sample-design.json
+                SCRIPT delete-move-column.script EXPECTED delete-move-column.expected SETUP reopen)
+qdrhost_example(reopen-dump REPOSITORY reopen.qdr SCRIPT reopen-dump.script EXPECTED reopen-dump.expected
+                AFTER reopen)
+
+qdrhost_example(new-table-naming REPOSITORY naming.qdr FRESH naming.qdr IMPORT sample-design.json
+                SCRIPT new-table-naming.script EXPECTED new-table-naming.expected)
+qdrhost_example(script-error REPOSITORY script-error.qdr FRESH script-error.qdr IMPORT sample-design.json
+                SCRIPT script-error.script EXPECTED script-error.expected STATUS 1)
+
+# Refused starts: exit status 2, nothing changed.
+qdrhost_example(bad-argument ARGS --colour EXPECTED bad-argument.expected STATUS 2)
+qdrhost_example(not-a-repository ARGS --repository not-a-repository.txt EXPECTED not-a-repository.expected
+                STATUS 2)
+file(GLOB refused_designs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/refused/*.json)
+foreach(design IN LISTS refused_designs)
+  get_filename_component(name ${design} NAME_WE)
+  qdrhost_example(refused-${name} REPOSITORY refused-${name}.qdr FRESH refused-${name}.qdr
+                  IMPORT refused/${name}.json EXPECTED refused/${name}.expected STATUS 2)
+endforeach()
+
+# A design that clashes with what the repository holds is refused whole.
+qdrhost_example(clash-setup REPOSITORY clash.qdr FRESH clash.qdr IMPORT sample-design.json
+                EXPECTED empty.expected SETUP clash)
+qdrhost_example(clash-refused REPOSITORY clash.qdr IMPORT clash/existing-table.json
+                EXPECTED clash/existing-table.expected STATUS 2 SETUP clash-refused AFTER clash)
+qdrhost_example(clash-unchanged REPOSITORY clash.qdr INPUT dump.input EXPECTED sample-design.json
+                AFTER clash clash-refused)

@@ -1,0 +1,21 @@
+#pragma once
+// Writes what a repository holds as a design description, in the form DesignImport reads, canonical:
+// keys sorted, systems, collections, tables, indexes and foreign keys in name order, columns and key
+// columns in their order, and only the column properties that differ from a fresh column's.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class YvHalvernObject;
+class YvRepository;
+
+class DesignDump {
+ public:
+  static nlohmann::json of(const YvRepository& repository);
+  // The description as text: two-space indents, a newline at the end.
+  static std::string text(const YvRepository& repository);
+
+ private:
+  static nlohmann::json table(YvHalvernObject* table);
+};

@@ -1,0 +1,90 @@
+#pragma once
+// Loads a design description (JSON: systems, their collections, tables with columns, keys and
+// indexes; host/README.md tells the format) into the current repository.
+//
+// Everything is checked before anything is made: a description that does not parse, has a key this
+// format does not know, names an unknown type, gives a column twice, names a key or index column the
+// table does not have, or describes a table the repository holds already is refused with the line
+// and the reason (DesignError), and the repository is left as it was.
+
+#include <string>
+#include <vector>
+
+#include "host/LinedJson.h"
+#include "model/ZEMColumnEnum.h"
+
+class YvHalvernObject;
+class ZEMAuthorizationID;
+class ZEMTable;
+
+class DesignImport {
+ public:
+  // Parses the description and checks it on its own; DesignError when it is refused.
+  explicit DesignImport(const std::string& text);
+
+  // Checks the description against the current repository, then makes its objects there and stores
+  // them. DesignError when it is refused; nothing is made then.
+  void intoCurrentRepository() const;
+
+  std::size_t tableCount() const;
+
+ private:
+  struct Column {
+    std::string name;
+    ZEMColumnEnum::DataType type = ZEMColumnEnum::UNDEFINED;
+    long long length = 0;
+    long long precision = 0;
+    long long scale = 0;
+    ZEMColumnEnum::Nullable nulls = ZEMColumnEnum::Null;
+    ZEMColumnEnum::DefaultValue defaultOption = ZEMColumnEnum::NoDefault;
+    std::string defaultValue;
+    std::string comment;
+    std::string label;
+  };
+  struct ForeignKey {
+    std::string name;
+    std::vector<std::string> columns;
+    std::string references;  // COLLECTION.NAME on the same system
+    std::string onDelete;
+    int line = 0;
+  };
+  struct Index {
+    std::string name;
+    std::vector<std::string> columns;
+  };
+  struct Table {
+    std::string name;
+    std::string variation;
+    std::string revision;
+    std::string annotation;
+    std::string component;
+    std::vector<Column> columns;
+    std::vector<std::string> primaryKey;
+    std::vector<std::vector<std::string>> uniqueKeys;
+    std::vector<ForeignKey> foreignKeys;
+    std::vector<Index> indexes;
+    std::string fullName;  // COLLECTION.NAME, as the repository names it
+    int line = 0;
+  };
+  struct Collection {
+    std::string name;
+    std::vector<Table> tables;
+    int line = 0;
+  };
+  struct System {
+    std::string name;
+    long long version = 0;
+    std::vector<Collection> collections;
+    int line = 0;
+  };
+  class Reader;
+
+  void checkForeignKeys() const;
+  void checkAgainstRepository() const;
+  void makeTable(const Table& table, const ZEMAuthorizationID& collection) const;
+  static void relateColumns(YvHalvernObject* key, const ZEMTable& table,
+                            const std::vector<std::string>& names);
+
+  LinedJson json_;
+  std::vector<System> systems_;
+};

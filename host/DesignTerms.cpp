@@ -1,0 +1,119 @@
+#include "host/DesignTerms.h"
+
+namespace {
+template <class Code>
+struct Term {
+  const char* word;
+  Code code;
+};
+
+const Term<ZEMColumnEnum::DataType> dataTypes[] = {
+    {"INTEGER", ZEMColumnEnum::INTEGER},
+    {"SMALLINT", ZEMColumnEnum::SMALLINT},
+    {"FLOAT", ZEMColumnEnum::FLOAT},
+    {"DECIMAL", ZEMColumnEnum::DECIMAL},
+    {"CHAR", ZEMColumnEnum::CHAR},
+    {"VARCHAR", ZEMColumnEnum::VARCHAR},
+    {"LONG VARCHAR", ZEMColumnEnum::LONG_VARCHAR},
+    {"GRAPHIC", ZEMColumnEnum::GRAPHIC},
+    {"VARGRAPHIC", ZEMColumnEnum::VARGRAPHIC},
+    {"LONG VARGRAPHIC", ZEMColumnEnum::LONG_VARGRAPHIC},
+    {"DATE", ZEMColumnEnum::DATE},
+    {"TIME", ZEMColumnEnum::TIME},
+    {"TIMESTAMP", ZEMColumnEnum::TIMESTAMP},
+    {"UNDEFINED", ZEMColumnEnum::UNDEFINED},
+};
+
+const Term<ZEMColumnEnum::Nullable> nullables[] = {
+    {"null", ZEMColumnEnum::Null},
+    {"not null", ZEMColumnEnum::NotNull},
+    {"not null with default", ZEMColumnEnum::NotNullWithDefault},
+    {"not null unique", ZEMColumnEnum::NotNullUnique},
+};
+
+const Term<ZEMColumnEnum::DefaultValue> defaultOptions[] = {
+    {"none", ZEMColumnEnum::NoDefault},
+    {"system", ZEMColumnEnum::SystemDefault},
+    {"constant", ZEMColumnEnum::Constant},
+    {"user", ZEMColumnEnum::User},
+    {"current sqlid", ZEMColumnEnum::CurrentSQLID},
+    {"null", ZEMColumnEnum::NullDefault},
+};
+
+const char* const deleteRules[] = {"restrict", "cascade", "set null", "no action"};
+
+template <class Code, std::size_t N>
+std::optional<Code> codeOf(const Term<Code> (&terms)[N], const std::string& word) {
+  for (const auto& term : terms) {
+    if (word == term.word) return term.code;
+  }
+  return std::nullopt;
+}
+
+template <class Code, std::size_t N>
+std::string wordOf(const Term<Code> (&terms)[N], Code code) {
+  for (const auto& term : terms) {
+    if (code == term.code) return term.word;
+  }
+  return "code " + std::to_string(static_cast<int>(code));
+}
+
+template <class Code, std::size_t N>
+std::string wordsOf(const Term<Code> (&terms)[N]) {
+  std::string text;
+  for (const auto& term : terms) {
+    if (!text.empty()) text += ", ";
+    text += "\"" + std::string(term.word) + "\"";
+  }
+  return text;
+}
+}  // namespace
+
+std::optional<ZEMColumnEnum::DataType> DesignTerms::dataType(const std::string& word) {
+  return codeOf(dataTypes, word);
+}
+
+std::string DesignTerms::dataTypeWord(ZEMColumnEnum::DataType type) {
+  return wordOf(dataTypes, type);
+}
+
+std::optional<ZEMColumnEnum::Nullable> DesignTerms::nullable(const std::string& word) {
+  return codeOf(nullables, word);
+}
+
+std::string DesignTerms::nullableWord(ZEMColumnEnum::Nullable nullable) {
+  return wordOf(nullables, nullable);
+}
+
+std::optional<ZEMColumnEnum::DefaultValue> DesignTerms::defaultOption(const std::string& word) {
+  return codeOf(defaultOptions, word);
+}
+
+std::string DesignTerms::defaultOptionWord(ZEMColumnEnum::DefaultValue option) {
+  return wordOf(defaultOptions, option);
+}
+
+bool DesignTerms::isDeleteRule(const std::string& word) {
+  for (const char* rule : deleteRules) {
+    if (word == rule) return true;
+  }
+  return false;
+}
+
+std::string DesignTerms::dataTypeWords() {
+  return wordsOf(dataTypes);
+}
+
+std::string DesignTerms::nullableWords() {
+  return wordsOf(nullables);
+}
+
+std::string DesignTerms::defaultOptionWords() {
+  return wordsOf(defaultOptions);
+}
+
+std::string DesignTerms::deleteRuleWords() {
+  std::string text;
+  for (const char* rule : deleteRules) text += (text.empty() ? "\"" : ", \"") + std::string(rule) + "\"";
+  return text;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The words of a design description for the model's codes: data types, nullability, default options
+// and foreign-key delete rules, and the repository classes and relations that hold keys.
+
+#include <optional>
+#include <string>
+
+#include "model/ZEMColumnEnum.h"
+
+class DesignTerms {
+ public:
+  static std::optional<ZEMColumnEnum::DataType> dataType(const std::string& word);
+  static std::string dataTypeWord(ZEMColumnEnum::DataType type);
+  static std::optional<ZEMColumnEnum::Nullable> nullable(const std::string& word);
+  static std::string nullableWord(ZEMColumnEnum::Nullable nullable);
+  // "none" is the absence of a default.
+  static std::optional<ZEMColumnEnum::DefaultValue> defaultOption(const std::string& word);
+  static std::string defaultOptionWord(ZEMColumnEnum::DefaultValue option);
+  static bool isDeleteRule(const std::string& word);
+  // The words a message lists as the choices, such as `"null", "not null"`.
+  static std::string dataTypeWords();
+  static std::string nullableWords();
+  static std::string defaultOptionWords();
+  static std::string deleteRuleWords();
+
+  // Keys are plain repository objects related to their table.
+  static constexpr const char* primaryKeyClass = "HalvernTRDPrimaryKey";
+  static constexpr const char* uniqueKeyClass = "HalvernTRDUniqueKey";
+  static constexpr const char* foreignKeyClass = "HalvernTRDForeignKey";
+  static constexpr const char* hasPrimaryKey = "pHasPrimaryKey";
+  static constexpr const char* hasUniqueKeys = "pHasUniqueKeys";
+  static constexpr const char* hasForeignKeys = "pHasForeignKeys";
+  static constexpr const char* hasKeyColumns = "pHasKeyColumns";
+  static constexpr const char* referencesTable = "pReferencesTable";
+  static constexpr const char* deleteRule = "deleteRule";
+};

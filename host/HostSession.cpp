@@ -1,0 +1,634 @@
+#include "host/HostSession.h"
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "driver/DriverFailure.h"
+#include "gavel/GvApplication.h"
+#include "gavel/GvCnrCtl.h"
+#include "gavel/GvEditControl.h"
+#include "gavel/GvException.h"
+#include "gavel/GvFrameWindow.h"
+#include "gavel/GvListBox.h"
+#include "gavel/GvNotebook.h"
+#include "host/CommandInput.h"
+#include "host/CommandLine.h"
+#include "host/DesignDump.h"
+#include "host/DesignerLibrary.h"
+#include "host/WindowText.h"
+#include "kit/YvCheckBox.h"
+#include "kit/YvComboBox.h"
+#include "kit/YvMenuBar.h"
+#include "kit/YvNumericSpinButton.h"
+#include "kit/YvTextSpinButton.h"
+#include "model/ZEMPDDSystem.h"
+#include "repository/RKException.h"
+#include "repository/YvRCollection.h"
+#include "repository/YvRDBSystem.h"
+#include "repository/YvRTRDTable.h"
+#include "repository/YvRepository.h"
+#include "services/HVException.h"
+
+namespace {
+// The buttons of a designer's button pad, and of the dialogs that follow its numbering.
+const std::map<std::string, unsigned long> padButtons = {
+    {"OK", 9801}, {"Apply", 9802}, {"Reset", 9803}, {"Cancel", 9804}, {"Help", 9805}};
+
+const char* const helpText =
+    "tables                          the repository's tables: SYSTEM COLLECTION.NAME version=CODE\n"
+    "open table [SYSTEM] COLL.NAME   opens the table designer for a table\n"
+    "open new table [SYSTEM [COLL]]  opens the table designer for a new table\n"
+    "windows                         the open windows (* the active one)\n"
+    "window HANDLE                   makes a window the active one\n"
+    "show                            the active window as text\n"
+    "get ID[/ID...]                  one control (a path through parents where ids repeat)\n"
+    "page N | page \"TAB TEXT\"        turns the notebook to a page\n"
+    "type ID TEXT                    replaces a field's text (\"...\" keeps blanks)\n"
+    "select ID N | select ID \"TEXT\"  chooses an item or container row (N from 1)\n"
+    "check ID on|off                 sets a check box\n"
+    "press ID | press OK|Apply|Reset|Cancel|Help\n"
+    "command ID                      chooses a menu command (show lists the menu)\n"
+    "close                           closes the active window from its system menu\n"
+    "answer N                        answers the open message box (1, 2, or 5)\n"
+    "dump                            the stored design as a design description\n"
+    "help, quit\n";
+
+std::string systemNameOf(const YvHalvernObject* table) {
+  auto* collection = dynamic_cast<YvRCollection*>(table->firstRelated(YvRTRDTable::kInCollection));
+  YvRDBSystem* system = collection ? collection->system() : nullptr;
+  return system ? system->getFullName().str() : std::string();
+}
+
+int versionOf(const YvHalvernObject* table) {
+  auto* collection = dynamic_cast<YvRCollection*>(table->firstRelated(YvRTRDTable::kInCollection));
+  YvRDBSystem* system = collection ? collection->system() : nullptr;
+  return system ? system->version() : 0;
+}
+
+bool offersAnswer(const GvMessageBoxRequest& request, long answer) {
+  if (answer == 0) return true;  // closing the box
+  if (request.defaultButtons) return answer == 1;
+  for (const GvMessageBoxButton& button : request.buttons) {
+    if (button.kindOrText == 0) continue;
+    long offered = button.kindOrText == 33041 ? 5 : static_cast<long>(button.kindOrText);
+    if (offered == answer) return true;
+  }
+  return false;
+}
+
+// "answer 5 or answer 2", the default first.
+std::string choices(const GvMessageBoxRequest& request) {
+  std::vector<std::string> answers;
+  std::string offered = WindowText::answers(request);
+  for (std::size_t start = 0; start < offered.size();) {
+    std::size_t comma = offered.find(',', start);
+    if (comma == std::string::npos) comma = offered.size();
+    std::string answer = offered.substr(start, comma - start);
+    if (!answer.empty() && answer.back() == '*')
+      answers.insert(answers.begin(), answer.substr(0, answer.size() - 1));
+    else
+      answers.push_back(answer);
+    start = comma + 1;
+  }
+  std::string text;
+  for (const std::string& answer : answers) text += (text.empty() ? "answer " : " or answer ") + answer;
+  return text;
+}
+
+std::string exceptionText(const GvException& exception) {
+  std::string line = std::string("exception ") + exception.name();
+  for (unsigned long i = 0; i < exception.textCount(); ++i)
+    line += " " + WindowText::quoted(exception.text(i));
+  return line + "\n";
+}
+
+// Counts a nested wait (a box or a modal window) for as long as it lasts.
+class Nesting {
+ public:
+  explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
+  ~Nesting() { --depth_; }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+
+ private:
+  int& depth_;
+};
+}  // namespace
+
+HostSession::HostSession(CommandInput& input, std::ostream& out, UserDriver& driver, DesignerLibrary& library,
+                         std::string repositoryPath)
+    : input_(input),
+      out_(out),
+      driver_(driver),
+      library_(library),
+      repositoryPath_(std::move(repositoryPath)) {
+  GvInteraction::install(this);
+}
+
+HostSession::~HostSession() {
+  GvInteraction::install(&driver_);
+}
+
+// ---- the loop ----
+
+int HostSession::run() {
+  try {
+    std::string line;
+    while (nextCommand(line, prompt())) {
+      Outcome outcome = execute(line);
+      if (outcome == Outcome::quit) return ranToEnd;
+      if (outcome == Outcome::failed && !input_.isInteractive()) return commandFailed;
+    }
+    return ranToEnd;
+  } catch (const Stop& stop) {
+    out_.flush();
+    return stop.status;
+  }
+}
+
+std::string HostSession::prompt() const {
+  if (!modalHandles_.empty()) {
+    GvWindow* modal = GvWindow::windowWithHandle(modalHandles_.back());
+    return "qdrhost [" + (modal ? WindowText::frameKind(*modal) : std::string("modal")) + "]> ";
+  }
+  return "qdrhost> ";
+}
+
+bool HostSession::nextCommand(std::string& line, const std::string& prompt) {
+  out_.flush();
+  while (input_.next(line, prompt)) {
+    std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    if (input_.echoes()) out_ << "> " << line.substr(start) << "\n";
+    return true;
+  }
+  return false;
+}
+
+HostSession::Outcome HostSession::execute(const std::string& line) {
+  Outcome outcome = Outcome::failed;
+  auto guarded = [this](const std::function<void()>& work) {
+    try {
+      work();
+      return true;
+    } catch (const CommandError& refused) {
+      out_ << "error: " << refused.what() << "\n";
+    } catch (const DriverFailure& refused) {
+      out_ << "error: " << refused.what() << "\n";
+    } catch (const HVException& exception) {
+      out_ << "exception " << exception.messageId().str();
+      for (const GvString& insert : exception.inserts()) out_ << " " << WindowText::quoted(insert);
+      out_ << "\n  " << exception.getUserMessage().strippedOfNewlines() << "\n";
+    } catch (const GvException& exception) {
+      out_ << exceptionText(exception);
+    } catch (RKException* failure) {
+      out_ << "exception RKException " << WindowText::quoted(failure->getText()) << "\n";
+      delete failure;
+    } catch (const std::exception& failure) {
+      out_ << "exception " << WindowText::quoted(failure.what()) << "\n";
+    }
+    return false;
+  };
+  bool done = guarded([&] {
+    CommandLine command(line);
+    outcome = perform(command);
+  });
+  bool settled = guarded([this] { afterCommand(); });
+  if (!done || !settled) return Outcome::failed;
+  return outcome;
+}
+
+void HostSession::afterCommand() {
+  GvApplication::current().processEvents();
+  if (modalHandles_.empty() && boxesOpen_ == 0) library_.dropClosedPresentors();
+}
+
+HostSession::Outcome HostSession::perform(CommandLine& command) {
+  using Command = void (HostSession::*)(CommandLine&);
+  struct Verb {
+    Command command;
+    bool inModal;  // may run while a modal window takes the commands
+  };
+  static const std::map<std::string, Verb> verbs = {
+      {"tables", {&HostSession::listTables, true}},
+      {"windows", {&HostSession::listWindows, true}},
+      {"window", {&HostSession::activate, true}},
+      {"show", {&HostSession::show, true}},
+      {"get", {&HostSession::get, true}},
+      {"page", {&HostSession::turnPage, true}},
+      {"type", {&HostSession::type, true}},
+      {"select", {&HostSession::select, true}},
+      {"check", {&HostSession::check, true}},
+      {"press", {&HostSession::press, true}},
+      {"command", {&HostSession::chooseCommand, true}},
+      {"close", {&HostSession::closeWindow, true}},
+      {"dump", {&HostSession::dump, true}},
+      {"help", {&HostSession::help, true}},
+  };
+  std::string verb = command.word("a command");
+  if (verb == "quit") {
+    command.end();
+    if (!modalHandles_.empty()) throw CommandError("a modal window is open: finish it first");
+    return Outcome::quit;
+  }
+  if (verb == "answer") throw CommandError("no message box is open");
+  if (verb == "open") {
+    if (!modalHandles_.empty()) throw CommandError("a modal window is open: finish it first");
+    if (command.take("new")) {
+      if (!command.take("table")) throw CommandError("open new table is the only thing open makes new");
+      openNewTable(command);
+    } else if (command.take("table")) {
+      openTable(command);
+    } else {
+      throw CommandError("open table COLLECTION.NAME or open new table");
+    }
+    return Outcome::done;
+  }
+  auto found = verbs.find(verb);
+  if (found == verbs.end()) throw CommandError("unknown command \"" + verb + "\" (help lists the commands)");
+  (this->*found->second.command)(command);
+  return Outcome::done;
+}
+
+// ---- the person's part: message boxes and modal windows ----
+
+void HostSession::failInsideWait(const std::string& what) {
+  out_ << "error: " << what << "\n";
+  if (!input_.isInteractive()) throw Stop{commandFailed};
+}
+
+int HostSession::answerMessageBox(const GvMessageBoxRequest& request) {
+  out_ << WindowText::box(request);
+  Nesting nesting(boxesOpen_);
+  std::string line;
+  while (true) {
+    if (!nextCommand(line, "box " + request.messageId.str() + " (" + choices(request) + ")> ")) {
+      out_ << "error: the input ended while a message box was open\n";
+      throw Stop{commandFailed};
+    }
+    try {
+      CommandLine command(line);
+      if (!command.take("answer"))
+        throw CommandError("a message box is open: answer it first (" + choices(request) + ")");
+      long answer = command.number("the answer", 0);
+      command.end();
+      if (!offersAnswer(request, answer))
+        throw CommandError("the box has no answer " + std::to_string(answer) + " (" + choices(request) + ")");
+      return static_cast<int>(answer);
+    } catch (const CommandError& refused) {
+      failInsideWait(refused.what());
+    }
+  }
+}
+
+void HostSession::runModal(GvWindow& window) {
+  GvWindowHandle handle = window.handle();
+  out_ << "modal " << WindowText::windowLine(window, true).substr(2) << "\n";
+  modalHandles_.push_back(handle);
+  struct Leave {
+    std::vector<GvWindowHandle>& handles;
+    ~Leave() { handles.pop_back(); }
+  } leave{modalHandles_};
+  std::string line;
+  while (true) {
+    auto* frame = dynamic_cast<GvFrameWindow*>(GvWindow::windowWithHandle(handle));
+    if (!frame || !frame->isModal()) return;
+    if (!nextCommand(line, prompt())) {
+      out_ << "error: the input ended while a modal window was open\n";
+      throw Stop{commandFailed};
+    }
+    if (execute(line) == Outcome::failed && !input_.isInteractive()) throw Stop{commandFailed};
+  }
+}
+
+// ---- windows and controls ----
+
+std::vector<GvWindow*> HostSession::openWindows() const {
+  std::vector<GvWindow*> frames;
+  for (GvWindow* window : GvWindow::desktopWindow()->children()) {
+    if (window->isValid() && window->isFrameWindow() && window->isVisible()) frames.push_back(window);
+  }
+  std::sort(frames.begin(), frames.end(), [](GvWindow* a, GvWindow* b) { return a->handle() < b->handle(); });
+  return frames;
+}
+
+GvWindow* HostSession::activeWindow() const {
+  if (!modalHandles_.empty()) return GvWindow::windowWithHandle(modalHandles_.back());
+  GvWindow* frame = GvWindow::activeFrame();
+  return frame && frame->isValid() && frame->isVisible() ? frame : nullptr;
+}
+
+GvWindow& HostSession::requireActive() const {
+  GvWindow* window = activeWindow();
+  if (!window) throw CommandError("no window is active (windows lists them, window HANDLE makes one active)");
+  return *window;
+}
+
+namespace {
+GvNotebook* notebookUnder(const GvWindow& window) {
+  for (GvWindow* child : window.children()) {
+    if (auto* notebook = dynamic_cast<GvNotebook*>(child)) return notebook;
+    if (GvNotebook* deeper = notebookUnder(*child)) return deeper;
+  }
+  return nullptr;
+}
+
+unsigned long controlId(const std::string& text) {
+  if (!CommandLine::isNumber(text)) throw CommandError("a control id is a number, not \"" + text + "\"");
+  return std::stoul(text);
+}
+}  // namespace
+
+GvWindow& HostSession::notebookOf(GvWindow& frame) const {
+  GvNotebook* notebook = notebookUnder(frame);
+  if (!notebook) throw CommandError("window " + std::to_string(frame.handle()) + " has no notebook");
+  return *notebook;
+}
+
+GvWindow& HostSession::control(const std::string& path) const {
+  GvWindow& frame = requireActive();
+  std::vector<unsigned long> ids;
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    ids.push_back(controlId(path.substr(start, slash - start)));
+    start = slash + 1;
+  }
+  GvWindow* found = nullptr;
+  if (ids.size() == 1) {
+    // The top page first: that is where the person looks.
+    if (GvNotebook* notebook = notebookUnder(frame))
+      if (GvWindow* top = notebook->window(notebook->topPage())) found = top->windowWithId(ids[0]);
+    if (!found) found = frame.windowWithId(ids[0]);
+  } else {
+    found = &frame;
+    for (unsigned long id : ids) {
+      found = found->windowWithId(id);
+      if (!found) break;
+    }
+  }
+  if (!found || !found->isValid())
+    throw CommandError("no control " + path + " in window " + std::to_string(frame.handle()));
+  return *found;
+}
+
+void HostSession::requireInput(const GvWindow& control) {
+  std::string name = "control " + std::to_string(control.id());
+  if (!control.isShowing()) throw CommandError(name + " is hidden");
+  if (!control.isEnabledInTree()) throw CommandError(name + " is disabled");
+}
+
+void HostSession::reportOpened() {
+  GvWindow* window = activeWindow();
+  if (window) out_ << WindowText::windowLine(*window, true) << "\n";
+}
+
+// ---- commands ----
+
+std::vector<YvHalvernObject*> HostSession::tablesNamed(const std::string& system,
+                                                       const std::string& name) const {
+  std::vector<YvHalvernObject*> found;
+  for (YvHalvernObject* table : YvRepository::current().objectsOfClass(YvRTRDTable::kClassName)) {
+    if (table->getFullName() != name) continue;
+    if (!system.empty() && systemNameOf(table) != system) continue;
+    found.push_back(table);
+  }
+  return found;
+}
+
+void HostSession::listTables(CommandLine& command) {
+  command.end();
+  std::vector<std::pair<std::string, std::string>> lines;
+  for (YvHalvernObject* table : YvRepository::current().objectsOfClass(YvRTRDTable::kClassName)) {
+    lines.emplace_back(systemNameOf(table) + " " + table->getFullName().str(),
+                       " version=" + std::to_string(versionOf(table)));
+  }
+  std::sort(lines.begin(), lines.end());
+  for (const auto& [name, version] : lines) out_ << name << version << "\n";
+}
+
+void HostSession::openTable(CommandLine& command) {
+  std::string first = command.word("the table (COLLECTION.NAME)");
+  std::string system, name = first;
+  if (!command.atEnd()) {
+    system = first;
+    name = command.word("the table (COLLECTION.NAME)");
+  }
+  command.end();
+  std::vector<YvHalvernObject*> found = tablesNamed(system, name);
+  if (found.empty())
+    throw CommandError("no table " + name + (system.empty() ? "" : " on system " + system) +
+                       " (tables lists them)");
+  if (found.size() > 1) {
+    std::string systems;
+    for (YvHalvernObject* table : found) systems += " " + systemNameOf(table);
+    throw CommandError(name + " is on more than one system (" + systems.substr(1) + "): open table SYSTEM " +
+                       name);
+  }
+  library_.openTable(found.front());
+  GvApplication::current().processEvents();
+  reportOpened();
+}
+
+void HostSession::openNewTable(CommandLine& command) {
+  std::string systemName = command.atEnd() ? std::string() : command.word("the system");
+  std::string collectionName = command.atEnd() ? std::string() : command.word("the collection");
+  command.end();
+  // The parent folder is a relational system; the new table's qualifiers default to it and to one of
+  // its collections, as the application's profile would have them.
+  std::vector<YvRDBSystem*> systems;
+  for (YvHalvernObject* object : YvRepository::current().objectsOfClass(YvRDBSystem::kClassName))
+    systems.push_back(static_cast<YvRDBSystem*>(object));
+  std::sort(systems.begin(), systems.end(),
+            [](YvRDBSystem* a, YvRDBSystem* b) { return a->getFullName() < b->getFullName(); });
+  std::vector<std::string> collectionsOf;
+  YvRDBSystem* parent = nullptr;
+  std::string collection;
+  for (YvRDBSystem* system : systems) {
+    if (!systemName.empty() && system->getFullName() != systemName) continue;
+    std::vector<std::string> names;
+    for (YvHalvernObject* object : YvRepository::current().objectsOfClass(YvRCollection::kClassName)) {
+      if (static_cast<YvRCollection*>(object)->system() == system)
+        names.push_back(object->getFullName().str());
+    }
+    std::sort(names.begin(), names.end());
+    if (names.empty() && systemName.empty()) continue;
+    if (!collectionName.empty() && std::find(names.begin(), names.end(), collectionName) == names.end())
+      throw CommandError("no collection " + collectionName + " on system " + systemName);
+    parent = system;
+    collection = !collectionName.empty() ? collectionName : names.empty() ? std::string() : names.front();
+    break;
+  }
+  if (!parent)
+    throw CommandError(systemName.empty()
+                           ? std::string("the repository has no relational system with a collection")
+                           : "no relational system " + systemName);
+  ZEMPDDSystem::set_vantrelTolvarSystem(parent->getFullName());
+  ZEMPDDSystem::set_vantrelTolvarCollection(collection);
+  library_.openNewTable(parent, parent->version());
+  GvApplication::current().processEvents();
+  reportOpened();
+}
+
+void HostSession::listWindows(CommandLine& command) {
+  command.end();
+  GvWindow* active = activeWindow();
+  std::vector<GvWindow*> windows = openWindows();
+  if (windows.empty()) out_ << "no window is open\n";
+  for (GvWindow* window : windows) out_ << WindowText::windowLine(*window, window == active) << "\n";
+}
+
+void HostSession::activate(CommandLine& command) {
+  long handle = command.number("the window handle", 1);
+  command.end();
+  GvWindow* window = nullptr;
+  for (GvWindow* open : openWindows()) {
+    if (open->handle() == static_cast<GvWindowHandle>(handle)) window = open;
+  }
+  if (!window) throw CommandError("no window " + std::to_string(handle) + " (windows lists them)");
+  if (!modalHandles_.empty() && window->handle() != modalHandles_.back())
+    throw CommandError("a modal window is open: it takes the commands until it closes");
+  window->setFocus();
+  out_ << WindowText::windowLine(*window, true) << "\n";
+}
+
+void HostSession::show(CommandLine& command) {
+  command.end();
+  out_ << WindowText::window(requireActive());
+}
+
+void HostSession::get(CommandLine& command) {
+  std::string path = command.word("the control id");
+  command.end();
+  out_ << WindowText::controlLine(control(path)) << "\n";
+}
+
+void HostSession::turnPage(CommandLine& command) {
+  GvWindow& notebook = notebookOf(requireActive());
+  if (command.nextIsQuoted()) {
+    std::string tab = command.textOrWord("the tab text");
+    command.end();
+    driver_.turnTo(notebook, GvString(tab));
+    return;
+  }
+  long position = command.number("the page number", 1);
+  command.end();
+  driver_.turnTo(notebook, static_cast<std::size_t>(position));
+}
+
+void HostSession::type(CommandLine& command) {
+  GvWindow& field = control(command.word("the control id"));
+  std::string text = command.rest();
+  if (!dynamic_cast<GvEditControl*>(&field))
+    throw CommandError("control " + std::to_string(field.id()) + " is a " + field.kind() +
+                       ": nothing to type in");
+  requireInput(field);
+  driver_.type(field, GvString(text));
+}
+
+void HostSession::select(CommandLine& command) {
+  GvWindow& list = control(command.word("the control id"));
+  bool byText = command.nextIsQuoted();
+  std::string choice = command.textOrWord("the item (a number from 1, or \"TEXT\")");
+  command.end();
+  if (!byText && !CommandLine::isNumber(choice))
+    throw CommandError("the item is a number from 1 or a text in quotes, not " + choice);
+  long index = byText ? 0 : std::stol(choice);
+  std::string name = "control " + std::to_string(list.id());
+  if (!byText && index < 1 && !dynamic_cast<YvNumericSpinButton*>(&list))
+    throw CommandError("items are numbered from 1");
+  requireInput(list);
+
+  if (auto* container = dynamic_cast<GvCnrCtl*>(&list)) {
+    GvRowItem* row = nullptr;
+    std::vector<GvRowItem*> rows = container->rows();
+    std::vector<GvContainerColumn*> columns = container->columns();
+    if (!byText) {
+      if (index <= static_cast<long>(rows.size())) row = rows[static_cast<std::size_t>(index - 1)];
+    } else {
+      for (GvRowItem* candidate : rows) {
+        GvString first =
+            columns.empty() ? candidate->text() : container->cellText(*candidate, *columns.front());
+        if (first == GvString(choice)) row = candidate;
+        if (row) break;
+      }
+    }
+    if (!row) throw CommandError("no row " + (byText ? "\"" + choice + "\"" : choice) + " in " + name);
+    if (!container->userSetCursor(row)) throw CommandError(name + " takes no input");
+    GvApplication::current().processEvents();
+    return;
+  }
+  if (dynamic_cast<GvListBox*>(&list) || dynamic_cast<YvComboBox*>(&list)) {
+    if (byText)
+      driver_.select(list, GvString(choice));
+    else
+      driver_.select(list, index - 1);
+    return;
+  }
+  if (auto* spin = dynamic_cast<YvTextSpinButton*>(&list)) {
+    bool taken = byText ? spin->userSpinTo(GvString(choice)) : spin->userSpinTo(index - 1);
+    if (!taken) throw CommandError("no item " + choice + " in " + name);
+    GvApplication::current().processEvents();
+    return;
+  }
+  if (dynamic_cast<YvNumericSpinButton*>(&list)) {
+    if (byText) throw CommandError(name + " is a numeric spin button: select it with a number");
+    driver_.spinTo(list, index);
+    return;
+  }
+  throw CommandError(name + " is a " + list.kind() + ": nothing to select in");
+}
+
+void HostSession::check(CommandLine& command) {
+  GvWindow& box = control(command.word("the control id"));
+  std::string state = command.word("on or off");
+  command.end();
+  if (state != "on" && state != "off") throw CommandError("check takes on or off, not " + state);
+  if (!dynamic_cast<YvCheckBox*>(&box))
+    throw CommandError("control " + std::to_string(box.id()) + " is a " + box.kind() + ", not a check box");
+  requireInput(box);
+  driver_.check(box, state == "on");
+}
+
+void HostSession::press(CommandLine& command) {
+  std::string which = command.word("the button (an id, or OK, Apply, Reset, Cancel, Help)");
+  command.end();
+  auto named = padButtons.find(which);
+  std::string path = named != padButtons.end() ? std::to_string(named->second) : which;
+  GvWindow& button = control(path);
+  requireInput(button);
+  driver_.press(button);
+}
+
+void HostSession::chooseCommand(CommandLine& command) {
+  long id = command.number("the menu command id", 1);
+  command.end();
+  GvWindow& frame = requireActive();
+  YvMenuBar* menu = YvMenuBar::menuBarOf(&frame);
+  auto item = static_cast<unsigned long>(id);
+  if (!menu || !menu->hasItem(item))
+    throw CommandError("window " + std::to_string(frame.handle()) + " has no menu command " +
+                       std::to_string(id));
+  if (!menu->isItemEnabled(item)) throw CommandError("menu command " + std::to_string(id) + " is disabled");
+  driver_.chooseMenu(frame, item);
+}
+
+void HostSession::closeWindow(CommandLine& command) {
+  command.end();
+  driver_.closeFrame(requireActive());
+}
+
+void HostSession::dump(CommandLine& command) {
+  command.end();
+  // What the file holds, whatever the open designers have not stored yet.
+  std::unique_ptr<YvRepository> stored = YvRepository::openFile(repositoryPath_);
+  out_ << DesignDump::text(*stored);
+}
+
+void HostSession::help(CommandLine& command) {
+  command.end();
+  out_ << helpText;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The host's command loop: reads commands, acts on the designers as the person at the window would
+// (through the platform's driver), prints what the windows show, and stands for the person whenever
+// the platform needs one: a message box takes its answer from the next command line, and a modal
+// window takes the commands until it closes.
+//
+// After each command the posted events (store completion among them) are delivered, so what is
+// shown next is what the library did. A person at a terminal may go on after a failed command; a
+// script stops at the first one.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "driver/UserDriver.h"
+#include "gavel/GvInteraction.h"
+#include "gavel/GvWindow.h"
+
+class CommandInput;
+class CommandLine;
+class DesignerLibrary;
+class YvHalvernObject;
+
+class HostSession : public GvInteraction {
+ public:
+  // Exit status: the commands ran to their end (or quit), a command of a script failed.
+  static constexpr int ranToEnd = 0;
+  static constexpr int commandFailed = 1;
+
+  // `driver` performs the person's actions; the session installs itself as the platform's
+  // interaction while it lives.
+  HostSession(CommandInput& input, std::ostream& out, UserDriver& driver, DesignerLibrary& library,
+              std::string repositoryPath);
+  ~HostSession() override;
+  HostSession(const HostSession&) = delete;
+  HostSession& operator=(const HostSession&) = delete;
+
+  // Runs the commands to the end of the input or `quit`; answers the exit status.
+  int run();
+
+  // GvInteraction:
+  int answerMessageBox(const GvMessageBoxRequest& request) override;
+  void runModal(GvWindow& window) override;
+
+ private:
+  enum class Outcome { done, failed, quit };
+  // Unwinds the nested loops of boxes and modal windows when the session must end inside them.
+  struct Stop {
+    int status;
+  };
+
+  bool nextCommand(std::string& line, const std::string& prompt);
+  std::string prompt() const;
+  Outcome execute(const std::string& line);
+  Outcome perform(CommandLine& command);
+  void afterCommand();
+  void failInsideWait(const std::string& what);
+
+  // Commands.
+  void listTables(CommandLine& command);
+  void openTable(CommandLine& command);
+  void openNewTable(CommandLine& command);
+  void listWindows(CommandLine& command);
+  void activate(CommandLine& command);
+  void show(CommandLine& command);
+  void get(CommandLine& command);
+  void turnPage(CommandLine& command);
+  void type(CommandLine& command);
+  void select(CommandLine& command);
+  void check(CommandLine& command);
+  void press(CommandLine& command);
+  void chooseCommand(CommandLine& command);
+  void closeWindow(CommandLine& command);
+  void dump(CommandLine& command);
+  void help(CommandLine& command);
+
+  // Windows and controls.
+  std::vector<GvWindow*> openWindows() const;
+  GvWindow* activeWindow() const;
+  GvWindow& requireActive() const;
+  GvWindow& control(const std::string& path) const;
+  GvWindow& notebookOf(GvWindow& frame) const;
+  static void requireInput(const GvWindow& control);
+  void reportOpened();
+
+  // The repository's tables.
+  std::vector<YvHalvernObject*> tablesNamed(const std::string& system, const std::string& name) const;
+
+  CommandInput& input_;
+  std::ostream& out_;
+  UserDriver& driver_;
+  DesignerLibrary& library_;
+  std::string repositoryPath_;
+  // The modal windows running now, innermost last.
+  std::vector<GvWindowHandle> modalHandles_;
+  int boxesOpen_ = 0;
+};

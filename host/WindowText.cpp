@@ -1,0 +1,229 @@
+#include "host/WindowText.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "gavel/GvCanvas.h"
+#include "gavel/GvCnrCtl.h"
+#include "gavel/GvListBox.h"
+#include "gavel/GvNotebook.h"
+#include "kit/YvCheckBox.h"
+#include "kit/YvComboBox.h"
+#include "kit/YvFrameWindow.h"
+#include "kit/YvMenuBar.h"
+#include "kit/YvRadioButton.h"
+#include "kit/YvTextSpinButton.h"
+#include "kit/YvViewPort.h"
+
+namespace {
+constexpr unsigned long deleteButtonText = 33041;
+
+struct FrameKind {
+  unsigned long id;
+  const char* kind;
+};
+// The frames a person meets, by window id.
+const FrameKind frameKinds[] = {{42262, "table"}, {47100, "save-options"}, {47200, "store-progress"}};
+
+std::string hyphenated(std::string text) {
+  std::replace(text.begin(), text.end(), ' ', '-');
+  return text;
+}
+
+std::string itemList(long count, const std::function<GvString(long)>& itemText) {
+  std::string text = "items=[";
+  for (long i = 0; i < count; ++i) text += (i ? "," : "") + WindowText::quoted(itemText(i));
+  return text + "]";
+}
+
+std::string itemsOf(const GvWindow& control) {
+  if (const auto* list = dynamic_cast<const GvListBox*>(&control)) {
+    std::string text = " " + itemList(list->count(), [list](long i) { return list->itemText(i); });
+    std::string selected;
+    for (long index : list->selectedIndexes())
+      selected += (selected.empty() ? "" : ",") + std::to_string(index + 1);
+    return selected.empty() ? text : text + " selected=" + selected;
+  }
+  if (const auto* combo = dynamic_cast<const YvComboBox*>(&control)) {
+    std::string text = " " + itemList(combo->count(), [combo](long i) { return combo->itemText(i); });
+    if (combo->selection() != YvComboBox::noSelection)
+      text += " selected=" + std::to_string(combo->selection() + 1);
+    return text;
+  }
+  if (const auto* spin = dynamic_cast<const YvTextSpinButton*>(&control)) {
+    std::string text = " " + itemList(spin->count(), [spin](long i) { return spin->itemText(i); });
+    if (spin->current() != YvTextSpinButton::noItem)
+      text += " selected=" + std::to_string(spin->current() + 1);
+    return text;
+  }
+  if (const auto* container = dynamic_cast<const GvCnrCtl*>(&control)) {
+    std::string text = " items=" + std::to_string(container->rowCount());
+    std::vector<GvRowItem*> rows = container->rows();
+    auto cursored = std::find(rows.begin(), rows.end(), container->cursoredRow());
+    if (cursored != rows.end()) text += " selected=" + std::to_string(cursored - rows.begin() + 1);
+    return text;
+  }
+  if (const auto* box = dynamic_cast<const YvCheckBox*>(&control))
+    return std::string(" selected=") + (box->isSelected() ? "on" : "off");
+  if (const auto* radio = dynamic_cast<const YvRadioButton*>(&control))
+    return std::string(" selected=") + (radio->isSelected() ? "on" : "off");
+  return std::string();
+}
+
+void collectControls(const GvWindow& window, const GvWindow* skip, std::vector<const GvWindow*>& found) {
+  for (const GvWindow* child : window.children()) {
+    if (child == skip || !child->isValid()) continue;
+    if (WindowText::isControl(*child)) found.push_back(child);
+    collectControls(*child, skip, found);
+  }
+}
+
+const GvNotebook* notebookIn(const GvWindow& window) {
+  for (const GvWindow* child : window.children()) {
+    if (const auto* notebook = dynamic_cast<const GvNotebook*>(child)) return notebook;
+    if (const GvNotebook* deeper = notebookIn(*child)) return deeper;
+  }
+  return nullptr;
+}
+
+std::string menuLine(const GvWindow& frame) {
+  const YvMenuBar* menu = YvMenuBar::menuBarOf(&frame);
+  if (!menu || menu->items().empty()) return std::string();
+  std::string line = "menu";
+  for (const auto& item : menu->items()) {
+    line += " " + std::to_string(item.id) + ":" + WindowText::quoted(item.text);
+    if (!item.enabled) line += "(disabled)";
+  }
+  return line + "\n";
+}
+}  // namespace
+
+std::string WindowText::quoted(const GvString& text) {
+  std::string out = "\"";
+  for (char c : text.str()) {
+    if (c == '"' || c == '\\')
+      out += std::string("\\") + c;
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
+    else
+      out += c;
+  }
+  return out + "\"";
+}
+
+bool WindowText::isControl(const GvWindow& window) {
+  if (!dynamic_cast<const GvControl*>(&window)) return false;
+  return !dynamic_cast<const GvCanvas*>(&window) && !dynamic_cast<const YvViewPort*>(&window);
+}
+
+std::string WindowText::controlLine(const GvWindow& control) {
+  std::string line = std::to_string(control.id()) + " " + hyphenated(control.kind());
+  line += control.isEnabledInTree() ? " enabled" : " disabled";
+  line += control.isShowing() ? " visible" : " hidden";
+  if (control.hasFocus()) line += " focus";
+  line += " text=" + quoted(control.text());
+  return line + itemsOf(control);
+}
+
+std::string WindowText::rowTable(const GvCnrCtl& container, const std::string& indent) {
+  std::vector<GvContainerColumn*> columns = container.columns();
+  std::vector<std::vector<std::string>> cells;
+  std::vector<std::string> heading{"#"};
+  for (const GvContainerColumn* column : columns) heading.push_back(column->headingText().str());
+  cells.push_back(heading);
+  std::vector<GvRowItem*> rows = container.rows();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::vector<std::string> line{std::to_string(r + 1)};
+    for (const GvContainerColumn* column : columns)
+      line.push_back(container.cellText(*rows[r], *column).str());
+    cells.push_back(line);
+  }
+  std::vector<std::size_t> widths(heading.size(), 0);
+  for (const auto& line : cells)
+    for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
+
+  std::string text;
+  for (std::size_t r = 0; r < cells.size(); ++r) {
+    bool cursored = r > 0 && container.isCursored(rows[r - 1]);
+    std::string line = indent + (cursored ? "* " : "  ");
+    for (std::size_t c = 0; c < cells[r].size(); ++c) {
+      std::string cell = cells[r][c];
+      if (c + 1 < cells[r].size()) cell.resize(widths[c], ' ');
+      line += (c ? "  " : "") + cell;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    text += line + "\n";
+  }
+  return text;
+}
+
+std::string WindowText::frameKind(const GvWindow& frame) {
+  for (const auto& known : frameKinds) {
+    if (frame.id() == known.id) return known.kind;
+  }
+  return hyphenated(frame.kind());
+}
+
+std::string WindowText::windowLine(const GvWindow& frame, bool active) {
+  return std::string(active ? "* " : "  ") + std::to_string(frame.handle()) + " " + frameKind(frame) + " " +
+         quoted(frame.text());
+}
+
+std::string WindowText::window(const GvWindow& frame) {
+  std::ostringstream out;
+  out << "window " << frame.handle() << " " << frameKind(frame) << "\n";
+  out << "title " << quoted(frame.text()) << "\n";
+  // The kit's frame answers its information line only to a caller that may change it.
+  if (auto* product = dynamic_cast<YvFrameWindow*>(const_cast<GvWindow*>(&frame));
+      product && !product->infoArea().text().isEmpty())
+    out << "info " << quoted(product->infoArea().text()) << "\n";
+  out << menuLine(frame);
+
+  std::vector<const GvWindow*> controls;
+  const GvNotebook* notebook = notebookIn(frame);
+  if (notebook) {
+    out << "tabs";
+    for (GvPageHandle page : notebook->pages()) {
+      out << " " << notebook->positionOf(page) << ":" << quoted(notebook->pageSettings(page).tabText());
+      if (page == notebook->topPage()) out << "*";
+    }
+    out << "\n";
+    if (const GvWindow* top = notebook->window(notebook->topPage())) {
+      out << "page " << top->id() << "\n";
+      collectControls(*top, nullptr, controls);
+    }
+  }
+  collectControls(frame, notebook, controls);
+  for (const GvWindow* control : controls) {
+    out << "  " << controlLine(*control) << "\n";
+    if (const auto* container = dynamic_cast<const GvCnrCtl*>(control)) out << rowTable(*container, "    ");
+  }
+  return out.str();
+}
+
+std::string WindowText::answers(const GvMessageBoxRequest& request) {
+  if (request.defaultButtons) return "1*";
+  std::string text;
+  for (const GvMessageBoxButton& button : request.buttons) {
+    if (button.kindOrText == 0) continue;
+    int answer = button.kindOrText == deleteButtonText ? 5 : static_cast<int>(button.kindOrText);
+    text += (text.empty() ? "" : ",") + std::to_string(answer) + (button.isDefault ? "*" : "");
+  }
+  return text;
+}
+
+std::string WindowText::box(const GvMessageBoxRequest& request) {
+  std::string line = "box " + (request.messageId.isEmpty() ? std::string("-") : request.messageId.str());
+  for (const GvString& insert : request.inserts) line += " " + quoted(insert);
+  line +=
+      request.titleId != 0 ? " title=" + std::to_string(request.titleId) : " title=" + quoted(request.title);
+  line += " buttons=" + answers(request) + "\n";
+  std::istringstream text(request.text.str());
+  for (std::string part; std::getline(text, part);) line += "  " + part + "\n";
+  return line;
+}

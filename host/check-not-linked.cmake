@@ -1,0 +1,13 @@
+# Fails when the executable FILE names libqdrum among the libraries it needs.
+find_program(READELF readelf REQUIRED)
+execute_process(COMMAND ${READELF} -d ${FILE} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "readelf could not read ${FILE}")
+endif()
+if(dynamic MATCHES "libqdrum")
+  message(FATAL_ERROR "${FILE} links libqdrum:\n${dynamic}")
+endif()
+if(NOT dynamic MATCHES "libqdrplatform")
+  message(FATAL_ERROR "${FILE} does not link the platform:\n${dynamic}")
+endif()
+message(STATUS "${FILE} does not link libqdrum")
