@@ -78,7 +78,8 @@ TEST_F(OpenTableDesignerTest, NewTableOpensOnTheGeneralPageWithItsNameSelected) 
   EXPECT_EQ(designer.statusArea().versionText(), ZEMPDDSystem::getDefaultVersion());
   EXPECT_EQ(notebook.GeneralPage(), 1);
   EXPECT_EQ(notebook.topPage(), notebook.generalPageHandle());
-  auto& name = UserDriver::findAs<YvEntryField>(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME);
+  auto& name = UserDriver::as<YvEntryField>(
+      UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}));
   EXPECT_TRUE(name.hasFocus());
   EXPECT_EQ(name.text(), GvResourceLibrary::text(42669));
   EXPECT_EQ(name.selectedText(), name.text());

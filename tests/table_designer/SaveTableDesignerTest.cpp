@@ -49,10 +49,12 @@ class SaveTableDesignerTest : public TableDesignerTest {
     return *designer;
   }
   void rename(QdrumtnwWin& designer, const GvString& name) {
-    driver.type(UserDriver::find(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME), name);
+    driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(42277));
+    driver.type(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}), name);
   }
   void typeGeneral(QdrumtnwWin& designer, unsigned long field, const GvString& text) {
-    driver.type(UserDriver::find(designer, field), text);
+    driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(42277));
+    driver.type(UserDriver::find(designer, {QdrumxpgPnl::pageId, field}), text);
   }
   static bool isOpen(GvWindowHandle handle) { return GvWindow::windowWithHandle(handle) != nullptr; }
   static ZEMTable* findTable(const GvString& collection, const GvString& name) {
@@ -216,7 +218,8 @@ TEST_F(SaveTableDesignerTest, ResetReloadsThePagesFromTheModel) {
   QdrumtnwWin& designer = openTable(sample.table("EMPLOYEE", {{"ID"}}));
   rename(designer, "STAFF");
   pressPad(designer, QdrumtnwWin::resetButton);
-  EXPECT_EQ(UserDriver::find(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME).text(), "EMPLOYEE");
+  EXPECT_EQ(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}).text(),
+            "EMPLOYEE");
   for (unsigned long button : {9801ul, 9802ul, 9803ul, 9804ul})
     EXPECT_TRUE(UserDriver::find(designer, button).isEnabled());
 }
@@ -228,7 +231,7 @@ TEST_F(SaveTableDesignerTest, DeleteRemovesTheTableFromTheModel) {
   EXPECT_TRUE(employee.isNull());
   EXPECT_EQ(designer.table(), nullptr);
   EXPECT_EQ(designer.notebookWindow()->table(), nullptr);
-  EXPECT_EQ(UserDriver::find(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME).text(),
+  EXPECT_EQ(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}).text(),
             GvResourceLibrary::text(42669))
       << "the pages show what the model now holds";
 }
@@ -317,6 +320,7 @@ TEST_F(SaveTableDesignerTest, AdoptedTableThatWasNeverStoredGoesWithTheWindow) {
   GvWindowHandle handle = designer.handle();
   auto* adopted =
       new ZEMTable(ZEMTableUOName("", "DUMMY", "", "", "", "", "SYSADM", "PRODSYS"), sample.collection());
+  ZEMColumn column(GvString("C1"), *adopted);
   ZEMTable watch(*adopted);
   designer.notebookWindow()->sendEvent(ZEMGEventId::zemgSetPDO, gvParam(adopted), 0);
   EXPECT_EQ(designer.table(), adopted);
@@ -327,4 +331,22 @@ TEST_F(SaveTableDesignerTest, AdoptedTableThatWasNeverStoredGoesWithTheWindow) {
   pressPad(designer, QdrumtnwWin::cancelButton);
   EXPECT_FALSE(isOpen(handle));
   EXPECT_TRUE(watch.isNull()) << "removed from the model";
+}
+
+TEST_F(SaveTableDesignerTest, NewTableRefusedByAPageIsRemovedWhenTheWindowCloses) {
+  QdrumtnwWin& designer = openNewTable();
+  GvWindowHandle handle = designer.handle();
+  rename(designer, "NEWT");
+  expectSaveOptions();
+  driver.expectBox("QDR2019I").withTitle(42003);
+  pressPad(designer, QdrumtnwWin::okButton);
+  ASSERT_NE(designer.table(), nullptr) << "naming created the table";
+  ZEMTable created(*designer.table());
+  EXPECT_TRUE(designer.isVisible());
+  EXPECT_EQ(stores(), 0u);
+
+  pressPad(designer, QdrumtnwWin::cancelButton);
+  EXPECT_FALSE(isOpen(handle));
+  EXPECT_TRUE(created.isNull()) << "a table created here and never stored does not outlive the window";
+  EXPECT_EQ(std::unique_ptr<ZEMTable>(findTable("SYSADM", "NEWT")), nullptr);
 }
