@@ -38,3 +38,5 @@ qdrhost_example(clash-refused REPOSITORY clash.qdr IMPORT clash/existing-table.j
                 EXPECTED clash/existing-table.expected STATUS 2 SETUP clash-refused AFTER clash)
 qdrhost_example(clash-unchanged REPOSITORY clash.qdr INPUT dump.input EXPECTED sample-design.json
                 AFTER clash clash-refused)
+qdrhost_example(two-windows REPOSITORY two-windows.qdr FRESH two-windows.qdr IMPORT sample-design.json
+                SCRIPT two-windows.script EXPECTED two-windows.expected)
