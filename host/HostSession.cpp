@@ -23,6 +23,8 @@
 #include "kit/YvComboBox.h"
 #include "kit/YvMenuBar.h"
 #include "kit/YvNumericSpinButton.h"
+#include "kit/YvPushButton.h"
+#include "kit/YvRadioButton.h"
 #include "kit/YvTextSpinButton.h"
 #include "model/ZEMPDDSystem.h"
 #include "repository/RKException.h"
@@ -444,7 +446,6 @@ void HostSession::openNewTable(CommandLine& command) {
     systems.push_back(static_cast<YvRDBSystem*>(object));
   std::sort(systems.begin(), systems.end(),
             [](YvRDBSystem* a, YvRDBSystem* b) { return a->getFullName() < b->getFullName(); });
-  std::vector<std::string> collectionsOf;
   YvRDBSystem* parent = nullptr;
   std::string collection;
   for (YvRDBSystem* system : systems) {
@@ -599,6 +600,10 @@ void HostSession::press(CommandLine& command) {
   auto named = padButtons.find(which);
   std::string path = named != padButtons.end() ? std::to_string(named->second) : which;
   GvWindow& button = control(path);
+  if (!dynamic_cast<YvPushButton*>(&button) && !dynamic_cast<YvCheckBox*>(&button) &&
+      !dynamic_cast<YvRadioButton*>(&button))
+    throw CommandError("control " + std::to_string(button.id()) + " is a " + button.kind() +
+                       ": nothing to press");
   requireInput(button);
   driver_.press(button);
 }
