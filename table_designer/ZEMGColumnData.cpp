@@ -1,7 +1,5 @@
 #include "table_designer/ZEMGColumnData.h"
 
-#include <vector>
-
 #include "gavel/GvSet.h"
 #include "gavel/GvTrace.h"
 
@@ -55,17 +53,4 @@ Qdrumtdc* ZEMGColumnData::elementAtPosition(int position) const {
   }
   auto found = byPosition_.find(position);
   return found == byPosition_.end() ? nullptr : found->second;
-}
-
-void ZEMGColumnData::removeAtPosition(int position) {
-  Qdrumtdc* record = elementAtPosition(position);
-  if (!record) return;
-  // The bag removes by key; a second record under the same name is put back.
-  std::vector<Qdrumtdc*> sameName;
-  while (Qdrumtdc* named = elementWithKey(record->get_Name())) {
-    GvKeyBag<Qdrumtdc*, GvString>::removeElementWithKey(record->get_Name());
-    if (named != record) sameName.push_back(named);
-  }
-  for (Qdrumtdc* other : sameName) GvKeyBag<Qdrumtdc*, GvString>::add(other);
-  release(record);
 }

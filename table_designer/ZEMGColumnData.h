@@ -2,7 +2,7 @@
 // The column data set: one Qdrumtdc record per column of the table being designed, keyed by column
 // name, shared by the columns page (its owner) with the pages that list or match columns.
 //
-// - The set owns its records. Removing a record (by name, by position or all) does not delete it: a
+// - The set owns its records. Removing a record (by name or all) does not delete it: a
 //   queued action or a page may still hold it, so the set keeps it until the set itself goes.
 // - Iteration runs in hash order; the column order is only in the records' positions, which
 //   elementAtPosition finds through an index that is rebuilt after the positions or the content
@@ -26,8 +26,6 @@ class ZEMGColumnData : public GvKeyBag<Qdrumtdc*, GvString> {
   void removeAll();
   // The first record, in iteration order, at that 1-based position; null when none is there.
   Qdrumtdc* elementAtPosition(int position) const;
-  // Takes the record at that position out, as removal by name does.
-  void removeAtPosition(int position);
 
  private:
   friend class Qdrumtdc;
