@@ -3,7 +3,7 @@
 #   HOST      the host executable          ARGS   its arguments, separated by |
 #   INPUT     a file for standard input    FRESH  files to remove first, separated by |
 #   EXPECTED  the expected output          STATUS the expected exit status
-#   DATA_HOME the data directory the host sees (emptied first)
+#   DATA_HOME the data directory the host sees (emptied first), beside the repository files
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "|" ";" fresh "${FRESH}")
 foreach(file IN LISTS fresh)
@@ -11,12 +11,6 @@ foreach(file IN LISTS fresh)
 endforeach()
 file(REMOVE_RECURSE ${DATA_HOME})
 file(MAKE_DIRECTORY ${DATA_HOME})
-foreach(arg IN LISTS args)
-  if(arg MATCHES "^/.*/example-work/")
-    get_filename_component(dir ${arg} DIRECTORY)
-    file(MAKE_DIRECTORY ${dir})
-  endif()
-endforeach()
 set(ENV{XDG_DATA_HOME} ${DATA_HOME})
 set(input_option)
 if(INPUT)

@@ -1,5 +1,7 @@
 # Runs the host once (HOST, with the repository REPOSITORY and the commands in INPUT) and checks, from
 # the dynamic loader's report, that it unloaded libqdrum before the platform library went.
+get_filename_component(directory ${REPOSITORY} DIRECTORY)
+file(MAKE_DIRECTORY ${directory})
 file(REMOVE ${REPOSITORY})
 set(ENV{LD_DEBUG} files)
 execute_process(COMMAND ${HOST} --repository ${REPOSITORY} --import ${DESIGN} INPUT_FILE ${INPUT}
