@@ -206,3 +206,22 @@ TEST_F(ColumnCommandsTest, EnterOnARowAsksToOpenIt) {
   EXPECT_TRUE(openPosted);
   driver.runUntilIdle();
 }
+
+TEST_F(ColumnCommandsTest, ModelFailureHalfWayThroughTheSaveLeavesOnlyTheUndoneEditsQueued) {
+  ZEMTable table = sample.table("T", {{"A"}, {"B"}, {"C"}});
+  open(table);
+  selectRow(2);
+  press(QdrumtpcPnl::QDRUMTPC_PUSH_UP);
+  QdrumtccObject& c = row(3);
+  c.set_Comment("edited");
+  returnRow(c);
+  // The column goes from the model behind the page's back: writing the row into it fails.
+  SampleRepository::column(table, "C").deleteFromModel();
+  expectSaveOptions();
+  driver.expectBox("QDR2294I").answer(1);
+  pressPad(*designerWindow(), QdrumtnwWin::applyButton);
+
+  EXPECT_EQ(modelNames(table), (Names{"B", "A"})) << "the move was performed";
+  ASSERT_EQ(page().actionList().numberOfElements(), 1u) << "only the failed edit is left";
+  EXPECT_EQ((*page().actionList().begin())->get_ActionType(), ZEMGAction::Modify);
+}
