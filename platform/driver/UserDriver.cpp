@@ -267,7 +267,7 @@ void UserDriver::doubleClick(GvWindow& list, long index) {
 
 void UserDriver::selectRow(GvWindow& container, long position) {
   auto& cnr = as<GvCnrCtl>(container);
-  GvRowItem* row = cnr.rowAt(position);
+  GvRowItem* row = position >= 1 ? cnr.rowAt(position - 1) : nullptr;
   if (!row) fail("no row " + std::to_string(position) + " in " + describeWindow(container));
   if (!cnr.userSetCursor(row)) refused(container, "select a row");
   settle();
@@ -275,7 +275,7 @@ void UserDriver::selectRow(GvWindow& container, long position) {
 
 void UserDriver::enterRow(GvWindow& container, long position) {
   auto& cnr = as<GvCnrCtl>(container);
-  GvRowItem* row = position == 0 ? cnr.cursoredRow() : cnr.rowAt(position);
+  GvRowItem* row = position == 0 ? cnr.cursoredRow() : cnr.rowAt(position - 1);
   if (position != 0 && !row) fail("no row " + std::to_string(position) + " in " + describeWindow(container));
   if (!cnr.userEnter(row)) refused(container, "press Enter");
   settle();

@@ -115,10 +115,9 @@ ZEMPDOList<ZEMColumn> ZEMTable::get_Columns() const {
   ZEMPDOList<ZEMColumn> columns;
   YvRPersistentRelDef* definition = get_TableDefinition();
   if (!definition) return columns;
-  for (auto* column = definition->_getFirst_pHasColumns(); column;
-       column = definition->_getNext_pHasColumns(column)) {
-    columns.add(ZEMColumn(column));
-  }
+  // One pass over the relation: stepping with "next" would look each position up again.
+  for (YvHalvernObject* column : definition->related(YvRPersistentRelDef::kHasColumns))
+    columns.add(ZEMColumn(static_cast<YvRColumnDefinition*>(column)));
   return columns;
 }
 
