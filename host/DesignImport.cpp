@@ -112,6 +112,15 @@ class DesignImport::Reader {
     return value;
   }
 
+  System system(const json& value, const std::string& at) const;
+  Collection collection(const json& value, const std::string& at) const;
+  Table table(const json& value, const std::string& at, const std::string& collection) const;
+  Column column(const json& value, const std::string& at, const std::string& table) const;
+  ForeignKey foreignKey(const json& value, const std::string& at, const std::string& table,
+                        const std::set<std::string>& columns) const;
+  Index index(const json& value, const std::string& at, const std::string& table,
+              const std::set<std::string>& columns) const;
+
   // A list of names, none given twice and each one of `allowed`.
   std::vector<std::string> names(const json& list, const std::string& pointer, const std::string& what,
                                  const std::set<std::string>& allowed, const std::string& table) const {
@@ -134,147 +143,185 @@ class DesignImport::Reader {
   const LinedJson& json_;
 };
 
+// ---- reading the description ----
+
+DesignImport::System DesignImport::Reader::system(const json& value, const std::string& at) const {
+  const json& object = this->object(value, at, "a system", {"name", "version", "collections"});
+  System system;
+  system.line = lineOf(at);
+  system.name = text(object, at, "name", true, "a system");
+  std::string what = "system " + system.name;
+  system.version = number(object, at, "version", true, what, 0x7fffffff);
+  const json& collections = array(object, at, "collections", false, what);
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < collections.size(); ++i) {
+    std::string place = at + "/collections/" + std::to_string(i);
+    Collection collection = this->collection(collections[i], place);
+    if (!names.insert(collection.name).second)
+      refuse(place, "collection " + collection.name + " is described twice on " + what);
+    system.collections.push_back(std::move(collection));
+  }
+  return system;
+}
+
+DesignImport::Collection DesignImport::Reader::collection(const json& value, const std::string& at) const {
+  const json& object = this->object(value, at, "a collection", {"name", "tables"});
+  Collection collection;
+  collection.line = lineOf(at);
+  collection.name = text(object, at, "name", true, "a collection");
+  const json& tables = array(object, at, "tables", false, "collection " + collection.name);
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    std::string place = at + "/tables/" + std::to_string(i);
+    Table table = this->table(tables[i], place, collection.name);
+    if (!names.insert(table.fullName).second)
+      refuse(place, "table " + table.fullName + " is described twice");
+    collection.tables.push_back(std::move(table));
+  }
+  return collection;
+}
+
+DesignImport::Table DesignImport::Reader::table(const json& value, const std::string& at,
+                                                const std::string& collection) const {
+  const json& object = this->object(value, at, "a table",
+                                    {"name", "variation", "revision", "annotation", "component", "columns",
+                                     "primaryKey", "uniqueKeys", "foreignKeys", "indexes"});
+  Table table;
+  table.line = lineOf(at);
+  table.name = text(object, at, "name", true, "a table");
+  table.variation = text(object, at, "variation", false, "table " + table.name);
+  table.revision = text(object, at, "revision", false, "table " + table.name);
+  table.fullName =
+      ZEMYvUserObjectName::compose("", collection + "." + table.name, table.variation, table.revision).str();
+  std::string what = "table " + table.fullName;
+  table.annotation = text(object, at, "annotation", false, what);
+  table.component = text(object, at, "component", false, what);
+
+  const json& columns = array(object, at, "columns", false, what);
+  std::set<std::string> columnNames;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    std::string place = at + "/columns/" + std::to_string(i);
+    Column column = this->column(columns[i], place, what);
+    if (!columnNames.insert(column.name).second)
+      refuse(place + "/name", "column " + column.name + " is given twice in " + what);
+    table.columns.push_back(std::move(column));
+  }
+
+  if (object.contains("primaryKey"))
+    table.primaryKey = names(object.at("primaryKey"), at + "/primaryKey",
+                             "the primary key of " + table.fullName, columnNames, what);
+  const json& uniqueKeys = array(object, at, "uniqueKeys", false, what);
+  for (std::size_t i = 0; i < uniqueKeys.size(); ++i) {
+    table.uniqueKeys.push_back(names(uniqueKeys[i], at + "/uniqueKeys/" + std::to_string(i),
+                                     "a unique key of " + table.fullName, columnNames, what));
+  }
+  const json& foreignKeys = array(object, at, "foreignKeys", false, what);
+  std::set<std::string> keyNames;
+  for (std::size_t i = 0; i < foreignKeys.size(); ++i) {
+    std::string place = at + "/foreignKeys/" + std::to_string(i);
+    ForeignKey key = foreignKey(foreignKeys[i], place, table.fullName, columnNames);
+    if (!keyNames.insert(key.name).second)
+      refuse(place, "foreign key " + key.name + " of " + table.fullName + " is described twice");
+    table.foreignKeys.push_back(std::move(key));
+  }
+  const json& indexes = array(object, at, "indexes", false, what);
+  std::set<std::string> indexNames;
+  for (std::size_t i = 0; i < indexes.size(); ++i) {
+    std::string place = at + "/indexes/" + std::to_string(i);
+    Index index = this->index(indexes[i], place, table.fullName, columnNames);
+    if (!indexNames.insert(index.name).second)
+      refuse(place, "index " + index.name + " of " + table.fullName + " is described twice");
+    table.indexes.push_back(std::move(index));
+  }
+  return table;
+}
+
+DesignImport::Column DesignImport::Reader::column(const json& value, const std::string& at,
+                                                  const std::string& table) const {
+  const json& object = this->object(value, at, "a column",
+                                    {"name", "type", "length", "precision", "scale", "nulls", "default",
+                                     "defaultValue", "comment", "label"});
+  Column column;
+  column.name = text(object, at, "name", true, "a column of " + table);
+  std::string what = "column " + column.name + " of " + table;
+  std::string type = text(object, at, "type", true, what);
+  auto typeCode = DesignTerms::dataType(type);
+  if (!typeCode)
+    refuse(at + "/type", "unknown type " + inQuotes(type) + " of " + what +
+                             " (types: " + DesignTerms::dataTypeWords() + ")");
+  column.type = *typeCode;
+  column.length = number(object, at, "length", false, what, 32767);
+  column.precision = number(object, at, "precision", false, what, 53);
+  column.scale = number(object, at, "scale", false, what, 53);
+  if (object.contains("nulls")) {
+    std::string nulls = text(object, at, "nulls", false, what);
+    auto code = DesignTerms::nullable(nulls);
+    if (!code)
+      refuse(at + "/nulls", "unknown nulls " + inQuotes(nulls) + " of " + what +
+                                " (choices: " + DesignTerms::nullableWords() + ")");
+    column.nulls = *code;
+  }
+  if (object.contains("default")) {
+    std::string option = text(object, at, "default", false, what);
+    auto code = DesignTerms::defaultOption(option);
+    if (!code)
+      refuse(at + "/default", "unknown default " + inQuotes(option) + " of " + what +
+                                  " (choices: " + DesignTerms::defaultOptionWords() + ")");
+    column.defaultOption = *code;
+  }
+  column.defaultValue = text(object, at, "defaultValue", false, what);
+  column.comment = text(object, at, "comment", false, what);
+  column.label = text(object, at, "label", false, what);
+  return column;
+}
+
+DesignImport::ForeignKey DesignImport::Reader::foreignKey(const json& value, const std::string& at,
+                                                          const std::string& table,
+                                                          const std::set<std::string>& columns) const {
+  const json& object =
+      this->object(value, at, "a foreign key", {"name", "columns", "references", "onDelete"});
+  ForeignKey key;
+  key.line = lineOf(at);
+  key.name = text(object, at, "name", true, "a foreign key of table " + table);
+  std::string what = "foreign key " + key.name + " of " + table;
+  if (!object.contains("columns")) refuse(at, what + " has no \"columns\"");
+  key.columns = names(object.at("columns"), at + "/columns", what, columns, "table " + table);
+  key.references = text(object, at, "references", true, what);
+  key.onDelete = text(object, at, "onDelete", false, what);
+  if (key.onDelete.empty()) key.onDelete = "restrict";
+  if (!DesignTerms::isDeleteRule(key.onDelete))
+    refuse(at + "/onDelete", "unknown delete rule " + inQuotes(key.onDelete) + " of " + what +
+                                 " (choices: " + DesignTerms::deleteRuleWords() + ")");
+  return key;
+}
+
+DesignImport::Index DesignImport::Reader::index(const json& value, const std::string& at,
+                                                const std::string& table,
+                                                const std::set<std::string>& columns) const {
+  const json& object = this->object(value, at, "an index", {"name", "columns"});
+  Index index;
+  index.name = text(object, at, "name", true, "an index of table " + table);
+  std::string what = "index " + index.name + " of " + table;
+  if (!object.contains("columns")) refuse(at, what + " has no \"columns\"");
+  index.columns = names(object.at("columns"), at + "/columns", what, columns, "table " + table);
+  return index;
+}
+
 DesignImport::DesignImport(const std::string& text) : json_(LinedJson::parse(text)) {
   Reader reader(json_);
   const json& root = reader.object(json_.value(), "", "the description", {"systems"});
   const json& systems = reader.array(root, "", "systems", true, "the description");
-  std::set<std::string> systemNames;
-  for (std::size_t s = 0; s < systems.size(); ++s) {
-    std::string sp = "/systems/" + std::to_string(s);
-    const json& sj = reader.object(systems[s], sp, "a system", {"name", "version", "collections"});
-    System system;
-    system.line = reader.lineOf(sp);
-    system.name = reader.text(sj, sp, "name", true, "a system");
-    std::string systemWhat = "system " + system.name;
-    system.version = reader.number(sj, sp, "version", true, systemWhat, 0x7fffffff);
-    if (!systemNames.insert(system.name).second) reader.refuse(sp, systemWhat + " is described twice");
-
-    const json& collections = reader.array(sj, sp, "collections", false, systemWhat);
-    std::set<std::string> collectionNames;
-    for (std::size_t c = 0; c < collections.size(); ++c) {
-      std::string cp = sp + "/collections/" + std::to_string(c);
-      const json& cj = reader.object(collections[c], cp, "a collection", {"name", "tables"});
-      Collection collection;
-      collection.line = reader.lineOf(cp);
-      collection.name = reader.text(cj, cp, "name", true, "a collection");
-      std::string collectionWhat = "collection " + collection.name;
-      if (!collectionNames.insert(collection.name).second)
-        reader.refuse(cp, collectionWhat + " is described twice on " + systemWhat);
-
-      const json& tables = reader.array(cj, cp, "tables", false, collectionWhat);
-      std::set<std::string> tableNames;
-      for (std::size_t t = 0; t < tables.size(); ++t) {
-        std::string tp = cp + "/tables/" + std::to_string(t);
-        const json& tj = reader.object(tables[t], tp, "a table",
-                                       {"name", "variation", "revision", "annotation", "component", "columns",
-                                        "primaryKey", "uniqueKeys", "foreignKeys", "indexes"});
-        Table table;
-        table.line = reader.lineOf(tp);
-        table.name = reader.text(tj, tp, "name", true, "a table");
-        table.variation = reader.text(tj, tp, "variation", false, "table " + table.name);
-        table.revision = reader.text(tj, tp, "revision", false, "table " + table.name);
-        table.fullName = ZEMYvUserObjectName::compose("", collection.name + "." + table.name, table.variation,
-                                                      table.revision)
-                             .str();
-        std::string tableWhat = "table " + table.fullName;
-        table.annotation = reader.text(tj, tp, "annotation", false, tableWhat);
-        table.component = reader.text(tj, tp, "component", false, tableWhat);
-        if (!tableNames.insert(table.fullName).second) reader.refuse(tp, tableWhat + " is described twice");
-
-        const json& columns = reader.array(tj, tp, "columns", false, tableWhat);
-        std::set<std::string> columnNames;
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-          std::string kp = tp + "/columns/" + std::to_string(k);
-          const json& kj = reader.object(columns[k], kp, "a column",
-                                         {"name", "type", "length", "precision", "scale", "nulls", "default",
-                                          "defaultValue", "comment", "label"});
-          Column column;
-          column.name = reader.text(kj, kp, "name", true, "a column of " + tableWhat);
-          std::string columnWhat = "column " + column.name + " of " + tableWhat;
-          if (!columnNames.insert(column.name).second)
-            reader.refuse(kp + "/name", "column " + column.name + " is given twice in " + tableWhat);
-          std::string type = reader.text(kj, kp, "type", true, columnWhat);
-          auto typeCode = DesignTerms::dataType(type);
-          if (!typeCode)
-            reader.refuse(kp + "/type", "unknown type " + inQuotes(type) + " of " + columnWhat +
-                                            " (types: " + DesignTerms::dataTypeWords() + ")");
-          column.type = *typeCode;
-          column.length = reader.number(kj, kp, "length", false, columnWhat, 32767);
-          column.precision = reader.number(kj, kp, "precision", false, columnWhat, 53);
-          column.scale = reader.number(kj, kp, "scale", false, columnWhat, 53);
-          if (kj.contains("nulls")) {
-            std::string nulls = reader.text(kj, kp, "nulls", false, columnWhat);
-            auto code = DesignTerms::nullable(nulls);
-            if (!code)
-              reader.refuse(kp + "/nulls", "unknown nulls " + inQuotes(nulls) + " of " + columnWhat +
-                                               " (choices: " + DesignTerms::nullableWords() + ")");
-            column.nulls = *code;
-          }
-          if (kj.contains("default")) {
-            std::string option = reader.text(kj, kp, "default", false, columnWhat);
-            auto code = DesignTerms::defaultOption(option);
-            if (!code)
-              reader.refuse(kp + "/default", "unknown default " + inQuotes(option) + " of " + columnWhat +
-                                                 " (choices: " + DesignTerms::defaultOptionWords() + ")");
-            column.defaultOption = *code;
-          }
-          column.defaultValue = reader.text(kj, kp, "defaultValue", false, columnWhat);
-          column.comment = reader.text(kj, kp, "comment", false, columnWhat);
-          column.label = reader.text(kj, kp, "label", false, columnWhat);
-          table.columns.push_back(column);
-        }
-
-        if (tj.contains("primaryKey"))
-          table.primaryKey = reader.names(tj.at("primaryKey"), tp + "/primaryKey",
-                                          "the primary key of " + table.fullName, columnNames, tableWhat);
-        const json& uniqueKeys = reader.array(tj, tp, "uniqueKeys", false, tableWhat);
-        for (std::size_t u = 0; u < uniqueKeys.size(); ++u) {
-          table.uniqueKeys.push_back(reader.names(uniqueKeys[u], tp + "/uniqueKeys/" + std::to_string(u),
-                                                  "a unique key of " + table.fullName, columnNames,
-                                                  tableWhat));
-        }
-        const json& foreignKeys = reader.array(tj, tp, "foreignKeys", false, tableWhat);
-        std::set<std::string> foreignKeyNames;
-        for (std::size_t f = 0; f < foreignKeys.size(); ++f) {
-          std::string fp = tp + "/foreignKeys/" + std::to_string(f);
-          const json& fj = reader.object(foreignKeys[f], fp, "a foreign key",
-                                         {"name", "columns", "references", "onDelete"});
-          ForeignKey key;
-          key.line = reader.lineOf(fp);
-          key.name = reader.text(fj, fp, "name", true, "a foreign key of " + tableWhat);
-          std::string keyWhat = "foreign key " + key.name + " of " + table.fullName;
-          if (!foreignKeyNames.insert(key.name).second) reader.refuse(fp, keyWhat + " is described twice");
-          if (!fj.contains("columns")) reader.refuse(fp, keyWhat + " has no \"columns\"");
-          key.columns = reader.names(fj.at("columns"), fp + "/columns", keyWhat, columnNames, tableWhat);
-          key.references = reader.text(fj, fp, "references", true, keyWhat);
-          key.onDelete = reader.text(fj, fp, "onDelete", false, keyWhat);
-          if (key.onDelete.empty()) key.onDelete = "restrict";
-          if (!DesignTerms::isDeleteRule(key.onDelete))
-            reader.refuse(fp + "/onDelete", "unknown delete rule " + inQuotes(key.onDelete) + " of " +
-                                                keyWhat + " (choices: " + DesignTerms::deleteRuleWords() +
-                                                ")");
-          table.foreignKeys.push_back(key);
-        }
-        const json& indexes = reader.array(tj, tp, "indexes", false, tableWhat);
-        std::set<std::string> indexNames;
-        for (std::size_t i = 0; i < indexes.size(); ++i) {
-          std::string ip = tp + "/indexes/" + std::to_string(i);
-          const json& ij = reader.object(indexes[i], ip, "an index", {"name", "columns"});
-          Index index;
-          index.name = reader.text(ij, ip, "name", true, "an index of " + tableWhat);
-          std::string indexWhat = "index " + index.name + " of " + table.fullName;
-          if (!indexNames.insert(index.name).second) reader.refuse(ip, indexWhat + " is described twice");
-          if (!ij.contains("columns")) reader.refuse(ip, indexWhat + " has no \"columns\"");
-          index.columns = reader.names(ij.at("columns"), ip + "/columns", indexWhat, columnNames, tableWhat);
-          table.indexes.push_back(index);
-        }
-        collection.tables.push_back(std::move(table));
-      }
-      system.collections.push_back(std::move(collection));
-    }
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < systems.size(); ++i) {
+    std::string place = "/systems/" + std::to_string(i);
+    System system = reader.system(systems[i], place);
+    if (!names.insert(system.name).second)
+      reader.refuse(place, "system " + system.name + " is described twice");
     systems_.push_back(std::move(system));
   }
 }
+
+// ---- making it ----
 
 std::size_t DesignImport::tableCount() const {
   std::size_t count = 0;
