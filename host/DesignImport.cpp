@@ -398,22 +398,22 @@ void DesignImport::makeTable(const Table& plan, const ZEMAuthorizationID& collec
   ZEMTable table(name, collection);
   if (!plan.annotation.empty()) table.set_AnnotationText(plan.annotation);
   if (!plan.component.empty()) table.set_Component(plan.component);
-  for (const Column& spec : plan.columns) {
-    ZEMColumn column(spec.name, table);
-    column.set_Type(spec.type, ZEMColumnEnum::NoKind);
-    column.set_StrLength(static_cast<int>(spec.length));
-    column.set_Precision(static_cast<short>(spec.precision));
-    column.set_Scale(static_cast<short>(spec.scale));
-    column.set_Nullable(spec.nulls);
-    column.set_defaultOption(spec.defaultOption);
-    if (!spec.defaultValue.empty()) column.set_initialValue(spec.defaultValue);
-    if (!spec.comment.empty()) column.set_Comment(spec.comment);
-    if (!spec.label.empty()) column.set_Label(spec.label);
+  for (const Column& planned : plan.columns) {
+    ZEMColumn column(planned.name, table);
+    column.set_Type(planned.type, ZEMColumnEnum::NoKind);
+    column.set_StrLength(static_cast<int>(planned.length));
+    column.set_Precision(static_cast<short>(planned.precision));
+    column.set_Scale(static_cast<short>(planned.scale));
+    column.set_Nullable(planned.nulls);
+    column.set_defaultOption(planned.defaultOption);
+    if (!planned.defaultValue.empty()) column.set_initialValue(planned.defaultValue);
+    if (!planned.comment.empty()) column.set_Comment(planned.comment);
+    if (!planned.label.empty()) column.set_Label(planned.label);
   }
-  for (const Index& spec : plan.indexes) {
-    ZEMIndex index(spec.name, table);
+  for (const Index& planned : plan.indexes) {
+    ZEMIndex index(planned.name, table);
     ZEMPDOList<ZEMColumn> columns = table.get_Columns();
-    for (const std::string& columnName : spec.columns) {
+    for (const std::string& columnName : planned.columns) {
       for (ZEMColumn* column = columns.first(); column; column = columns.next()) {
         if (column->get_SQLIdentifier() == columnName) index.addColumn(*column);
       }
@@ -460,12 +460,12 @@ void DesignImport::intoCurrentRepository() const {
         YvHalvernObject* child = tableOnSystem(plan.name, tablePlan.fullName);
         roots.push_back(child);
         ZEMTable table(static_cast<YvRTRDTable*>(child), 1);
-        for (const ForeignKey& spec : tablePlan.foreignKeys) {
+        for (const ForeignKey& planned : tablePlan.foreignKeys) {
           YvHalvernObject* key = repository.create(DesignTerms::foreignKeyClass, child->versionString());
-          key->setFullName(spec.name);
-          key->setAttribute(DesignTerms::deleteRule, spec.onDelete);
-          relateColumns(key, table, spec.columns);
-          key->setOnlyRelated(DesignTerms::referencesTable, tableOnSystem(plan.name, spec.references));
+          key->setFullName(planned.name);
+          key->setAttribute(DesignTerms::deleteRule, planned.onDelete);
+          relateColumns(key, table, planned.columns);
+          key->setOnlyRelated(DesignTerms::referencesTable, tableOnSystem(plan.name, planned.references));
           child->addRelated(DesignTerms::hasForeignKeys, key);
         }
       }
