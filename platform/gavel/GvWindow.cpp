@@ -159,8 +159,21 @@ void GvWindow::destroyWindow() {
   handle_ = 0;
   visible_ = false;
   if (table().focus == this) table().focus = nullptr;
-  if (table().activeFrame == this) table().activeFrame = nullptr;
+  bool wasActive = table().activeFrame == this;
+  if (wasActive) table().activeFrame = nullptr;
   if (autoDelete_ && !deleting_) GvApplication::current().deleteLater(this);
+  if (wasActive) activateSuccessor();
+}
+
+void GvWindow::activateSuccessor() {
+  // As the platform does: the owner's frame takes over, else the frame shown last.
+  GvWindow* next = owner_ ? owner_->frameWindow() : nullptr;
+  if (!next || !next->isShowing()) {
+    next = nullptr;
+    for (GvWindow* frame : desktopWindow()->children())
+      if (frame->isFrameWindow() && frame->isShowing()) next = frame;
+  }
+  if (next) next->setFocus();
 }
 
 GvWindow& GvWindow::adoptHandler(std::unique_ptr<GvHandler> handler) {

@@ -126,6 +126,7 @@ class GvWindow {
   void removeHandler(GvHandler* handler);
   bool runHandlers(GvEvent& event);
   void removeChild(GvWindow* child);
+  void activateSuccessor();
 
   unsigned long id_;
   GvWindowHandle handle_;
