@@ -3,7 +3,7 @@
 # The README's main job: the sample repository (made in the data directory on first use), a table
 # opened and shown.
 qdrhost_example(readme-main-job INPUT readme-main.input EXPECTED readme-main-job.expected)
-qdrhost_example(inspect-table SCRIPT inspect-table.script EXPECTED inspect-table.expected)
+qdrhost_example(look-at-table SCRIPT look-at-table.script EXPECTED look-at-table.expected)
 
 # Import, then dump: the sample design comes back as it was written.
 qdrhost_example(import-dump REPOSITORY import-dump.qdr FRESH import-dump.qdr IMPORT sample-design.json
