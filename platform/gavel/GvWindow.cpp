@@ -159,10 +159,12 @@ void GvWindow::destroyWindow() {
   handle_ = 0;
   visible_ = false;
   if (table().focus == this) table().focus = nullptr;
-  bool wasActive = table().activeFrame == this;
-  if (wasActive) table().activeFrame = nullptr;
+  if (table().activeFrame == this) {
+    table().activeFrame = nullptr;
+    activateSuccessor();
+  }
+  // Last: at dispatch depth 0 this deletes the object at once.
   if (autoDelete_ && !deleting_) GvApplication::current().deleteLater(this);
-  if (wasActive) activateSuccessor();
 }
 
 void GvWindow::activateSuccessor() {
