@@ -3,17 +3,15 @@
 // data-object manager.
 
 #include "gavel/GvString.h"
-#include "pagekit/KData.h"
-#include "pagekit/KDataFactory.h"
+#include "table_designer/QdrumDataFactory.h"
 
 class ZEMKeyRange;
 
-class QdrumtdaFactory : public KDataFactory {
+class Qdrumtda;
+
+class QdrumtdaFactory : public QdrumDataFactory<Qdrumtda> {
  public:
-  explicit QdrumtdaFactory(const GvString& name) : KDataFactory(name) {}
-  KData* makeDataObject() const override;
-  // Answers a fresh default object whatever it is given.
-  KData* cloneDataObject(KData* original) const override;
+  using QdrumDataFactory<Qdrumtda>::QdrumDataFactory;
 };
 
 class Qdrumtda : public KData {

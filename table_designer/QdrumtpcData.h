@@ -1,15 +1,13 @@
 #pragma once
 // A page data object holding one number (made only through its factory).
 
-#include "pagekit/KData.h"
-#include "pagekit/KDataFactory.h"
+#include "table_designer/QdrumDataFactory.h"
 
-class QdrumtpcDataFactory : public KDataFactory {
+class QdrumtpcData;
+
+class QdrumtpcDataFactory : public QdrumDataFactory<QdrumtpcData> {
  public:
-  explicit QdrumtpcDataFactory(const GvString& name) : KDataFactory(name) {}
-  KData* makeDataObject() const override;
-  // Answers a fresh default object whatever it is given.
-  KData* cloneDataObject(KData* original) const override;
+  using QdrumDataFactory<QdrumtpcData>::QdrumDataFactory;
 };
 
 class QdrumtpcData : public KData {

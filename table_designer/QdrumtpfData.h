@@ -1,15 +1,13 @@
 #pragma once
 // A page data object holding one number (the physical-designs page keeps one).
 
-#include "pagekit/KData.h"
-#include "pagekit/KDataFactory.h"
+#include "table_designer/QdrumDataFactory.h"
 
-class QdrumtpfDataFactory : public KDataFactory {
+class QdrumtpfData;
+
+class QdrumtpfDataFactory : public QdrumDataFactory<QdrumtpfData> {
  public:
-  explicit QdrumtpfDataFactory(const GvString& name) : KDataFactory(name) {}
-  KData* makeDataObject() const override;
-  // Answers a fresh default object whatever it is given.
-  KData* cloneDataObject(KData* original) const override;
+  using QdrumDataFactory<QdrumtpfData>::QdrumDataFactory;
 };
 
 class QdrumtpfData : public KData {

@@ -1,15 +1,13 @@
 #pragma once
 // A page data object holding one number (made only through its factory).
 
-#include "pagekit/KData.h"
-#include "pagekit/KDataFactory.h"
+#include "table_designer/QdrumDataFactory.h"
 
-class ZEMGRangePanelDataFactory : public KDataFactory {
+class ZEMGRangePanelData;
+
+class ZEMGRangePanelDataFactory : public QdrumDataFactory<ZEMGRangePanelData> {
  public:
-  explicit ZEMGRangePanelDataFactory(const GvString& name) : KDataFactory(name) {}
-  KData* makeDataObject() const override;
-  // Answers a fresh default object whatever it is given.
-  KData* cloneDataObject(KData* original) const override;
+  using QdrumDataFactory<ZEMGRangePanelData>::QdrumDataFactory;
 };
 
 class ZEMGRangePanelData : public KData {
