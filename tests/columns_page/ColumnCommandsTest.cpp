@@ -197,7 +197,7 @@ TEST_F(ColumnCommandsTest, ResetDropsTheQueuedEditsAndShowsTheModelAgain) {
 TEST_F(ColumnCommandsTest, EnterOnARowAsksToOpenIt) {
   open(fourColumns());
   GvApplication::current().clearPostedLog();
-  ASSERT_TRUE(container().userEnter(container().rowAt(2)));
+  driver.enterRow(container(), 3);
   bool openPosted = false;
   for (const auto& posted : GvApplication::current().postedLog())
     openPosted =

@@ -95,12 +95,7 @@ class ColumnsPageFixture : public TableDesignerTest {
     return dynamic_cast<QdrumtccObject&>(*container().rowAt(position - 1));
   }
   // The person clicks a row (1-based).
-  void selectRow(long position) {
-    GvRowItem* target = container().rowAt(position - 1);
-    ASSERT_NE(target, nullptr) << "no row " << position;
-    ASSERT_TRUE(container().userSetCursor(target));
-    driver.runUntilIdle();
-  }
+  void selectRow(long position) { driver.selectRow(container(), position); }
   void deleteRow(long position) {
     selectRow(position);
     driver.expectBox("QDR2015I").answer(5);
