@@ -35,7 +35,6 @@ class QdrumtnbNbk : public YvNotebook,
   void setFocustoGeneralPage();
 
   ZEMTable* table() const { return table_; }
-  GvPageHandle columnsPage() const { return columnsPageHandle; }
   GvPageHandle generalPageHandle() const { return generalPageHandle_; }
 
   // YvPageHandler:

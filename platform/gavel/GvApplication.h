@@ -41,7 +41,6 @@ class GvApplication {
   // A window deleted by other means is no longer waiting.
   void forget(GvWindow* window);
   void flushDeletions();
-  std::size_t windowsAwaitingDeletion() const { return doomed_.size(); }
 
  private:
   std::deque<GvPostedEvent> queue_;

@@ -11,7 +11,9 @@
 #include "kit/YvMenuBar.h"
 #include "model/ZEMPDDSystem.h"
 #include "services/HVException.h"
+#include "services/QdruminwWin.h"
 #include "support/TableDesignerTest.h"
+#include "table_designer/QdrumiPresentor.h"
 #include "table_designer/QdrumtnbNbk.h"
 
 namespace {
@@ -164,4 +166,34 @@ TEST_F(OpenTableDesignerTest, ExceptionHandlerOfAClosedDesignerIsNeverUsed) {
   throwing.handleEventsFor(&first);
   driver.expectBox("QDR2294I").withOwner(first.handle()).answer(2);
   EXPECT_THROW(driver.chooseMenu(first, 42537), GvException);
+}
+
+TEST_F(OpenTableDesignerTest, IndexPresentorOpensTheIndexDesigner) {
+  SampleRepository local;
+  local.system("SYS259", 259);
+  ZEMTable table = local.table("T", {{"ID"}});
+  ZEMIndex index = local.index(table, "TIX", {"ID"});
+
+  QdrumiPresentor existing(nullptr, true, 0);
+  existing.setModel(index.getCacheObject());
+  EXPECT_TRUE(existing.open());
+  EXPECT_EQ(existing.rdbVersion, 259);
+  ASSERT_NE(existing.modelObject, nullptr);
+  EXPECT_TRUE(*static_cast<ZEMIndex*>(existing.modelObject) == index);
+  auto* designer = dynamic_cast<QdruminwWin*>(existing.getWindowForNewObject());
+  ASSERT_NE(designer, nullptr);
+  EXPECT_EQ(designer->presentor(), &existing);
+
+  QdrumiPresentor again(nullptr, true, 0);
+  again.setModel(index.getCacheObject());
+  again.open();
+  EXPECT_EQ(again.getWindowForNewObject(), nullptr) << "the open designer is brought forward";
+
+  QdrumiPresentor newIndex(true, 259);
+  newIndex.setParentModel(table.getCacheObject());
+  newIndex.open();
+  EXPECT_EQ(newIndex.modelObject, nullptr);
+  EXPECT_NE(newIndex.getWindowForNewObject(), nullptr);
+  EXPECT_EQ(QdruminwWin::openings(), (std::vector<void*>{&existing, &newIndex}));
+  UserDriver::destroyAllWindows();
 }

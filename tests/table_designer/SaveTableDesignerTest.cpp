@@ -10,6 +10,7 @@
 #include "gavel/GvResourceLibrary.h"
 #include "kit/YvMenuBar.h"
 #include "model/ZEMPDDSystem.h"
+#include "presentation/WFIconicList.h"
 #include "repository/RKException.h"
 #include "services/HVException.h"
 #include "services/HVStoreProgressIndicator.h"
@@ -91,6 +92,8 @@ TEST_F(SaveTableDesignerTest, OkStoresIntoTheRepositoryFileAndCloses) {
     EXPECT_EQ(store.rect, GvRectangle(200, 200, 550, 450));
     EXPECT_TRUE(store.finished && !store.failed);
     EXPECT_EQ(presentor().observerNotifications(), 1);
+    ASSERT_FALSE(WFIconicList::insertions().empty());
+    EXPECT_EQ(WFIconicList::insertions().back().second, employee.getCacheObject());
   }
   // A fresh repository object reads what the store wrote.
   YvRepository::setCurrent(YvRepository::openFile(file.path()));
