@@ -21,6 +21,11 @@ class GvException : public std::exception {
   // Text at a 0-based index; empty when there is none.
   GvString text(unsigned long index) const { return index < texts_.size() ? texts_[index] : GvString(); }
   virtual const char* name() const { return "GvException"; }
+  // What a message box tells of the exception: a message exception answers its message id, inserts
+  // and catalogue text; this class has no id and tells its last text.
+  virtual GvString messageId() const { return GvString(); }
+  virtual std::vector<GvString> inserts() const { return {}; }
+  virtual GvString getUserMessage() const { return text(texts_.empty() ? 0 : textCount() - 1); }
   const char* what() const noexcept override;
 
   // Set once the process-wide handler has been asked about this exception, so that enclosing event

@@ -2,7 +2,6 @@
 
 #include "gavel/GvResourceLibrary.h"
 #include "repository/YvHalvernObject.h"
-#include "services/HVException.h"
 
 int YvMessageBox::Button::response() const {
   if (kindOrText_ == 1 || kindOrText_ == 2) return static_cast<int>(kindOrText_);
@@ -13,13 +12,9 @@ int YvMessageBox::Button::response() const {
 YvMessageBox::YvMessageBox(const GvException& exception, GvWindow* owner, int messageType) {
   request_.owner = owner ? owner->handle() : 0;
   request_.messageType = messageType;
-  if (const auto* message = dynamic_cast<const HVException*>(&exception)) {
-    request_.messageId = message->messageId();
-    request_.inserts = message->inserts();
-    request_.text = message->getUserMessage();
-  } else {
-    request_.text = exception.text(exception.textCount() ? exception.textCount() - 1 : 0);
-  }
+  request_.messageId = exception.messageId();
+  request_.inserts = exception.inserts();
+  request_.text = exception.getUserMessage();
   request_.defaultButtons = true;
   request_.buttons[0] = {1, true};
 }

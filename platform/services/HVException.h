@@ -17,10 +17,10 @@ class HVException : public GvException {
   // A message made from a repository failure; the caller still deletes the repository exception.
   explicit HVException(RKException* failure);
 
-  const GvString& messageId() const { return id_; }
-  const std::vector<GvString>& inserts() const { return inserts_; }
+  GvString messageId() const override { return id_; }
+  std::vector<GvString> inserts() const override { return inserts_; }
   // The catalogue text with its inserts.
-  GvString getUserMessage() const;
+  GvString getUserMessage() const override;
   const char* name() const override { return "HVException"; }
 
  private:
