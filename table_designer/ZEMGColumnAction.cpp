@@ -26,7 +26,7 @@ ZEMTable* ZEMGColumnAction::table() const {
 }
 
 Qdrumtdc* ZEMGColumnAction::record(const GvString& name) const {
-  ZEMGColumnData* data = get_ColumnData();
+  ZEMGColumnData* data = ZEMGColumnData::of(*this);
   return data ? data->elementWithKey(name) : nullptr;
 }
 
@@ -95,10 +95,10 @@ void* ZEMGColumnAction::removeAction() {
     int position = removed->get_PositionInList();
     table()->removeColumn(*column);
     // One walk renumbers every later column, where a look-up per position would walk once each.
-    get_ColumnData()->forEach([position](Qdrumtdc* other) {
+    ZEMGColumnData::of(*this)->forEach([position](Qdrumtdc* other) {
       if (other->get_PositionInList() > position) other->set_PositionInList(other->get_PositionInList() - 1);
     });
   }
-  if (ZEMGColumnData* data = get_ColumnData()) data->removeElementWithKey(columnName);
+  if (ZEMGColumnData* data = ZEMGColumnData::of(*this)) data->removeElementWithKey(columnName);
   return get_Target();
 }

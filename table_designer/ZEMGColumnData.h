@@ -11,13 +11,19 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "framework/ZEMGAction.h"
+#include "framework/ZEMGActionData.h"
 #include "gavel/GvKeyBag.h"
 #include "gavel/GvString.h"
 #include "table_designer/Qdrumtdc.h"
 
-class ZEMGColumnData : public GvKeyBag<Qdrumtdc*, GvString> {
+class ZEMGColumnData : public GvKeyBag<Qdrumtdc*, GvString>, public ZEMGActionData {
  public:
   ZEMGColumnData();
+  // The set an action list gave the action (null when none was given).
+  static ZEMGColumnData* of(const ZEMGAction& action) {
+    return static_cast<ZEMGColumnData*>(action.get_ColumnData());
+  }
   ~ZEMGColumnData() override;
 
   void add(Qdrumtdc* record);

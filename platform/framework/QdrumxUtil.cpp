@@ -1,7 +1,7 @@
 #include "framework/QdrumxUtil.h"
 
-#include "kit/YvFrameWindow.h"
 #include "kit/YvGUI.h"
+#include "presentation/YvFrameWindow.h"
 
 GvString QdrumxUtil::sGetVersionContext(GvWindow* window) {
   auto* frame = dynamic_cast<YvFrameWindow*>(window ? window->frameWindow() : nullptr);

@@ -2,9 +2,8 @@
 // The change model: an edit recorded on a page, performed on save. An action works on a target model
 // object, or refers by placeholder name to an object an earlier create action of the same save makes.
 
+#include "framework/ZEMGActionData.h"
 #include "gavel/GvString.h"
-
-class ZEMGColumnData;
 
 class ZEMGAction {
  public:
@@ -40,8 +39,8 @@ class ZEMGAction {
   void* get_Target() const { return target_; }
   void set_Target(void* target) { target_ = target; }
   ZEMGActionType get_ActionType() const { return actionType_; }
-  ZEMGColumnData* get_ColumnData() const { return columnData_; }
-  void set_ColumnData(ZEMGColumnData* data) { columnData_ = data; }
+  ZEMGActionData* get_ColumnData() const { return columnData_; }
+  void set_ColumnData(ZEMGActionData* data) { columnData_ = data; }
   const GvString& get_PlaceHolderName() const { return placeholderName_; }
 
   // Rename information of key actions: the object gets a new name when it is performed.
@@ -57,7 +56,7 @@ class ZEMGAction {
  private:
   void* target_ = nullptr;
   ZEMGActionType actionType_;
-  ZEMGColumnData* columnData_ = nullptr;
+  ZEMGActionData* columnData_ = nullptr;
   GvString placeholderName_;
   bool renameFlag_ = false;
   GvString newName_;

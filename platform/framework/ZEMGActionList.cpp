@@ -25,7 +25,7 @@ void ZEMGActionList::removeAtPosition(std::size_t position) {
   actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(position - 1));
 }
 
-void ZEMGActionList::set_ColumnData(ZEMGColumnData* data) {
+void ZEMGActionList::set_ColumnData(ZEMGActionData* data) {
   columnData_ = data;
   for (auto& action : actions_) action->set_ColumnData(data);
 }

@@ -25,7 +25,7 @@ class ZEMGActionList {
   auto begin() const { return actions_.begin(); }
   auto end() const { return actions_.end(); }
 
-  void set_ColumnData(ZEMGColumnData* data);
+  void set_ColumnData(ZEMGActionData* data);
   // Performs every action in order by its type. An action built by placeholder name without a target
   // gets, as its target, what an earlier create action with that placeholder created. Each action is
   // taken off the list once performed, so a failure half-way leaves only the actions not yet done.
@@ -42,5 +42,5 @@ class ZEMGActionList {
 
   std::vector<std::unique_ptr<ZEMGAction>> actions_;
   std::map<GvString, void*> created_;
-  ZEMGColumnData* columnData_ = nullptr;
+  ZEMGActionData* columnData_ = nullptr;
 };
