@@ -10,11 +10,11 @@
 #include "gavel/GvNotebook.h"
 #include "kit/YvCheckBox.h"
 #include "kit/YvComboBox.h"
-#include "kit/YvFrameWindow.h"
 #include "kit/YvMenuBar.h"
 #include "kit/YvRadioButton.h"
 #include "kit/YvTextSpinButton.h"
 #include "kit/YvViewPort.h"
+#include "presentation/YvFrameWindow.h"
 
 namespace {
 constexpr unsigned long deleteButtonText = 33041;

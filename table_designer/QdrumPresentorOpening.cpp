@@ -1,7 +1,7 @@
 #include "table_designer/QdrumPresentorOpening.h"
 
-#include "kit/YvFrameDirectory.h"
 #include "model/ZEMPDDSystem.h"
+#include "presentation/YvFrameDirectory.h"
 #include "repository/YvHalvernObject.h"
 #include "repository/YvVersionString.h"
 

@@ -11,7 +11,6 @@
 #include "framework/ZEMGHelpHandler.h"
 #include "gavel/GvCommandHandler.h"
 #include "gavel/GvFrameHandler.h"
-#include "kit/YvFrameWindow.h"
 #include "kit/YvHelpWindow.h"
 #include "kit/YvMenuBar.h"
 #include "kit/YvMultiCellCanvas.h"
@@ -20,6 +19,7 @@
 #include "model/ZEMYvUserObjectName.h"
 #include "pagekit/KStandardHandler.h"
 #include "presentation/QdrurWa.h"
+#include "presentation/YvFrameWindow.h"
 #include "services/HVPIMessageHandler.h"
 
 class QdrumtnbNbk;

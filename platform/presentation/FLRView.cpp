@@ -1,7 +1,7 @@
 #include "presentation/FLRView.h"
 
-#include "kit/YvFrameDirectory.h"
 #include "presentation/FLRPresentor.h"
+#include "presentation/YvFrameDirectory.h"
 #include "repository/YvHalvernObject.h"
 
 FLRView::~FLRView() = default;

@@ -1,4 +1,4 @@
-#include "kit/YvFrameDirectory.h"
+#include "presentation/YvFrameDirectory.h"
 
 YvFrameDirectory& YvFrameDirectory::current() {
   static YvFrameDirectory* directory = new YvFrameDirectory;  // lives as long as the process

@@ -1,10 +1,10 @@
-#include "kit/YvFrameWindow.h"
+#include "presentation/YvFrameWindow.h"
 
 #include <algorithm>
 
 #include "gavel/GvResourceLibrary.h"
-#include "kit/YvFrameDirectory.h"
 #include "kit/YvMenuBar.h"
+#include "presentation/YvFrameDirectory.h"
 
 namespace {
 std::vector<GvWindowHandle>& windowListEntries() {

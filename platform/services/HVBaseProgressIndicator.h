@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "kit/YvFrameWindow.h"
+#include "presentation/YvFrameWindow.h"
 
 class HVBaseProgressIndicator : public YvFrameWindow {
  public:

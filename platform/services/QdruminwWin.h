@@ -1,10 +1,10 @@
 #pragma once
-// The index designer of the sibling index library, as far as the table designer meets it: opened for an
+// The index designer of the sibling index library, as far as a designer meets it: opened for an
 // index presentor, it keeps the designer events it receives.
 
 #include <vector>
 
-#include "kit/YvFrameWindow.h"
+#include "presentation/YvFrameWindow.h"
 
 class QdruminwWin : public YvFrameWindow {
  public:

@@ -6,10 +6,10 @@
 #include "gavel/GvCommandHandler.h"
 #include "kit/YvCheckBox.h"
 #include "kit/YvEntryField.h"
-#include "kit/YvFrameWindow.h"
 #include "kit/YvMultiCellCanvas.h"
 #include "kit/YvPushButton.h"
 #include "kit/YvStaticText.h"
+#include "presentation/YvFrameWindow.h"
 #include "services/StoreDataObject.h"
 
 class QdrupsavPnl : public YvFrameWindow, public GvCommandHandler {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gavel/GvCommandHandler.h"
-#include "kit/YvFrameWindow.h"
+#include "presentation/YvFrameWindow.h"
 #include "repository/YvModelCollection.h"
 #include "services/popOrSearchData.h"
 
