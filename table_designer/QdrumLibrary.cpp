@@ -1,11 +1,19 @@
-// The library's static objects: the page-data factories, built in this order when the library is
-// loaded and destroyed in the reverse order when it is unloaded. They are defined in one place so that
-// the order holds.
+// The library's static objects: its text and message catalogues made known to the platform, then the
+// page-data factories, built in this order when the library is loaded and destroyed in the reverse
+// order when it is unloaded. They are defined in one place so that the order holds.
 
+#include "gavel/GvCatalogue.h"
 #include "table_designer/Qdrumtda.h"
 #include "table_designer/QdrumtpcData.h"
 #include "table_designer/QdrumtpfData.h"
 #include "table_designer/ZEMGRangePanelData.h"
+
+// Generated from the resources/ folders of the library's subsystems.
+extern const GvCatalogue::Source qdrumCatalogues[];
+
+namespace {
+const GvCatalogue::Registration catalogues(qdrumCatalogues);
+}  // namespace
 
 QdrumtpcDataFactory QdrumtpcData::factory("QdrumtpcData");
 QdrumtdaFactory Qdrumtda::factory("Qdrumtda");

@@ -1,6 +1,13 @@
 #include "gavel/GvCatalogue.h"
 
+#include <algorithm>
 #include <sstream>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// The platform's own catalogues, generated from platform/resources.
+extern const GvCatalogue::Source qdrPlatformCatalogues[];
 
 namespace {
 std::string trim(const std::string& s) {
@@ -22,18 +29,59 @@ std::string unescape(const std::string& s) {
   }
   return out;
 }
-}  // namespace
 
-std::vector<std::pair<std::string, GvString>> GvCatalogue::parse(const char* text) {
+std::vector<std::pair<std::string, GvString>> parse(const char* text) {
   std::vector<std::pair<std::string, GvString>> entries;
-  std::istringstream lines(text ? text : "");
+  std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {
     std::string trimmed = trim(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     std::size_t equals = trimmed.find('=');
     if (equals == std::string::npos) continue;
-    entries.emplace_back(trim(trimmed.substr(0, equals)), GvString(unescape(trim(trimmed.substr(equals + 1)))));
+    entries.emplace_back(trim(trimmed.substr(0, equals)),
+                         GvString(unescape(trim(trimmed.substr(equals + 1)))));
   }
   return entries;
+}
+
+struct Known {
+  const GvCatalogue::Source* library;  // the array it came from
+  GvCatalogue::Kind kind;
+  std::unordered_map<std::string, GvString> entries;
+};
+
+void add(std::vector<Known>& known, const GvCatalogue::Source* sources) {
+  for (const GvCatalogue::Source* source = sources; source->content; ++source) {
+    Known& catalogue = known.emplace_back(Known{sources, source->kind, {}});
+    // The first of two entries with one key holds, as in a look-up across catalogues.
+    for (auto& [key, text] : parse(source->content)) catalogue.entries.emplace(key, text);
+  }
+}
+
+// Lives as long as the process: libraries take their catalogues off while their statics go.
+std::vector<Known>& known() {
+  static auto* catalogues = [] {
+    auto* list = new std::vector<Known>;
+    add(*list, qdrPlatformCatalogues);
+    return list;
+  }();
+  return *catalogues;
+}
+}  // namespace
+
+GvCatalogue::Registration::Registration(const Source* sources) : sources_(sources) {
+  add(known(), sources);
+}
+
+GvCatalogue::Registration::~Registration() {
+  std::erase_if(known(), [this](const Known& catalogue) { return catalogue.library == sources_; });
+}
+
+const GvString* GvCatalogue::find(Kind kind, const std::string& key) {
+  for (const Known& catalogue : known()) {
+    if (catalogue.kind != kind) continue;
+    if (auto found = catalogue.entries.find(key); found != catalogue.entries.end()) return &found->second;
+  }
+  return nullptr;
 }

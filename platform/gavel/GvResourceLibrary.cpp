@@ -1,25 +1,11 @@
 #include "gavel/GvResourceLibrary.h"
 
 #include <map>
+#include <string>
 
 #include "gavel/GvCatalogue.h"
 
-extern const char* const qdrTextCatalogue;
-
 namespace {
-std::map<unsigned long, GvString>& texts() {
-  static std::map<unsigned long, GvString> table = [] {
-    std::map<unsigned long, GvString> loaded;
-    for (const auto& [key, value] : GvCatalogue::parse(qdrTextCatalogue)) {
-      // Other resources (menus) share the file under keys that are not numbers.
-      if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) continue;
-      loaded[std::stoul(key)] = value;
-    }
-    return loaded;
-  }();
-  return table;
-}
-
 std::map<unsigned long, GvString>& overrides() {
   static std::map<unsigned long, GvString> table;
   return table;
@@ -28,12 +14,18 @@ std::map<unsigned long, GvString>& overrides() {
 
 GvString GvResourceLibrary::text(unsigned long id) {
   if (auto found = overrides().find(id); found != overrides().end()) return found->second;
-  if (auto found = texts().find(id); found != texts().end()) return found->second;
+  if (const GvString* text = GvCatalogue::find(GvCatalogue::Kind::texts, std::to_string(id))) return *text;
   return "<" + GvString::number(static_cast<long long>(id)) + ">";
 }
 
-bool GvResourceLibrary::hasText(unsigned long id) { return overrides().count(id) || texts().count(id); }
+bool GvResourceLibrary::hasText(unsigned long id) {
+  return overrides().count(id) || GvCatalogue::find(GvCatalogue::Kind::texts, std::to_string(id));
+}
 
-void GvResourceLibrary::setText(unsigned long id, const GvString& text) { overrides()[id] = text; }
+void GvResourceLibrary::setText(unsigned long id, const GvString& text) {
+  overrides()[id] = text;
+}
 
-void GvResourceLibrary::reset() { overrides().clear(); }
+void GvResourceLibrary::reset() {
+  overrides().clear();
+}

@@ -1,6 +1,6 @@
 #pragma once
-// The application's user resource library: texts by numeric identifier, read from the platform's text
-// catalogue. An identifier without a text answers "<id>", so a missing text shows which one it is.
+// The application's user resource library: texts by numeric identifier, read from the text catalogues
+// known at the time (GvCatalogue). An identifier without a text answers "<id>", so a missing text shows which one it is.
 
 #include "gavel/GvString.h"
 

@@ -8,26 +8,21 @@
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvWindow.h"
 
-extern const char* const qdrTextCatalogue;
-
 namespace {
-// Menu resources are the text catalogue's "menu.<id>" entries: item ids separated by blanks.
+// Menu resources are the text catalogues' "menu.<id>" entries: item ids separated by blanks.
 std::vector<unsigned long> menuItems(unsigned long resourceId) {
-  std::string key = "menu." + std::to_string(resourceId);
-  for (const auto& [name, value] : GvCatalogue::parse(qdrTextCatalogue)) {
-    if (name != key) continue;
-    std::vector<unsigned long> ids;
-    std::size_t start = 0;
-    const std::string& text = value.str();
-    while (start < text.size()) {
-      std::size_t end = text.find(' ', start);
-      if (end == std::string::npos) end = text.size();
-      if (end > start) ids.push_back(std::stoul(text.substr(start, end - start)));
-      start = end + 1;
-    }
-    return ids;
+  const GvString* items = GvCatalogue::find(GvCatalogue::Kind::texts, "menu." + std::to_string(resourceId));
+  if (!items) return {};
+  std::vector<unsigned long> ids;
+  std::size_t start = 0;
+  const std::string& text = items->str();
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) ids.push_back(std::stoul(text.substr(start, end - start)));
+    start = end + 1;
   }
-  return {};
+  return ids;
 }
 
 std::map<const GvWindow*, YvMenuBar*>& menuBars() {

@@ -1,5 +1,5 @@
-// The library as the application loads it: its exported entry points, and its static objects (the
-// page-data factories) built at load and destroyed at unload, nothing else.
+// The library as the application loads it: its exported entry points, and its static objects (its
+// catalogues and the page-data factories) built at load and destroyed at unload, nothing else.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "gavel/GvResourceLibrary.h"
 #include "gavel/GvWindow.h"
 #include "pagekit/KDataFactory.h"
+#include "services/HVMessageCatalogue.h"
 
 namespace {
 const std::vector<GvString> factories = {"QdrumtpcData", "Qdrumtda", "QdrumtpfData", "ZEMGRangePanelData"};
@@ -66,4 +68,24 @@ TEST(LibraryLoad, EntryPointsAreExported) {
   };
   for (const char* symbol : entryPoints) EXPECT_NE(dlsym(library, symbol), nullptr) << symbol;
   dlclose(library);
+}
+
+TEST(LibraryLoad, ItsTextsAndMessagesAreKnownFromLoadToUnload) {
+  // The designer's frame title and a message of its columns page, beside a text of the platform.
+  auto designerTexts = [] {
+    return std::vector<bool>{GvResourceLibrary::hasText(42262), HVMessageCatalogue::hasMessage("QDR2015I")};
+  };
+  EXPECT_EQ(designerTexts(), (std::vector<bool>{false, false}));
+
+  void* library = dlopen(QDRUM_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << dlerror();
+  EXPECT_EQ(designerTexts(), (std::vector<bool>{true, true}));
+  EXPECT_EQ(GvResourceLibrary::text(42262), "Table - Vantrel/Tolvar Designer");
+  EXPECT_EQ(HVMessageCatalogue::text("QDR2034I", {"ID"}),
+            "The column ID is used by a key or an index and cannot be deleted.");
+
+  ASSERT_EQ(dlclose(library), 0);
+  EXPECT_EQ(designerTexts(), (std::vector<bool>{false, false}));
+  EXPECT_EQ(GvResourceLibrary::text(42262), "<42262>");
+  EXPECT_EQ(GvResourceLibrary::text(9801), "OK");
 }
