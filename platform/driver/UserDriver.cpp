@@ -6,34 +6,17 @@
 #include "gavel/GvApplication.h"
 #include "gavel/GvCnrCtl.h"
 #include "gavel/GvEditControl.h"
-#include "gavel/GvFont.h"
 #include "gavel/GvListBox.h"
 #include "gavel/GvNotebook.h"
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
+#include "gavel/GvReset.h"
 #include "kit/YvCheckBox.h"
 #include "kit/YvComboBox.h"
-#include "kit/YvEnvironment.h"
-#include "kit/YvGUI.h"
-#include "kit/YvHelpWindow.h"
 #include "kit/YvMenuBar.h"
 #include "kit/YvNotebook.h"
 #include "kit/YvNumericSpinButton.h"
 #include "kit/YvPushButton.h"
 #include "kit/YvRadioButton.h"
 #include "kit/YvTextSpinButton.h"
-#include "model/ZEMPDDSystem.h"
-#include "pagekit/KDobManager.h"
-#include "presentation/FLRPositionHandler.h"
-#include "presentation/WFIconicList.h"
-#include "presentation/YvFrameDirectory.h"
-#include "presentation/YvFrameWindow.h"
-#include "repository/YvRepository.h"
-#include "services/HVOpenProgressIndicator.h"
-#include "services/HVStoreProgressIndicator.h"
-#include "services/QdruminwWin.h"
-#include "services/YvSearchRepositoryDialog.h"
-#include "services/ZemgTypedAdviser.h"
 
 namespace {
 std::string boxText(const GvMessageBoxRequest& request) {
@@ -164,27 +147,7 @@ std::string UserDriver::describe(const GvWindow* root, bool showingOnly) {
 
 void UserDriver::resetPlatform() {
   destroyAllWindows();
-  GvApplication::current().reset();
-  GvTrace::reset();
-  GvResourceLibrary::reset();
-  GvFont::reset();
-  GvNotebook::refuseTabSizes(false);
-  YvFrameDirectory::current().reset();
-  YvFrameWindow::reset();
-  YvHelpWindow::reset();
-  YvEnvironment::reset();
-  FLRPositionHandler::reset();
-  YvGUI::current().reset();
-  WFIconicList::reset();
-  HVStoreProgressIndicator::reset();
-  HVOpenProgressIndicator::reset();
-  YvSearchRepositoryDialog::reset();
-  QdruminwWin::reset();
-  ZemgAdviserJournal::reset();
-  KDobManager::globalManager().reset();
-  GvWindow::setExceptionHandler(nullptr);
-  ZEMPDDSystem::reset();
-  YvRepository::resetCurrent();
+  GvReset::runAll();
 }
 
 // ---- finding windows and the person's actions ----

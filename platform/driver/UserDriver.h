@@ -89,7 +89,8 @@ class UserDriver : public GvInteraction {
 
   // Destroys every window still open (the platform deletes those marked for it).
   static void destroyAllWindows();
-  // Puts every process-wide piece of the platform back as it starts.
+  // Puts every process-wide piece of the platform back as it starts: the windows go, then every
+  // registered reset runs (GvReset).
   static void resetPlatform();
 
   // GvInteraction:

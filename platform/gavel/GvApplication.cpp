@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gavel/GvException.h"
+#include "gavel/GvReset.h"
 
 GvApplication& GvApplication::current() {
   static GvApplication* application = new GvApplication;  // lives as long as the process
@@ -34,6 +35,10 @@ void GvApplication::reset() {
   queue_.clear();
   log_.clear();
 }
+
+namespace {
+const GvReset::Registration registration([] { GvApplication::current().reset(); });
+}  // namespace
 
 void GvApplication::leaveDispatch() {
   if (depth_ > 0) --depth_;

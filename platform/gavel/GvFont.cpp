@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "gavel/GvReset.h"
 #include "gavel/GvWindow.h"
 
 namespace {
@@ -35,3 +36,7 @@ void GvFont::setForWindow(const GvWindow& window, const GvFont& font) {
 void GvFont::reset() {
   windowFonts().clear();
 }
+
+namespace {
+const GvReset::Registration registration(&GvFont::reset);
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gavel/GvException.h"
+#include "gavel/GvReset.h"
 
 namespace {
 GvPageHandle nextPageHandle = 0x100;
@@ -88,6 +89,10 @@ GvNotebook& GvNotebook::setMinorTabSize(GvSize size) {
 void GvNotebook::refuseTabSizes(bool refuse) {
   tabSizesRefused = refuse;
 }
+
+namespace {
+const GvReset::Registration registration([] { GvNotebook::refuseTabSizes(false); });
+}  // namespace
 
 std::string GvNotebook::stateText() const {
   std::string state = " pages=" + std::to_string(pages_.size());

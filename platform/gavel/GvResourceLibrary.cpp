@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gavel/GvCatalogue.h"
+#include "gavel/GvReset.h"
 
 namespace {
 std::map<unsigned long, GvString>& overrides() {
@@ -29,3 +30,7 @@ void GvResourceLibrary::setText(unsigned long id, const GvString& text) {
 void GvResourceLibrary::reset() {
   overrides().clear();
 }
+
+namespace {
+const GvReset::Registration registration(&GvResourceLibrary::reset);
+}  // namespace

@@ -1,5 +1,7 @@
 #include "gavel/GvTrace.h"
 
+#include "gavel/GvReset.h"
+
 namespace {
 struct TraceState {
   bool on = false;
@@ -37,6 +39,10 @@ void GvTrace::reset() {
   state().filter = nullptr;
   state().lines.clear();
 }
+
+namespace {
+const GvReset::Registration registration(&GvTrace::reset);
+}  // namespace
 
 void GvTrace::writeRaw(const std::string& line) {
   if (state().on) state().lines.push_back(line);

@@ -7,6 +7,7 @@
 #include "gavel/GvApplication.h"
 #include "gavel/GvException.h"
 #include "gavel/GvHandler.h"
+#include "gavel/GvReset.h"
 
 namespace {
 struct WindowTable {
@@ -228,6 +229,10 @@ void GvWindow::setExceptionHandler(ExceptionHandlerBase* handler) {
   std::erase(handlers, handler);
   if (handler) handlers.push_back(handler);
 }
+
+namespace {
+const GvReset::Registration registration([] { GvWindow::setExceptionHandler(nullptr); });
+}  // namespace
 
 GvWindow::ExceptionHandlerBase* GvWindow::exceptionHandler() {
   auto& handlers = table().exceptionHandlers;

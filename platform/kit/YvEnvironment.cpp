@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "gavel/GvReset.h"
 #include "gavel/GvWindow.h"
 
 namespace {
@@ -24,3 +25,7 @@ GvString YvEnvironment::variable(const char* name) {
 void YvEnvironment::reset() {
   setDesktopRect(defaultDesktop);
 }
+
+namespace {
+const GvReset::Registration registration(&YvEnvironment::reset);
+}  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "gavel/GvException.h"
+#include "gavel/GvReset.h"
 #include "gavel/GvResourceLibrary.h"
 
 namespace {
@@ -83,6 +84,10 @@ void YvHelpWindow::reset() {
   entries().clear();
   missingLibraries().clear();
 }
+
+namespace {
+const GvReset::Registration registration(&YvHelpWindow::reset);
+}  // namespace
 
 HelpTutorial::HelpTutorial(const GvString& fileName) {
   YvHelpWindow::record({0, YvHelpWindow::Request::tutorial, 0, fileName});

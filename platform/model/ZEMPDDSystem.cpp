@@ -1,6 +1,7 @@
 #include "model/ZEMPDDSystem.h"
 
 #include "gavel/GvException.h"
+#include "gavel/GvReset.h"
 #include "repository/YvRepository.h"
 #include "repository/YvVersionString.h"
 
@@ -96,3 +97,7 @@ int ZEMPDDSystem::deleteLogBindings() {
 void ZEMPDDSystem::reset() {
   state() = SystemState();
 }
+
+namespace {
+const GvReset::Registration registration(&ZEMPDDSystem::reset);
+}  // namespace

@@ -1,5 +1,6 @@
 #include "pagekit/KDobManager.h"
 
+#include "gavel/GvReset.h"
 #include "pagekit/KData.h"
 #include "pagekit/KDataFactory.h"
 
@@ -29,3 +30,7 @@ void KDobManager::release(const KDataFactory& factory) {
 void KDobManager::reset() {
   objects_.clear();
 }
+
+namespace {
+const GvReset::Registration registration([] { KDobManager::globalManager().reset(); });
+}  // namespace

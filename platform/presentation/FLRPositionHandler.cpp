@@ -1,5 +1,6 @@
 #include "presentation/FLRPositionHandler.h"
 
+#include "gavel/GvReset.h"
 #include "gavel/GvWindow.h"
 
 std::map<unsigned long, GvRectangle>& FLRPositionHandler::saved() {
@@ -21,3 +22,7 @@ void FLRPositionHandler::savePosition(unsigned long frameKind, const GvRectangle
 void FLRPositionHandler::reset() {
   saved().clear();
 }
+
+namespace {
+const GvReset::Registration registration(&FLRPositionHandler::reset);
+}  // namespace

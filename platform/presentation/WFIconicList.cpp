@@ -1,5 +1,7 @@
 #include "presentation/WFIconicList.h"
 
+#include "gavel/GvReset.h"
+
 namespace {
 std::vector<std::pair<YvHalvernObject*, YvHalvernObject*>>& log() {
   static std::vector<std::pair<YvHalvernObject*, YvHalvernObject*>> insertions;
@@ -18,3 +20,7 @@ const std::vector<std::pair<YvHalvernObject*, YvHalvernObject*>>& WFIconicList::
 void WFIconicList::reset() {
   log().clear();
 }
+
+namespace {
+const GvReset::Registration registration(&WFIconicList::reset);
+}  // namespace

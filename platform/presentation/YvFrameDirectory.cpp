@@ -1,5 +1,7 @@
 #include "presentation/YvFrameDirectory.h"
 
+#include "gavel/GvReset.h"
+
 YvFrameDirectory& YvFrameDirectory::current() {
   static YvFrameDirectory* directory = new YvFrameDirectory;  // lives as long as the process
   return *directory;
@@ -31,3 +33,7 @@ void YvFrameDirectory::reset() {
   frames_.clear();
   lastMode_ = 0;
 }
+
+namespace {
+const GvReset::Registration registration([] { YvFrameDirectory::current().reset(); });
+}  // namespace

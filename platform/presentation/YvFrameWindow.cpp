@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gavel/GvReset.h"
 #include "gavel/GvResourceLibrary.h"
 #include "kit/YvMenuBar.h"
 #include "presentation/YvFrameDirectory.h"
@@ -89,6 +90,10 @@ std::string YvFrameWindow::stateText() const {
 void YvFrameWindow::reset() {
   windowListEntries().clear();
 }
+
+namespace {
+const GvReset::Registration registration(&YvFrameWindow::reset);
+}  // namespace
 
 void YvFrameWindow::windowDestroying() {
   YvFrameDirectory::current().unregisterWindow(handle());

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "gavel/GvException.h"
+#include "gavel/GvReset.h"
 #include "repository/RKException.h"
 #include "repository/YvDataElement.h"
 #include "repository/YvMemoryStore.h"
@@ -58,6 +59,10 @@ void YvRepository::setCurrent(std::unique_ptr<YvRepository> repository) {
 void YvRepository::resetCurrent() {
   setCurrent(nullptr);
 }
+
+namespace {
+const GvReset::Registration registration(&YvRepository::resetCurrent);
+}  // namespace
 
 YvHalvernObject* YvRepository::make(long long id, const GvString& className) {
   const std::string& name = className.str();

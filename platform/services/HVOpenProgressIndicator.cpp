@@ -1,5 +1,7 @@
 #include "services/HVOpenProgressIndicator.h"
 
+#include "gavel/GvReset.h"
+
 namespace {
 std::vector<YvHalvernObject*>& openedObjects() {
   static std::vector<YvHalvernObject*> objects;
@@ -30,3 +32,7 @@ const std::vector<YvHalvernObject*>& HVOpenProgressIndicator::opened() {
 void HVOpenProgressIndicator::reset() {
   openedObjects().clear();
 }
+
+namespace {
+const GvReset::Registration registration(&HVOpenProgressIndicator::reset);
+}  // namespace

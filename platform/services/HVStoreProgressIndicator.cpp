@@ -1,5 +1,6 @@
 #include "services/HVStoreProgressIndicator.h"
 
+#include "gavel/GvReset.h"
 #include "repository/RKException.h"
 #include "repository/YvRepository.h"
 #include "services/HVPIMessageHandler.h"
@@ -80,3 +81,7 @@ const std::vector<HVStoreProgressIndicator::Record>& HVStoreProgressIndicator::j
 void HVStoreProgressIndicator::reset() {
   records().clear();
 }
+
+namespace {
+const GvReset::Registration registration(&HVStoreProgressIndicator::reset);
+}  // namespace

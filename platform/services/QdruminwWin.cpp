@@ -1,5 +1,7 @@
 #include "services/QdruminwWin.h"
 
+#include "gavel/GvReset.h"
+
 namespace {
 std::vector<void*>& openingLog() {
   static std::vector<void*> log;
@@ -34,3 +36,7 @@ const std::vector<void*>& QdruminwWin::openings() {
 void QdruminwWin::reset() {
   openingLog().clear();
 }
+
+namespace {
+const GvReset::Registration registration(&QdruminwWin::reset);
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gavel/GvReset.h"
 #include "kit/YvSearchResultsHandler.h"
 #include "repository/YvRepository.h"
 
@@ -81,3 +82,7 @@ void YvSearchRepositoryDialog::reset() {
   requestLog().clear();
   openDialogs().clear();
 }
+
+namespace {
+const GvReset::Registration registration(&YvSearchRepositoryDialog::reset);
+}  // namespace

@@ -1,5 +1,7 @@
 #include "services/ZemgTypedAdviser.h"
 
+#include "gavel/GvReset.h"
+
 namespace {
 std::vector<ZemgAdviserJournal::Start>& startList() {
   static std::vector<ZemgAdviserJournal::Start> starts;
@@ -31,3 +33,7 @@ void ZemgAdviserJournal::reset() {
   startList().clear();
   pendingFailure() = nullptr;
 }
+
+namespace {
+const GvReset::Registration registration(&ZemgAdviserJournal::reset);
+}  // namespace
