@@ -1,0 +1,25 @@
+# Installs a build into a fresh prefix, then configures, builds and runs a module of the product against
+# that prefix alone (find_package(qdrum)).
+#   cmake -DBUILD=<build tree> -DWORK=<scratch folder> -DMODULE=<module source> -DGENERATOR=...
+#         -DCXX=<compiler> -DBUILD_TYPE=... -P CheckInstalledPackage.cmake
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+set(prefix ${WORK}/prefix)
+run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
+run(${CMAKE_COMMAND} -S ${MODULE} -B ${WORK}/module -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX}
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_PREFIX_PATH=${prefix})
+# The package must come from the prefix, not from the build tree it was installed from.
+file(STRINGS ${WORK}/module/CMakeCache.txt found REGEX "^qdrum_DIR:")
+if(NOT found STREQUAL "qdrum_DIR:PATH=${prefix}/lib/cmake/qdrum")
+  message(FATAL_ERROR "the module found another package: ${found}")
+endif()
+run(${CMAKE_COMMAND} --build ${WORK}/module)
+run(${WORK}/module/table_module)
+message("${out}")
