@@ -17,7 +17,7 @@ struct GvMessageBoxButton {
 
 struct GvMessageBoxRequest {
   GvWindowHandle owner = 0;
-  GvString messageId;              // "QDR2015I"; empty for a platform exception
+  GvString messageId;              // "QDR0001E"; empty for a platform exception
   std::vector<GvString> inserts;
   GvString text;                   // the catalogue text with its inserts
   int messageType = 0;             // 0 report, 1 confirmation

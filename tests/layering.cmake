@@ -1,6 +1,7 @@
-# Tests of the layering: a source of a layer that includes a header of the layer above it (or, for the
-# top layer, of the system) does not compile, because that header is not under the layer's roots.
-# Each case builds a target left out of the normal build and expects the compiler to miss the header.
+# Tests of the platform's layering: a source of a layer that includes a header of the layer above it
+# (or, for the top layer, of the system) does not compile, because that header is not under the layer's
+# include roots. Each case builds a target left out of the normal build and expects the compiler to
+# miss that header.
 set(forbidden_includes
     gavel "repository/YvRepository.h"
     repository "model/ZEMTable.h"
