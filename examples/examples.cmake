@@ -40,3 +40,14 @@ qdrhost_example(clash-unchanged REPOSITORY clash.qdr INPUT dump.input EXPECTED s
                 AFTER clash clash-refused)
 qdrhost_example(two-windows REPOSITORY two-windows.qdr FRESH two-windows.qdr IMPORT sample-design.json
                 SCRIPT two-windows.script EXPECTED two-windows.expected)
+
+# The end of the input, or quit, with windows still open: each run ends cleanly with its exit status.
+foreach(ending IN ITEMS end-in-store-options fail-in-store-options end-with-second-designer
+                        quit-with-second-designer)
+  set(status 0)
+  if(ending MATCHES "store-options")
+    set(status 1)
+  endif()
+  qdrhost_example(${ending} REPOSITORY ${ending}.qdr FRESH ${ending}.qdr IMPORT sample-design.json
+                  SCRIPT ${ending}.script EXPECTED ${ending}.expected STATUS ${status})
+endforeach()
