@@ -532,7 +532,8 @@ void QdrumtnwWin::deleteTable() {
   tableAdopted = 0;
   renamedSinceStore_ = false;
   notebook->sendEvent(ZEMGEventId::zemgSetPDO, 0, 1);
-  // The pages drop what they had queued for the deleted table and show what the model now holds.
+  // The pages drop what belonged to the deleted table, actions queued for it included; the general
+  // page keeps the identity the person sees, from which OK creates the table again.
   resetTable();
 }
 

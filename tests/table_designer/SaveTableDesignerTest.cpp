@@ -17,7 +17,9 @@
 #include "services/ZemgTypedAdviser.h"
 #include "support/TableDesignerTest.h"
 #include "support/TempFile.h"
+#include "table_designer/QdrumtccCnr.h"
 #include "table_designer/QdrumtnbNbk.h"
+#include "table_designer/QdrumtpcPnl.h"
 
 namespace {
 // The window that opened a designer: it hears when the designer closes.
@@ -227,16 +229,48 @@ TEST_F(SaveTableDesignerTest, ResetReloadsThePagesFromTheModel) {
     EXPECT_TRUE(UserDriver::find(designer, button).isEnabled());
 }
 
-TEST_F(SaveTableDesignerTest, DeleteRemovesTheTableFromTheModel) {
-  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
+// Delete takes the table out of the model and what belonged to it out of the pages; the general page
+// keeps the identity the person sees, and OK takes the new-table path with it.
+TEST_F(SaveTableDesignerTest, DeleteKeepsTheIdentityShownAndOkCreatesTheTableAgain) {
+  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}, {"NAME"}});
+  ZEMPDDSystem::set_vantrelTolvarCollection("ELSEWHERE");  // not what the page must keep
   QdrumtnwWin& designer = openTable(employee);
+  auto& columns = UserDriver::findAs<QdrumtpcPnl>(designer, QdrumtpcPnl::pageId);
+  driver.press(UserDriver::find(designer, {QdrumtpcPnl::pageId, QdrumtpcPnl::QDRUMTPC_PUSH_DOWN}));
+  ASSERT_EQ(columns.actionList().numberOfElements(), 1u);
+  typeGeneral(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_VARIATION, "V2");
+
   driver.chooseMenu(designer, 42537);
   EXPECT_TRUE(employee.isNull());
   EXPECT_EQ(designer.table(), nullptr);
   EXPECT_EQ(designer.notebookWindow()->table(), nullptr);
-  EXPECT_EQ(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}).text(),
-            GvResourceLibrary::text(42669))
-      << "the pages show what the model now holds";
+  EXPECT_EQ(columns.actionList().numberOfElements(), 0u) << "no action aimed at the deleted table";
+  EXPECT_EQ(columns.columnsContainer().rowCount(), 0);
+  auto general = [&](unsigned long id) -> GvWindow& {
+    return UserDriver::find(designer, {QdrumxpgPnl::pageId, id});
+  };
+  const std::pair<unsigned long, const char*> kept[] = {{QdrumxpgPnl::QDRUMXPG_ENTRY_NAME, "EMPLOYEE"},
+                                                        {QdrumxpgPnl::QDRUMXPG_ENTRY_VARIATION, "V2"},
+                                                        {QdrumxpgPnl::QDRUMXPG_ENTRY_SYSTEM, "PRODSYS"},
+                                                        {QdrumxpgPnl::QDRUMXPG_ENTRY_COLLECTION, "SYSADM"},
+                                                        {QdrumxpgPnl::QDRUMXPG_TEXT_LASTUPDATE, ""}};
+  for (const auto& [id, text] : kept) EXPECT_EQ(general(id).text(), text) << id;
+  EXPECT_TRUE(general(QdrumxpgPnl::QDRUMXPG_ENTRY_COLLECTION).isEnabled()) << "a table not stored yet";
+
+  // The file still holds EMPLOYEE until the deletion is stored.
+  typeGeneral(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_VARIATION, "");
+  driver.expectBox("QDR2296E").withTitle(42667);
+  pressPad(designer, QdrumtnwWin::okButton);
+  EXPECT_EQ(designer.table(), nullptr);
+  EXPECT_TRUE(designer.isVisible());
+
+  rename(designer, "STAFF");
+  expectSaveOptions();
+  driver.expectBox("QDR2019I").withTitle(42003);
+  pressPad(designer, QdrumtnwWin::okButton);
+  ASSERT_NE(designer.table(), nullptr) << "created from the general page";
+  EXPECT_EQ(designer.table()->get_FullName(), "SYSADM.STAFF");
+  EXPECT_EQ(stores(), 0u);
 }
 
 TEST_F(SaveTableDesignerTest, AdviserCommandsStartTheAdviserWithTheirRule) {
