@@ -51,3 +51,10 @@ foreach(ending IN ITEMS end-in-store-options fail-in-store-options end-with-seco
   qdrhost_example(${ending} REPOSITORY ${ending}.qdr FRESH ${ending}.qdr IMPORT sample-design.json
                   SCRIPT ${ending}.script EXPECTED ${ending}.expected STATUS ${status})
 endforeach()
+
+# Renames refused, and Delete then OK on the stored name: nothing is stored, and the file dumps as the
+# sample design it was made from.
+qdrhost_example(rename-refused REPOSITORY rename-refused.qdr FRESH rename-refused.qdr IMPORT sample-design.json
+                SCRIPT rename-refused.script EXPECTED rename-refused.expected SETUP rename-refused)
+qdrhost_example(rename-refused-dump REPOSITORY rename-refused.qdr INPUT dump.input EXPECTED sample-design.json
+                AFTER rename-refused)

@@ -162,6 +162,64 @@ TEST_F(SaveTableDesignerTest, CancellingTheStoreOptionsStoresNothingAndCancelRes
   EXPECT_EQ(stores(), 0u);
 }
 
+TEST_F(SaveTableDesignerTest, RenameToAnEmptyNameOrOneTheCollectionHasIsRefusedAndStoresNothing) {
+  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
+  sample.table("DEPT", {{"DEPTNO"}});
+  // PROJECT is taken only in another collection, and in a collection of that name on another system.
+  sample.collection("OTHER");
+  sample.table("PROJECT", {{"PROJNO"}});
+  sample.system("TESTSYS", 259);
+  sample.collection("SYSADM");
+  sample.table("PROJECT", {{"PROJNO"}});
+  QdrumtnwWin& designer = openTable(employee);
+  struct Case {
+    const char* name;
+    const char* message;
+    unsigned long title;
+  } cases[] = {{"", "QDR2292E", 42635}, {"DEPT", "QDR2296E", 42667}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    rename(designer, c.name);
+    driver.expectBox(c.message).withTitle(c.title).withButtons(1, 0, 0, 1).withOwner(designer.handle());
+    pressPad(designer, QdrumtnwWin::okButton);
+    EXPECT_TRUE(designer.isVisible());
+    EXPECT_EQ(employee.get_FullName(), "SYSADM.EMPLOYEE");
+    EXPECT_EQ(stores(), 0u);
+  }
+  rename(designer, "PROJECT");
+  expectSaveOptions();
+  pressPad(designer, QdrumtnwWin::okButton);
+  EXPECT_EQ(employee.get_FullName(), "SYSADM.PROJECT");
+  EXPECT_EQ(stores(), 1u);
+}
+
+TEST_F(SaveTableDesignerTest, CancelAfterUnstoredSavesGivesBackEverythingTheyWroteIntoTheTable) {
+  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
+  employee.set_FullName("", "EMPLOYEE", "V1", "R1");
+  employee.set_AnnotationText("People we pay");
+  employee.set_Component("Payroll");
+  sample.repository().store(employee.getCacheObject());
+  QdrumtnwWin& designer = openTable(employee);
+  const std::pair<unsigned long, const char*> edits[] = {{QdrumxpgPnl::QDRUMXPG_ENTRY_NAME, "STAFF"},
+                                                         {QdrumxpgPnl::QDRUMXPG_ENTRY_VARIATION, "V2"},
+                                                         {QdrumxpgPnl::QDRUMXPG_ENTRY_REVISION, "R2"},
+                                                         {QdrumxpgPnl::QDRUMXPG_MLE_ANNOTATION, "Staff"},
+                                                         {QdrumxpgPnl::QDRUMXPG_ENTRY_COMPONENT, "HR"}};
+  for (const auto& [field, text] : edits) typeGeneral(designer, field, text);
+  expectSaveOptions(false);
+  pressPad(designer, QdrumtnwWin::applyButton);
+  ASSERT_EQ(employee.get_FullName(), "SYSADM.STAFF<V2:R2>") << "the save wrote into the table";
+  typeGeneral(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME, "WORKER");
+  expectSaveOptions(false);
+  pressPad(designer, QdrumtnwWin::okButton);
+
+  pressPad(designer, QdrumtnwWin::cancelButton);
+  EXPECT_EQ(employee.get_FullName(), "SYSADM.EMPLOYEE<V1:R1>");
+  EXPECT_EQ(employee.get_AnnotationText(), "People we pay");
+  EXPECT_EQ(employee.get_Component(), "Payroll");
+  EXPECT_EQ(stores(), 0u);
+}
+
 TEST_F(SaveTableDesignerTest, ClosingReportsTheAnchorAndWhetherAStoreWasStarted) {
   Opener opener;
   ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
