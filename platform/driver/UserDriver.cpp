@@ -4,6 +4,7 @@
 
 #include "driver/DriverFailure.h"
 #include "gavel/GvApplication.h"
+#include "gavel/GvClock.h"
 #include "gavel/GvCnrCtl.h"
 #include "gavel/GvEditControl.h"
 #include "gavel/GvFont.h"
@@ -166,6 +167,7 @@ void UserDriver::resetPlatform() {
   destroyAllWindows();
   GvApplication::current().reset();
   GvTrace::reset();
+  GvClock::reset();
   GvResourceLibrary::reset();
   GvFont::reset();
   GvNotebook::refuseTabSizes(false);
