@@ -105,6 +105,28 @@ TEST_F(SaveTableDesignerTest, OkStoresIntoTheRepositoryFileAndCloses) {
   EXPECT_EQ(staff->get_Columns().noOfElements(), 2u);
 }
 
+TEST_F(SaveTableDesignerTest, SaveKeepsWhatTheGeneralPageWasNotAskedToChange) {
+  TempFile file;
+  {
+    SampleRepository stored(file.path());
+    ZEMTable employee = stored.table("EMPLOYEE", {{"ID"}});
+    employee.set_FullName("", "EMPLOYEE", "V1", "R1");
+    employee.set_AnnotationText("People we pay");
+    employee.set_Component("Payroll");
+    stored.repository().store(employee.getCacheObject());
+    QdrumtnwWin& designer = openTable(employee);
+    expectSaveOptions();
+    pressPad(designer, QdrumtnwWin::okButton);
+    ASSERT_EQ(stores(), 1u);
+  }
+  YvRepository::setCurrent(YvRepository::openFile(file.path()));
+  std::unique_ptr<ZEMTable> employee(
+      ZEMTable::retrieveByName(ZEMTableUOName("", "EMPLOYEE", "V1", "R1", "", "", "SYSADM", "PRODSYS")));
+  ASSERT_NE(employee, nullptr) << "name, variation and revision as they were";
+  EXPECT_EQ(employee->get_AnnotationText(), "People we pay");
+  EXPECT_EQ(employee->get_Component(), "Payroll");
+}
+
 TEST_F(SaveTableDesignerTest, FailedStoreShowsTheWindowAgainAndLosesNothing) {
   TempFile file;
   SampleRepository stored(file.path());
