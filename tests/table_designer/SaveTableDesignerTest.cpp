@@ -67,6 +67,15 @@ class SaveTableDesignerTest : public TableDesignerTest {
         ZEMTableUOName("", name, "", "", "", "", collection, system.get_FullName()));
   }
   static std::size_t stores() { return HVStoreProgressIndicator::journal().size(); }
+  // A stored table with everything the general page shows set: EMPLOYEE<V1:R1>.
+  static ZEMTable describedEmployee(SampleRepository& repository) {
+    ZEMTable employee = repository.table("EMPLOYEE", {{"ID"}});
+    employee.set_FullName("", "EMPLOYEE", "V1", "R1");
+    employee.set_AnnotationText("People we pay");
+    employee.set_Component("Payroll");
+    repository.repository().store(employee.getCacheObject());
+    return employee;
+  }
 
  private:
   std::vector<std::unique_ptr<QdrumtPresentor>> owned_;
@@ -109,12 +118,7 @@ TEST_F(SaveTableDesignerTest, SaveKeepsWhatTheGeneralPageWasNotAskedToChange) {
   TempFile file;
   {
     SampleRepository stored(file.path());
-    ZEMTable employee = stored.table("EMPLOYEE", {{"ID"}});
-    employee.set_FullName("", "EMPLOYEE", "V1", "R1");
-    employee.set_AnnotationText("People we pay");
-    employee.set_Component("Payroll");
-    stored.repository().store(employee.getCacheObject());
-    QdrumtnwWin& designer = openTable(employee);
+    QdrumtnwWin& designer = openTable(describedEmployee(stored));
     expectSaveOptions();
     pressPad(designer, QdrumtnwWin::okButton);
     ASSERT_EQ(stores(), 1u);
@@ -216,11 +220,7 @@ TEST_F(SaveTableDesignerTest, RenameToAnEmptyNameOrOneTheCollectionHasIsRefusedA
 }
 
 TEST_F(SaveTableDesignerTest, CancelAfterUnstoredSavesGivesBackEverythingTheyWroteIntoTheTable) {
-  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
-  employee.set_FullName("", "EMPLOYEE", "V1", "R1");
-  employee.set_AnnotationText("People we pay");
-  employee.set_Component("Payroll");
-  sample.repository().store(employee.getCacheObject());
+  ZEMTable employee = describedEmployee(sample);
   QdrumtnwWin& designer = openTable(employee);
   const std::pair<unsigned long, const char*> edits[] = {{QdrumxpgPnl::QDRUMXPG_ENTRY_NAME, "STAFF"},
                                                          {QdrumxpgPnl::QDRUMXPG_ENTRY_VARIATION, "V2"},
