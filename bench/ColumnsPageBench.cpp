@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "bench/RatioReporter.h"
 #include "driver/UserDriver.h"
 #include "gavel/GvCnrCtl.h"
 #include "model/ZEMAuthorizationID.h"
@@ -139,16 +139,6 @@ void BM_EditAndSave(benchmark::State& state) {
 
 BENCHMARK(BM_OpenDesigner)->Arg(baseColumns)->Arg(75)->Arg(750)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditAndSave)->Arg(baseColumns)->Arg(75)->Arg(750)->Unit(benchmark::kMillisecond);
-
-// Keeps the time of every run, for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -40,3 +40,21 @@ qdrhost_example(clash-unchanged REPOSITORY clash.qdr INPUT dump.input EXPECTED s
                 AFTER clash clash-refused)
 qdrhost_example(two-windows REPOSITORY two-windows.qdr FRESH two-windows.qdr IMPORT sample-design.json
                 SCRIPT two-windows.script EXPECTED two-windows.expected)
+
+# The end of the input, or quit, with windows still open: each run ends cleanly with its exit status.
+foreach(ending IN ITEMS end-in-store-options fail-in-store-options end-with-second-designer
+                        quit-with-second-designer)
+  set(status 0)
+  if(ending MATCHES "store-options")
+    set(status 1)
+  endif()
+  qdrhost_example(${ending} REPOSITORY ${ending}.qdr FRESH ${ending}.qdr IMPORT sample-design.json
+                  SCRIPT ${ending}.script EXPECTED ${ending}.expected STATUS ${status})
+endforeach()
+
+# Renames refused, and Delete then OK on the stored name: nothing is stored, and the file dumps as the
+# sample design it was made from.
+qdrhost_example(rename-refused REPOSITORY rename-refused.qdr FRESH rename-refused.qdr IMPORT sample-design.json
+                SCRIPT rename-refused.script EXPECTED rename-refused.expected SETUP rename-refused)
+qdrhost_example(rename-refused-dump REPOSITORY rename-refused.qdr INPUT dump.input EXPECTED sample-design.json
+                AFTER rename-refused)

@@ -4,8 +4,9 @@
 // imports a design, loads the designer library, runs the commands, and takes everything down again:
 // the designers and the library before the platform.
 //
-// Exit status 0 when the commands ran to their end (or quit), 1 when a command of a script failed, 2
-// for bad arguments, a design that is refused, or a repository file that cannot be opened.
+// Exit status 0 when the commands ran to their end (or quit), 1 when a command of a script failed or
+// the input ended inside a message box or modal window, 2 for bad arguments, a design that is refused,
+// or a repository file that cannot be opened.
 
 #include <iosfwd>
 #include <string>

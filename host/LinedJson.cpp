@@ -1,14 +1,21 @@
 #include "host/LinedJson.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
-#include <vector>
 
 #include "host/DesignError.h"
 
 namespace {
-// Reads the text for the parser and keeps count of the characters it has taken, so that the builder
-// knows where the parser is.
+// How far the parser has read: the characters taken and the line the last of them stands on.
+struct Progress {
+  std::size_t taken = 0;
+  int line = 1;  // of the last character taken
+  bool lastWasNewline = false;
+};
+
+// Reads the text for the parser and keeps the progress, so that the builder knows where the parser is
+// without counting lines from the start.
 class CountingIterator {
  public:
   using iterator_category = std::input_iterator_tag;
@@ -17,11 +24,14 @@ class CountingIterator {
   using pointer = const char*;
   using reference = const char&;
 
-  CountingIterator(const char* at, std::size_t* taken) : at_(at), taken_(taken) {}
+  CountingIterator(const char* at, Progress* progress) : at_(at), progress_(progress) {}
   reference operator*() const { return *at_; }
   CountingIterator& operator++() {
+    // The character taken stands on the line after the newline taken before it.
+    if (progress_->lastWasNewline) ++progress_->line;
+    progress_->lastWasNewline = *at_ == '\n';
+    ++progress_->taken;
     ++at_;
-    ++*taken_;
     return *this;
   }
   CountingIterator operator++(int) {
@@ -33,28 +43,29 @@ class CountingIterator {
 
  private:
   const char* at_;
-  std::size_t* taken_;
+  Progress* progress_;
 };
 
-std::string escapedToken(const std::string& token) {
-  std::string escaped;
-  for (char c : token) {
-    if (c == '~')
-      escaped += "~0";
-    else if (c == '/')
-      escaped += "~1";
-    else
-      escaped += c;
+// A JSON pointer's reference token as written: "~1" stands for '/', "~0" for '~'.
+std::string unescapedToken(const std::string& token) {
+  std::string plain;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (token[i] == '~' && i + 1 < token.size() && (token[i + 1] == '0' || token[i + 1] == '1')) {
+      plain += token[i + 1] == '0' ? '~' : '/';
+      ++i;
+    } else {
+      plain += token[i];
+    }
   }
-  return escaped;
+  return plain;
 }
 }  // namespace
 
 // Builds the value from the parser's events and notes each value's line.
 class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
  public:
-  Builder(const std::string& text, const std::size_t& taken, LinedJson& result)
-      : text_(text), taken_(taken), result_(result) {}
+  Builder(const std::string& text, const Progress& progress, LinedJson& result)
+      : text_(text), progress_(progress), result_(result) {}
 
   bool null() override { return add(nullptr); }
   bool boolean(bool value) override { return add(value); }
@@ -78,77 +89,114 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
     std::string reason = error.what();
     // The library's message reads "[json.exception...] parse error at line L, column C: REASON".
     if (std::size_t colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
-    throw DesignError(lineAt(position == 0 ? 0 : position - 1), reason);
+    // Counted once, for the one error.
+    std::size_t offset = std::min(position == 0 ? 0 : position - 1, text_.size());
+    int line =
+        1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<long>(offset), '\n'));
+    throw DesignError(line, reason);
   }
 
  private:
+  // A list or object being read: the values inside it so far, with their keys in an object.
   struct Level {
     nlohmann::json* value;
-    std::string pointer;
+    std::uint32_t entry;
     std::string key;
+    std::vector<std::pair<std::string, std::uint32_t>> inside;
   };
 
-  int lineAt(std::size_t offset) const {
-    offset = std::min(offset, text_.size());
-    return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<long>(offset), '\n'));
-  }
   // The parser has just taken the last character of the current token.
-  int currentLine() const { return lineAt(taken_ == 0 ? 0 : taken_ - 1); }
+  int currentLine() const { return progress_.line; }
 
-  // Places a value where the parser is and answers it with its pointer.
-  std::pair<nlohmann::json*, std::string> place(nlohmann::json value) {
+  // Places a value where the parser is and notes its line; answers the value and its number.
+  std::pair<nlohmann::json*, std::uint32_t> place(nlohmann::json value) {
+    auto entry = static_cast<std::uint32_t>(result_.entries_.size());
+    result_.entries_.push_back({currentLine(), 0, 0, false});
     if (levels_.empty()) {
       result_.value_ = std::move(value);
-      return {&result_.value_, ""};
+      return {&result_.value_, entry};
     }
     Level& level = levels_.back();
     if (level.value->is_array()) {
-      std::string pointer = level.pointer + "/" + std::to_string(level.value->size());
+      level.inside.emplace_back(std::string(), entry);
       level.value->push_back(std::move(value));
-      return {&level.value->back(), pointer};
+      return {&level.value->back(), entry};
     }
+    level.inside.emplace_back(level.key, entry);
     nlohmann::json& slot = (*level.value)[level.key];
     slot = std::move(value);
-    return {&slot, level.pointer + "/" + escapedToken(level.key)};
+    return {&slot, entry};
   }
 
   bool add(nlohmann::json value) {
-    auto placed = place(std::move(value));
-    result_.lines_[placed.second] = currentLine();
+    place(std::move(value));
     return true;
   }
   bool open(nlohmann::json container) {
-    auto placed = place(std::move(container));
-    result_.lines_[placed.second] = currentLine();
-    levels_.push_back({placed.first, placed.second, {}});
+    if (levels_.size() == maxDepth)
+      throw DesignError(currentLine(), "the description is nested deeper than " + std::to_string(maxDepth) +
+                                           " levels of lists and objects");
+    auto [value, entry] = place(std::move(container));
+    levels_.push_back({value, entry, {}, {}});
     return true;
   }
   bool close() {
+    Level& level = levels_.back();
+    // An object's members by key, for lookup; a list's values stay in their order.
+    if (level.value->is_object()) std::sort(level.inside.begin(), level.inside.end());
+    Entry& entry = result_.entries_[level.entry];
+    entry.firstInside = static_cast<std::uint32_t>(result_.inside_.size());
+    entry.countInside = static_cast<std::uint32_t>(level.inside.size());
+    entry.object = level.value->is_object();
+    for (auto& [key, inside] : level.inside) {
+      result_.inside_.push_back(inside);
+      result_.keys_.push_back(std::move(key));
+    }
     levels_.pop_back();
     return true;
   }
 
   const std::string& text_;
-  const std::size_t& taken_;
+  const Progress& progress_;
   LinedJson& result_;
   std::vector<Level> levels_;
 };
 
 LinedJson LinedJson::parse(const std::string& text) {
   LinedJson result;
-  std::size_t taken = 0;
-  Builder builder(text, taken, result);
-  CountingIterator first(text.data(), &taken);
-  CountingIterator last(text.data() + text.size(), &taken);
+  Progress progress;
+  Builder builder(text, progress, result);
+  CountingIterator first(text.data(), &progress);
+  CountingIterator last(text.data() + text.size(), &progress);
   nlohmann::json::sax_parse(first, last, &builder);
   return result;
 }
 
-int LinedJson::lineOf(const std::string& pointer) const {
-  std::string at = pointer;
-  while (true) {
-    if (auto found = lines_.find(at); found != lines_.end()) return found->second;
-    if (at.empty()) return 1;
-    at = at.substr(0, at.rfind('/'));
+std::size_t LinedJson::insideAt(const Entry& entry, const std::string& token) const {
+  auto first = inside_.begin() + entry.firstInside;
+  if (entry.object) {
+    // Its members sorted by key.
+    auto keys = keys_.begin() + entry.firstInside;
+    auto found = std::lower_bound(keys, keys + entry.countInside, token);
+    return found != keys + entry.countInside && *found == token ? first[found - keys] : entries_.size();
   }
+  std::size_t index = 0;
+  auto [rest, failed] = std::from_chars(token.data(), token.data() + token.size(), index);
+  if (failed != std::errc() || rest != token.data() + token.size() || index >= entry.countInside)
+    return entries_.size();
+  return first[static_cast<long>(index)];
+}
+
+int LinedJson::lineOf(const std::string& pointer) const {
+  if (entries_.empty()) return 1;
+  const Entry* at = &entries_.front();
+  // Each reference token after a '/' names a member or a position of the value reached so far.
+  for (std::size_t start = 0; start < pointer.size() && pointer[start] == '/';) {
+    std::size_t end = std::min(pointer.find('/', start + 1), pointer.size());
+    std::size_t inside = insideAt(*at, unescapedToken(pointer.substr(start + 1, end - start - 1)));
+    if (inside == entries_.size()) break;
+    at = &entries_[inside];
+    start = end;
+  }
+  return at->line;
 }

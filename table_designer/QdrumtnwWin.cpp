@@ -463,17 +463,34 @@ bool QdrumtnwWin::zemgNameForCreation(GvEvent& event) {
 }
 
 void QdrumtnwWin::renameTable(const ZEMGRepositoryPageData& data) {
-  if (tableAdopted && data.authorizationID()) modelTable->set_AuthID(*data.authorizationID());
-  if (presentor) presentor->modelUpdateDetails().add(FLRModelNotifier::nameId);
+  // The same refusals as for a new table: a table never goes without a name or takes another's.
+  if (data.name.isEmpty()) return showNamingMessage("QDR2292E", namingTitle);
+  if (nameTakenByAnotherTable(data)) return showNamingMessage("QDR2296E", duplicateTitle);
   if (!renamedSinceStore_ && !unstoredTable_) {
-    nameBeforeRename_ = modelTable->get_UOName();
+    beforeRename_ = {modelTable->get_UOName(), modelTable->get_AnnotationText(), modelTable->get_Component()};
     renamedSinceStore_ = true;
   }
+  if (tableAdopted && data.authorizationID()) modelTable->set_AuthID(*data.authorizationID());
+  if (presentor) presentor->modelUpdateDetails().add(FLRModelNotifier::nameId);
   modelTable->set_FullName("", data.name, data.variation, data.revision);
   modelTable->set_AnnotationText(data.annotation);
   modelTable->set_Component(data.component);
   GvString name = modelTable->get_FullName();
   sendEvent(ZEMGEventId::zemgSetNameInTitle, gvParam(&name), 0);
+}
+
+bool QdrumtnwWin::nameTakenByAnotherTable(const ZEMGRepositoryPageData& data) const {
+  // The collection the table is in after the save: the page's for a table a page handed over.
+  ZEMAuthorizationID authorizationID;
+  if (tableAdopted && data.authorizationID())
+    authorizationID = *data.authorizationID();
+  else
+    modelTable->get_AuthID(authorizationID);
+  if (authorizationID.isNull()) return false;
+  ZEMTableUOName uoName("", data.name, data.variation, data.revision, "", "", authorizationID.get_FullName(),
+                        authorizationID.get_RDBSystem().get_FullName());
+  std::unique_ptr<ZEMTable> existing(ZEMTable::retrieveByName(uoName));
+  return existing && existing->getCacheObject() != modelTable->getCacheObject();
 }
 
 void QdrumtnwWin::showNamingMessage(const char* messageId, unsigned long titleId,
@@ -532,7 +549,8 @@ void QdrumtnwWin::deleteTable() {
   tableAdopted = 0;
   renamedSinceStore_ = false;
   notebook->sendEvent(ZEMGEventId::zemgSetPDO, 0, 1);
-  // The pages drop what they had queued for the deleted table and show what the model now holds.
+  // The pages drop what belonged to the deleted table, actions queued for it included; the general
+  // page keeps the identity the person sees, from which OK creates the table again.
   resetTable();
 }
 
@@ -680,7 +698,9 @@ void QdrumtnwWin::dropUnstoredChanges() {
     return;
   }
   if (renamedSinceStore_) {
-    modelTable->set_FullName(nameBeforeRename_.get_Prefix(), nameBeforeRename_.get_Name(),
-                             nameBeforeRename_.get_Variation(), nameBeforeRename_.get_Revision());
+    const ZEMYvUserObjectName& name = beforeRename_.name;
+    modelTable->set_FullName(name.get_Prefix(), name.get_Name(), name.get_Variation(), name.get_Revision());
+    modelTable->set_AnnotationText(beforeRename_.annotation);
+    modelTable->set_Component(beforeRename_.component);
   }
 }

@@ -110,6 +110,7 @@ class QdrumtnwWin : public YvFrameWindow,
   void enablePadButtons(bool ok, bool apply, bool reset, bool cancel);
   void enablePages(bool enabled);
   void renameTable(const ZEMGRepositoryPageData& data);
+  bool nameTakenByAnotherTable(const ZEMGRepositoryPageData& data) const;
   void createTable(const ZEMGRepositoryPageData& data);
   void showNamingMessage(const char* messageId, unsigned long title, std::vector<GvString> inserts = {});
   void dropUnstoredChanges();
@@ -142,6 +143,12 @@ class QdrumtnwWin : public YvFrameWindow,
   // What a close must undo when the table was never stored from this window.
   bool unstoredTable_ = false;  // created or adopted here and not stored since
   bool renamedSinceStore_ = false;
-  ZEMYvUserObjectName nameBeforeRename_;
+  // What the first save since the last store found in the table, given back when none follows.
+  struct StoredIdentity {
+    ZEMYvUserObjectName name;
+    GvString annotation;
+    GvString component;
+  };
+  StoredIdentity beforeRename_;
   bool namingFailed_ = false;
 };

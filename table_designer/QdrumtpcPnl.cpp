@@ -1,9 +1,8 @@
 #include "table_designer/QdrumtpcPnl.h"
 
-#include <ctime>
-
 #include "framework/QdrumxUtil.h"
 #include "framework/ZEMGEventHandler.h"
+#include "gavel/GvClock.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
 #include "kit/YvMessageBox.h"
@@ -35,10 +34,7 @@ constexpr std::size_t definitionLimit = 255;
 
 // Seconds since midnight by the local clock, each call its own reading.
 GvString secondsSinceMidnight() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return GvString::number(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) % 86400);
+  return GvString::number(GvClock::now().secondsSinceMidnight());
 }
 
 bool allowsNoNulls(ZEMColumnEnum::Nullable nullable) {

@@ -4,6 +4,7 @@
 #include "gavel/GvResourceLibrary.h"
 #include "model/ZEMAuthorizationID.h"
 #include "model/ZEMRDBSystem.h"
+#include "model/ZEMTable.h"
 
 QdrumxpgPnl* QdrumxpgPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
   auto* page = new QdrumxpgPnl(notebook, notebook, data);
@@ -75,6 +76,26 @@ bool QdrumxpgPnl::defaultProcedure(GvEvent& event) {
 
 bool QdrumxpgPnl::zemgInit(GvEvent& event) {
   record_ = event.pointer1<ZEMGRepositoryPageData>();
+  if (record_ && keptIdentity_) {
+    record_->rdbSystemName = keptIdentity_->rdbSystemName;
+    record_->collectionName = keptIdentity_->collectionName;
+    record_->name = keptIdentity_->name;
+    record_->variation = keptIdentity_->variation;
+    record_->revision = keptIdentity_->revision;
+    record_->component = keptIdentity_->component;
+    record_->annotation = keptIdentity_->annotation;
+  }
+  keptIdentity_.reset();
+  return true;
+}
+
+bool QdrumxpgPnl::zemgSetPDO(GvEvent& event) {
+  // A table handed over is shown by the init that follows; only a deleted table leaves its identity.
+  if (event.pointer1<ZEMTable>() || !record_) return true;
+  sendEvent(KStandardEventId::queryControls, 0, 0);
+  keptIdentity_.reset(new Identity{record_->rdbSystemName, record_->collectionName, record_->name,
+                                   record_->variation, record_->revision, record_->component,
+                                   record_->annotation});
   return true;
 }
 

@@ -5,6 +5,8 @@
 // notebook with the relational system and collection the person named (null when there is none of that
 // name).
 
+#include <memory>
+
 #include "framework/ZEMGEventHandler.h"
 #include "gavel/GvNotebook.h"
 #include "kit/YvEntryField.h"
@@ -37,6 +39,7 @@ class QdrumxpgPnl : public YvMultiCellCanvas, public ZEMGEventHandler, public KS
 
  protected:
   bool zemgInit(GvEvent& event) override;
+  bool zemgSetPDO(GvEvent& event) override;
   bool zemgGetNameForCreation(GvEvent& event) override;
   bool zemgGetSystemName(GvEvent& event) override;
   bool zemgUpdateSystemUseCount(GvEvent& event) override;
@@ -47,7 +50,14 @@ class QdrumxpgPnl : public YvMultiCellCanvas, public ZEMGEventHandler, public KS
  private:
   void enableQualifiers();
 
+  // What the person sees of the table's identity, carried into the next init once the table was
+  // deleted: it names the table that may take the deleted one's place.
+  struct Identity {
+    GvString rdbSystemName, collectionName, name, variation, revision, component, annotation;
+  };
+
   ZEMGRepositoryPageData* record_ = nullptr;  // the notebook's, kept until the next init
+  std::unique_ptr<Identity> keptIdentity_;
   int systemUses_ = 0;
   YvStaticText nameLabel_;
   YvEntryField name_;

@@ -30,13 +30,13 @@ GvWindow::ExceptionHandlerBase::~ExceptionHandlerBase() {
 }
 
 GvWindow::GvWindow(DesktopTag)
-    : id_(0), handle_(table().nextHandle++), parent_(nullptr), owner_(nullptr), visible_(true) {
+    : id_(0), handle_(table().nextHandle++), parent_(nullptr), ownerHandle_(0), visible_(true) {
   table().windows[handle_] = this;
   rect_ = GvRectangle(0, 0, 1024, 768);
 }
 
 GvWindow::GvWindow(unsigned long id, GvWindow* parent, GvWindow* owner)
-    : id_(id), handle_(table().nextHandle++), parent_(parent), owner_(owner) {
+    : id_(id), handle_(table().nextHandle++), parent_(parent), ownerHandle_(owner ? owner->handle() : 0) {
   table().windows[handle_] = this;
   if (parent_) parent_->children_.push_back(this);
   // Child windows show with their parent; top-level windows start hidden.
@@ -170,7 +170,8 @@ void GvWindow::destroyWindow() {
 
 void GvWindow::activateSuccessor() {
   // As the platform does: the owner's frame takes over, else the frame shown last.
-  GvWindow* next = owner_ ? owner_->frameWindow() : nullptr;
+  GvWindow* ownerWindow = owner();
+  GvWindow* next = ownerWindow ? ownerWindow->frameWindow() : nullptr;
   if (!next || !next->isShowing()) {
     next = nullptr;
     for (GvWindow* frame : desktopWindow()->children())

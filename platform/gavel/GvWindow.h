@@ -49,8 +49,9 @@ class GvWindow {
 
   // Tree.
   GvWindow* parent() const { return parent_; }
-  GvWindow* owner() const { return owner_; }
-  void setOwner(GvWindow* owner) { owner_ = owner; }
+  // The owner is kept by its handle: once the owner's window is destroyed it finds nothing.
+  GvWindow* owner() const { return windowWithHandle(ownerHandle_); }
+  void setOwner(GvWindow* owner) { ownerHandle_ = owner ? owner->handle() : 0; }
   const std::vector<GvWindow*>& children() const { return children_; }
   // Depth-first search among the descendants; null when none has that id.
   GvWindow* windowWithId(unsigned long id) const;
@@ -114,7 +115,7 @@ class GvWindow {
   // Called at the start of destroyWindow(), while the window is still valid.
   virtual void windowDestroying() {}
   // The window a control reports to: its owner, else its parent.
-  GvWindow* notificationTarget() const { return owner_ ? owner_ : parent_; }
+  GvWindow* notificationTarget() const { return ownerHandle_ ? owner() : parent_; }
   // Passes an event nobody here answered on to the notification target, result included.
   bool passToOwner(GvEvent& event);
 
@@ -131,7 +132,7 @@ class GvWindow {
   unsigned long id_;
   GvWindowHandle handle_;
   GvWindow* parent_;
-  GvWindow* owner_;
+  GvWindowHandle ownerHandle_;
   std::vector<GvWindow*> children_;
   std::vector<GvHandler*> handlers_;
   std::vector<std::unique_ptr<GvHandler>> adopted_;

@@ -31,6 +31,13 @@ YvRTRDTable* tableNamed(const ZEMTableUOName& name, const YvRCollection* collect
     auto* table = dynamic_cast<YvRTRDTable*>(object);
     if (table && sameName(table, name)) return table;
   }
+  // A table deleted from the model is still the repository's until its deletion is stored: its name
+  // stays taken.
+  for (YvHalvernObject* object : collection->repository().pendingDeletions()) {
+    auto* table = dynamic_cast<YvRTRDTable*>(object);
+    if (table && table->firstRelated(YvRTRDTable::kInCollection) == collection && sameName(table, name))
+      return table;
+  }
   return nullptr;
 }
 

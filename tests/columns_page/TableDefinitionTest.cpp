@@ -6,6 +6,7 @@
 #include "columns_page/ColumnsPageFixture.h"
 #include "framework/QdrumxUtil.h"
 #include "framework/QdrumxpgPnl.h"
+#include "gavel/GvClock.h"
 #include "kit/YvEntryField.h"
 #include "repository/YvRPersistentRelDef.h"
 #include "services/HVOpenProgressIndicator.h"
@@ -113,6 +114,38 @@ TEST_F(TableDefinitionTest, SearchResultGivesANewTableTheChosenDefinition) {
   EXPECT_GE(collectionNumber, 0);
   EXPECT_LT(collectionNumber, 86400);
   numberAfter("Dummys", collection.get_RDBSystem().get_FullName());
+}
+
+// Each of the three names takes its own reading of the clock: seconds since midnight, no leading zeros.
+TEST_F(TableDefinitionTest, TemporaryNamesCarryTheSecondsSinceMidnightOfTheirOwnReading) {
+  sample.table("EMPLOYEE", {{"ID"}});
+  struct Case {
+    std::vector<GvTimeOfDay> readings;
+    const char* table;
+    const char* collection;
+    const char* system;
+  } cases[] = {
+      {{{0, 0, 5}}, "Dummyt5", "Dummyc5", "Dummys5"},
+      {{{23, 59, 59}, {0, 0, 0}}, "Dummyt86399", "Dummyc0", "Dummys0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    openNew();
+    GvClock::setReadings(c.readings);
+    search();
+    YvSearchRepositoryDialog* dialog = YvSearchRepositoryDialog::current();
+    ASSERT_NE(dialog, nullptr);
+    dialog->choose(dialog->search("SYSADM.EMPLOYEE"));
+    driver.runUntilIdle();
+    ZEMTable* adopted = page().modelTable();
+    ASSERT_NE(adopted, nullptr);
+    ZEMAuthorizationID collection;
+    adopted->get_AuthID(collection);
+    EXPECT_EQ(adopted->get_Name(), c.table);
+    EXPECT_EQ(collection.get_Name(), c.collection);
+    EXPECT_EQ(collection.get_RDBSystem().get_FullName(), c.system);
+    UserDriver::destroyAllWindows();
+  }
 }
 
 TEST_F(TableDefinitionTest, SearchResultLeavesATableThePageAlreadyHas) {

@@ -3,6 +3,7 @@
 #include "gavel/GvApplication.h"
 #include "gavel/GvCommandHandler.h"
 #include "gavel/GvException.h"
+#include "gavel/GvFrameWindow.h"
 #include "gavel/GvWindow.h"
 
 namespace {
@@ -10,11 +11,13 @@ class Recorder : public GvCommandHandler {
  public:
   explicit Recorder(bool answer) : answer_(answer) {}
   std::vector<unsigned long> seen;
+
  protected:
   bool command(GvCommandEvent& event) override {
     seen.push_back(event.commandId());
     return answer_;
   }
+
  private:
   bool answer_;
 };
@@ -41,4 +44,23 @@ TEST(GvWindow, LastAttachedHandlerIsAskedFirst) {
   window.sendEvent(GvEventId::command, 7);
   EXPECT_EQ(second.seen.size(), 1u);
   EXPECT_EQ(first.seen.size(), 1u);
+}
+
+// A designer opened by another's Create is owned by it and may outlive it: when all windows go, the
+// owner can be gone first, and the owned frame's activation must not reach for it.
+TEST(GvWindow, OwnedFrameOutlivingItsOwnerHandsTheActivationToAFrameStillShown) {
+  GvFrameWindow other(1, nullptr, nullptr);
+  other.show();
+  auto* owner = new GvFrameWindow(2, nullptr, nullptr);
+  owner->setAutoDeleteObject();
+  owner->show();
+  GvFrameWindow owned(3, nullptr, owner);
+  owned.show();
+  owned.setFocus();
+  EXPECT_EQ(owned.owner(), owner);
+
+  owner->destroyWindow();  // deleted at once: no event is being dispatched
+  EXPECT_EQ(owned.owner(), nullptr);
+  owned.destroyWindow();
+  EXPECT_EQ(GvWindow::activeFrame(), &other);
 }

@@ -8,9 +8,9 @@ QdrumtnwWin& TableDesignerTest::openTable(const ZEMTable& table) {
   return open(std::move(presentor));
 }
 
-QdrumtnwWin& TableDesignerTest::openNewTable() {
+QdrumtnwWin& TableDesignerTest::openNewTable(YvHalvernObject* parent) {
   auto presentor = std::make_unique<QdrumtPresentor>(true, sample.system().get_Version());
-  presentor->setParentModel(sample.collection().getCacheObject());
+  presentor->setParentModel(parent ? parent : sample.collection().getCacheObject());
   return open(std::move(presentor));
 }
 

@@ -20,8 +20,8 @@ class TableDesignerTest : public DriverTest {
 
   // Opens the designer for a stored table; answers its frame.
   QdrumtnwWin& openTable(const ZEMTable& table);
-  // Opens the designer for a new table in the sample's collection folder.
-  QdrumtnwWin& openNewTable();
+  // Opens the designer for a new table in a folder: the sample's collection unless another is given.
+  QdrumtnwWin& openNewTable(YvHalvernObject* parent = nullptr);
   // The presentor of the last open (kept alive while its window is open, as callers do).
   QdrumtPresentor& presentor() { return *presentors_.back(); }
 

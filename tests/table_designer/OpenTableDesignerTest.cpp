@@ -12,6 +12,7 @@
 #include "model/ZEMPDDSystem.h"
 #include "services/HVException.h"
 #include "services/QdruminwWin.h"
+#include "services/QdrupsavPnl.h"
 #include "support/TableDesignerTest.h"
 #include "table_designer/QdrumiPresentor.h"
 #include "table_designer/QdrumtnbNbk.h"
@@ -31,12 +32,20 @@ class OpenTableDesignerTest : public TableDesignerTest {
   }
 };
 
+// Delete throws the exception it was given.
 class ThrowingHandler : public GvCommandHandler {
+ public:
+  explicit ThrowingHandler(GvException thrown = GvException("first text").addText("last text"))
+      : thrown_(std::move(thrown)) {}
+
  protected:
   bool command(GvCommandEvent& event) override {
     if (event.commandId() != 42537) return false;
-    throw GvException("first text").addText("last text");
+    throw thrown_;
   }
+
+ private:
+  GvException thrown_;
 };
 }  // namespace
 
@@ -142,15 +151,40 @@ TEST_F(OpenTableDesignerTest, TablesWithoutColumnsOrDefinitionOpen) {
 
 TEST_F(OpenTableDesignerTest, ExceptionEscapingAHandlerIsShownAndTheDesignerGoesOn) {
   QdrumtnwWin& designer = openTable(sample.table("EMPLOYEE", {{"ID"}}));
-  ThrowingHandler throwing;
-  throwing.handleEventsFor(&designer);
-  driver.expectBox("QDR2294I")
-      .withInserts({"last text"})
-      .withTitleText("GvException")
-      .withButtons(1, 2, 0, 1)
-      .answer(1);
-  driver.chooseMenu(designer, 42537);
-  EXPECT_TRUE(designer.isValid());
+  const std::pair<GvException, const char*> cases[] = {
+      {GvException("first text").addText("last text"), "last text"},
+      {GvException(), "No error text available"},
+  };
+  for (const auto& [thrown, insert] : cases) {
+    SCOPED_TRACE(insert);
+    ThrowingHandler throwing(thrown);
+    throwing.handleEventsFor(&designer);
+    driver.expectBox("QDR2294I")
+        .withInserts({insert})
+        .withTitleText("GvException")
+        .withButtons(1, 2, 0, 1)
+        .answer(1);
+    driver.chooseMenu(designer, 42537);
+    EXPECT_TRUE(designer.isValid());
+  }
+}
+
+// The physical-design system takes the version a new table is made in from the folder it goes into.
+TEST_F(OpenTableDesignerTest, NewTableIsMadeInItsParentsVersion) {
+  sample.collection();
+  ASSERT_NE(ZEMPDDSystem::getDefaultVersion(), "QDR:R7:TEST");
+  QdrumtnwWin& designer = openNewTable(sample.repository().create("HalvernFolder", "QDR:R7:TEST"));
+  EXPECT_EQ(ZEMPDDSystem::getDefaultVersion(), "QDR:R7:TEST");
+  EXPECT_EQ(designer.statusArea().versionText(), "QDR:R7:TEST");
+
+  driver.type(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}), "NEWT");
+  driver.onModal(QdrupsavPnl::windowId, [this](GvFrameWindow& dialog) {
+    EXPECT_EQ(UserDriver::find(dialog, QdrupsavPnl::releaseEntry).text(), "R7");
+    driver.press(UserDriver::find(dialog, QdrupsavPnl::cancelButton));
+  });
+  pressPad(designer, QdrumtnwWin::okButton);
+  ASSERT_NE(designer.table(), nullptr);
+  EXPECT_EQ(designer.table()->getCacheObject()->versionString(), "QDR:R7:TEST");
 }
 
 TEST_F(OpenTableDesignerTest, ExceptionHandlerOfAClosedDesignerIsNeverUsed) {

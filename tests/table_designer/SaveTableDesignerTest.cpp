@@ -17,7 +17,9 @@
 #include "services/ZemgTypedAdviser.h"
 #include "support/TableDesignerTest.h"
 #include "support/TempFile.h"
+#include "table_designer/QdrumtccCnr.h"
 #include "table_designer/QdrumtnbNbk.h"
+#include "table_designer/QdrumtpcPnl.h"
 
 namespace {
 // The window that opened a designer: it hears when the designer closes.
@@ -65,6 +67,15 @@ class SaveTableDesignerTest : public TableDesignerTest {
         ZEMTableUOName("", name, "", "", "", "", collection, system.get_FullName()));
   }
   static std::size_t stores() { return HVStoreProgressIndicator::journal().size(); }
+  // A stored table with everything the general page shows set: EMPLOYEE<V1:R1>.
+  static ZEMTable describedEmployee(SampleRepository& repository) {
+    ZEMTable employee = repository.table("EMPLOYEE", {{"ID"}});
+    employee.set_FullName("", "EMPLOYEE", "V1", "R1");
+    employee.set_AnnotationText("People we pay");
+    employee.set_Component("Payroll");
+    repository.repository().store(employee.getCacheObject());
+    return employee;
+  }
 
  private:
   std::vector<std::unique_ptr<QdrumtPresentor>> owned_;
@@ -101,6 +112,23 @@ TEST_F(SaveTableDesignerTest, OkStoresIntoTheRepositoryFileAndCloses) {
   std::unique_ptr<ZEMTable> staff(findTable("SYSADM", "STAFF"));
   ASSERT_NE(staff, nullptr);
   EXPECT_EQ(staff->get_Columns().noOfElements(), 2u);
+}
+
+TEST_F(SaveTableDesignerTest, SaveKeepsWhatTheGeneralPageWasNotAskedToChange) {
+  TempFile file;
+  {
+    SampleRepository stored(file.path());
+    QdrumtnwWin& designer = openTable(describedEmployee(stored));
+    expectSaveOptions();
+    pressPad(designer, QdrumtnwWin::okButton);
+    ASSERT_EQ(stores(), 1u);
+  }
+  YvRepository::setCurrent(YvRepository::openFile(file.path()));
+  std::unique_ptr<ZEMTable> employee(
+      ZEMTable::retrieveByName(ZEMTableUOName("", "EMPLOYEE", "V1", "R1", "", "", "SYSADM", "PRODSYS")));
+  ASSERT_NE(employee, nullptr) << "name, variation and revision as they were";
+  EXPECT_EQ(employee->get_AnnotationText(), "People we pay");
+  EXPECT_EQ(employee->get_Component(), "Payroll");
 }
 
 TEST_F(SaveTableDesignerTest, FailedStoreShowsTheWindowAgainAndLosesNothing) {
@@ -157,6 +185,60 @@ TEST_F(SaveTableDesignerTest, CancellingTheStoreOptionsStoresNothingAndCancelRes
   pressPad(designer, QdrumtnwWin::cancelButton);
   EXPECT_FALSE(isOpen(handle));
   EXPECT_EQ(employee.get_Name(), "EMPLOYEE") << "a rename that was never stored is undone";
+  EXPECT_EQ(stores(), 0u);
+}
+
+TEST_F(SaveTableDesignerTest, RenameToAnEmptyNameOrOneTheCollectionHasIsRefusedAndStoresNothing) {
+  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
+  sample.table("DEPT", {{"DEPTNO"}});
+  // PROJECT is taken only in another collection, and in a collection of that name on another system.
+  sample.collection("OTHER");
+  sample.table("PROJECT", {{"PROJNO"}});
+  sample.system("TESTSYS", 259);
+  sample.collection("SYSADM");
+  sample.table("PROJECT", {{"PROJNO"}});
+  QdrumtnwWin& designer = openTable(employee);
+  struct Case {
+    const char* name;
+    const char* message;
+    unsigned long title;
+  } cases[] = {{"", "QDR2292E", 42635}, {"DEPT", "QDR2296E", 42667}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    rename(designer, c.name);
+    driver.expectBox(c.message).withTitle(c.title).withButtons(1, 0, 0, 1).withOwner(designer.handle());
+    pressPad(designer, QdrumtnwWin::okButton);
+    EXPECT_TRUE(designer.isVisible());
+    EXPECT_EQ(employee.get_FullName(), "SYSADM.EMPLOYEE");
+    EXPECT_EQ(stores(), 0u);
+  }
+  rename(designer, "PROJECT");
+  expectSaveOptions();
+  pressPad(designer, QdrumtnwWin::okButton);
+  EXPECT_EQ(employee.get_FullName(), "SYSADM.PROJECT");
+  EXPECT_EQ(stores(), 1u);
+}
+
+TEST_F(SaveTableDesignerTest, CancelAfterUnstoredSavesGivesBackEverythingTheyWroteIntoTheTable) {
+  ZEMTable employee = describedEmployee(sample);
+  QdrumtnwWin& designer = openTable(employee);
+  const std::pair<unsigned long, const char*> edits[] = {{QdrumxpgPnl::QDRUMXPG_ENTRY_NAME, "STAFF"},
+                                                         {QdrumxpgPnl::QDRUMXPG_ENTRY_VARIATION, "V2"},
+                                                         {QdrumxpgPnl::QDRUMXPG_ENTRY_REVISION, "R2"},
+                                                         {QdrumxpgPnl::QDRUMXPG_MLE_ANNOTATION, "Staff"},
+                                                         {QdrumxpgPnl::QDRUMXPG_ENTRY_COMPONENT, "HR"}};
+  for (const auto& [field, text] : edits) typeGeneral(designer, field, text);
+  expectSaveOptions(false);
+  pressPad(designer, QdrumtnwWin::applyButton);
+  ASSERT_EQ(employee.get_FullName(), "SYSADM.STAFF<V2:R2>") << "the save wrote into the table";
+  typeGeneral(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME, "WORKER");
+  expectSaveOptions(false);
+  pressPad(designer, QdrumtnwWin::okButton);
+
+  pressPad(designer, QdrumtnwWin::cancelButton);
+  EXPECT_EQ(employee.get_FullName(), "SYSADM.EMPLOYEE<V1:R1>");
+  EXPECT_EQ(employee.get_AnnotationText(), "People we pay");
+  EXPECT_EQ(employee.get_Component(), "Payroll");
   EXPECT_EQ(stores(), 0u);
 }
 
@@ -227,16 +309,48 @@ TEST_F(SaveTableDesignerTest, ResetReloadsThePagesFromTheModel) {
     EXPECT_TRUE(UserDriver::find(designer, button).isEnabled());
 }
 
-TEST_F(SaveTableDesignerTest, DeleteRemovesTheTableFromTheModel) {
-  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
+// Delete takes the table out of the model and what belonged to it out of the pages; the general page
+// keeps the identity the person sees, and OK takes the new-table path with it.
+TEST_F(SaveTableDesignerTest, DeleteKeepsTheIdentityShownAndOkCreatesTheTableAgain) {
+  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}, {"NAME"}});
+  ZEMPDDSystem::set_vantrelTolvarCollection("ELSEWHERE");  // not what the page must keep
   QdrumtnwWin& designer = openTable(employee);
+  auto& columns = UserDriver::findAs<QdrumtpcPnl>(designer, QdrumtpcPnl::pageId);
+  driver.press(UserDriver::find(designer, {QdrumtpcPnl::pageId, QdrumtpcPnl::QDRUMTPC_PUSH_DOWN}));
+  ASSERT_EQ(columns.actionList().numberOfElements(), 1u);
+  typeGeneral(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_VARIATION, "V2");
+
   driver.chooseMenu(designer, 42537);
   EXPECT_TRUE(employee.isNull());
   EXPECT_EQ(designer.table(), nullptr);
   EXPECT_EQ(designer.notebookWindow()->table(), nullptr);
-  EXPECT_EQ(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}).text(),
-            GvResourceLibrary::text(42669))
-      << "the pages show what the model now holds";
+  EXPECT_EQ(columns.actionList().numberOfElements(), 0u) << "no action aimed at the deleted table";
+  EXPECT_EQ(columns.columnsContainer().rowCount(), 0);
+  auto general = [&](unsigned long id) -> GvWindow& {
+    return UserDriver::find(designer, {QdrumxpgPnl::pageId, id});
+  };
+  const std::pair<unsigned long, const char*> kept[] = {{QdrumxpgPnl::QDRUMXPG_ENTRY_NAME, "EMPLOYEE"},
+                                                        {QdrumxpgPnl::QDRUMXPG_ENTRY_VARIATION, "V2"},
+                                                        {QdrumxpgPnl::QDRUMXPG_ENTRY_SYSTEM, "PRODSYS"},
+                                                        {QdrumxpgPnl::QDRUMXPG_ENTRY_COLLECTION, "SYSADM"},
+                                                        {QdrumxpgPnl::QDRUMXPG_TEXT_LASTUPDATE, ""}};
+  for (const auto& [id, text] : kept) EXPECT_EQ(general(id).text(), text) << id;
+  EXPECT_TRUE(general(QdrumxpgPnl::QDRUMXPG_ENTRY_COLLECTION).isEnabled()) << "a table not stored yet";
+
+  // The file still holds EMPLOYEE until the deletion is stored.
+  typeGeneral(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_VARIATION, "");
+  driver.expectBox("QDR2296E").withTitle(42667);
+  pressPad(designer, QdrumtnwWin::okButton);
+  EXPECT_EQ(designer.table(), nullptr);
+  EXPECT_TRUE(designer.isVisible());
+
+  rename(designer, "STAFF");
+  expectSaveOptions();
+  driver.expectBox("QDR2019I").withTitle(42003);
+  pressPad(designer, QdrumtnwWin::okButton);
+  ASSERT_NE(designer.table(), nullptr) << "created from the general page";
+  EXPECT_EQ(designer.table()->get_FullName(), "SYSADM.STAFF");
+  EXPECT_EQ(stores(), 0u);
 }
 
 TEST_F(SaveTableDesignerTest, AdviserCommandsStartTheAdviserWithTheirRule) {
