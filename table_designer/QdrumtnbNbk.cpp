@@ -6,6 +6,8 @@
 #include "gavel/GvFont.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "key_pages/QdrumtppPnl.h"
+#include "key_pages/QdrumtpuPnl.h"
 #include "kit/YvFrameWindow.h"
 #include "model/ZEMAuthorizationID.h"
 #include "model/ZEMPDDSystem.h"
@@ -44,6 +46,8 @@ struct QdrumtnbNbk::PageEntry {
 const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
   static const PageEntry entries[] = {
       {&QdrumtnbNbk::columnsPageHandle, 42267, 33004, true, false, &makePage<QdrumtpcPnl>},
+      {&QdrumtnbNbk::primaryKeyPageHandle, 42268, 33005, false, false, &makePage<QdrumtppPnl>},
+      {&QdrumtnbNbk::uniqueKeysPageHandle, 42269, 33006, false, false, &makePage<QdrumtpuPnl>},
       {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
   };
   count = std::size(entries);
