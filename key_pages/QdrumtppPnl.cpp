@@ -217,13 +217,8 @@ bool QdrumtppPnl::command(GvCommandEvent& event) {
 }
 
 bool QdrumtppPnl::enter(GvControlEvent& event) {
-  unsigned long command = 0;
-  if (event.controlId() == ZEMGAddRemoveControl::availableListId)
-    command = ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON;
-  else if (event.controlId() == ZEMGAddRemoveControl::selectedListId)
-    command = ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON;
-  else
-    return false;
+  unsigned long command = ZEMGAddRemoveControl::commandOfEnter(event.controlId());
+  if (command == 0) return false;
   postEvent(GvEventId::command, static_cast<GvParam>(command),
             static_cast<GvParam>(GvCommandEvent::Source::other));
   return true;

@@ -122,3 +122,9 @@ void ZEMGAddRemoveControl::enableControls(bool enable) {
 void ZEMGAddRemoveControl::setSelectedRequired() {
   selectedHeading_.setRequired();
 }
+
+unsigned long ZEMGAddRemoveControl::commandOfEnter(unsigned long controlId) {
+  if (controlId == availableListId) return ADD_REMOVE_ADD_BUTTON;
+  if (controlId == selectedListId) return ADD_REMOVE_REMOVE_BUTTON;
+  return 0;
+}

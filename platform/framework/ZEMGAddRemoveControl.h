@@ -63,6 +63,9 @@ class ZEMGAddRemoveControl : public YvMultiCellCanvas {
   void enableControls(bool enable);
   // Marks the "Selected" heading as required.
   void setSelectedRequired();
+  // What Enter (a double click) in a list of the control stands for: the add command in "Available",
+  // the remove command in "Selected"; 0 for another control.
+  static unsigned long commandOfEnter(unsigned long controlId);
 
   YvListBox& availableList() { return available_; }
   YvListBox& selectedList() { return selected_; }

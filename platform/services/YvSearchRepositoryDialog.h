@@ -29,6 +29,8 @@ class YvSearchRepositoryDialog : public YvFrameWindow {
   // The person searches with a name pattern ('%' any run, '_' one character): answers what was found.
   // A malformed query is refused with RKException*.
   const std::vector<YvHalvernObject*>& search(const GvString& namePattern);
+  // What the last search found.
+  const std::vector<YvHalvernObject*>& found() const { return found_; }
   // The request's query with the pattern in place of its placeholder; empty without a query.
   const GvString& effectiveQuery() const { return effectiveQuery_; }
   // The person chooses these objects: the results go to the owner and the dialog goes away.

@@ -42,15 +42,24 @@ class KeyPagesFixture : public ColumnsPageFixture {
   // The person turns the notebook to the page and works there.
   template <class Page>
   Page& onPage() {
-    Page& shown = UserDriver::findAs<Page>(*designerWindow(), Page::pageId);
     QdrumtnbNbk& notebook = *designerWindow()->notebookWindow();
     for (GvPageHandle handle : notebook.pages())
-      if (notebook.window(handle) == &shown) driver.turnTo(notebook, notebook.positionOf(handle));
-    return shown;
+      if (dynamic_cast<Page*>(notebook.window(handle))) driver.turnTo(notebook, notebook.positionOf(handle));
+    return pageOf<Page>();
+  }
+  // The notebook's page of that class (page ids repeat as control ids elsewhere in the window).
+  template <class Page>
+  Page* findPage() const {
+    QdrumtnbNbk& notebook = *designerWindow()->notebookWindow();
+    for (GvPageHandle handle : notebook.pages())
+      if (auto* page = dynamic_cast<Page*>(notebook.window(handle))) return page;
+    return nullptr;
   }
   template <class Page>
   Page& pageOf() const {
-    return UserDriver::findAs<Page>(*designerWindow(), Page::pageId);
+    Page* page = findPage<Page>();
+    if (!page) throw DriverFailure("the notebook has no such page");
+    return *page;
   }
   GvWindow& on(GvWindow& page, unsigned long id) const { return UserDriver::find(page, id); }
 
