@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/QdrumxUtil.h"
-#include "gavel/GvFont.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
 #include "key_pages/ZEMGForeignKeyAction.h"
@@ -175,19 +174,6 @@ void QdrumtpsPnl::setupControls() {
 
 int QdrumtpsPnl::accept() {
   return QdrumPageCheck::acceptPage(*this);
-}
-
-GvRectangle QdrumtpsPnl::mapDialogRect(const GvRectangle& rect) {
-  GvFont metrics("System Proportional", 0);
-  auto x = [&](long value) {
-    return static_cast<long>(static_cast<unsigned long>(value) * metrics.averageCharacterWidth() / 4);
-  };
-  auto y = [&](long value) {
-    return static_cast<long>(static_cast<unsigned long>(value) * metrics.characterHeight() / 8);
-  };
-  long x1 = x(rect.left()), x2 = x(rect.right());
-  long y1 = y(rect.bottom()), y2 = y(rect.top());
-  return GvRectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
 void QdrumtpsPnl::sendToInvoker(unsigned long eventId, GvParam p1, GvParam p2) {

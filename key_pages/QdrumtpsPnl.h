@@ -102,12 +102,12 @@ class QdrumtpsPnl : public YvMultiCellCanvas,
   void cleanupMatchingColViewPort();
   void cleanupPkeyColsAndMatchingColViewPort();
   void enableFKDefinition(bool enable);
-  // Create, Modify and Delete by the state of the controls.
+  // Create, Modify and Delete by the state of the controls; for other modules (the page's own commands
+  // set the buttons themselves).
   void setButtons();
   bool isDuplicateFK() const;
   bool hasDuplicateColumns() const;
   void replaceColumnNameinCombos(const GvString& oldName, const GvString& newName);
-  GvRectangle mapDialogRect(const GvRectangle& rect) override;
 
   FKeyListBox& keys() { return keyList; }
   const std::vector<YvComboBox*>& rowChoices() const { return comboList; }

@@ -235,6 +235,31 @@ TEST_F(ForeignKeysPageTest, CreatedKeyIsListedCountedAndSavedWithItsRule) {
   EXPECT_TRUE(UserDriver::findAs<YvRadioButton>(keyPage(), QdrumtpsPnl::QDRUMTPS_RADIO_CASCADE).isSelected());
 }
 
+TEST_F(ForeignKeysPageTest, ButtonRuleForOtherModulesFollowsTheControls) {
+  ZEMTable parent = parentTable(sample);
+  ZEMTable child = childTable(sample);
+  foreignKey(child, "OLD", parent, {"D1", "C1"});
+  open(child);
+  findParent(parent);
+  name("FK1");
+  QdrumtpsPnl& page = keyPage();
+  const struct {
+    std::vector<const char*> children;
+    bool create;
+  } cases[] = {{{"D1", ""}, false}, {{"D1", "C1"}, false}, {{"D1", "C3"}, true}};
+  for (const auto& state : cases) {
+    std::size_t row = 0;
+    for (const char* column : state.children) driver.select(*page.rowChoices().at(row++), GvString(column));
+    page.setButtons();
+    EXPECT_EQ(button(QdrumtpsPnl::QDRUMTPS_PUSH_CREATE).isEnabled(), state.create);
+    EXPECT_TRUE(button(QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY).isEnabled() == state.create)
+        << "item 0 is selected";
+  }
+  name("OLD");
+  page.setButtons();
+  EXPECT_FALSE(button(QdrumtpsPnl::QDRUMTPS_PUSH_CREATE).isEnabled()) << "the name is listed";
+}
+
 TEST_F(ForeignKeysPageTest, NoActionIsOfferedOnlyOnVersion259) {
   for (int version : {257, 258, 259, 513}) {
     SCOPED_TRACE(version);
