@@ -30,10 +30,7 @@ class ZEMGRefKeys_MatchCols {
 };
 
 // The pairs of one definition, in the order of the parent's primary key.
-class ZEMGForeignKeyList : public GvSequence<ZEMGRefKeys_MatchCols> {
- public:
-  void cleanUp() { removeAll(); }
-};
+using ZEMGForeignKeyList = GvSequence<ZEMGRefKeys_MatchCols>;
 
 class ZEMGConstraint {
  public:

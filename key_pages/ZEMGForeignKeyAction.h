@@ -30,7 +30,6 @@ class ZEMGForeignKeyAction : public ZEMGAction {
   // The action's own definition follows a child column's new name, or its leaving the table.
   void replaceColumnName(const GvString& oldName, const GvString& newName);
   void removeColumnName(const GvString& name);
-  const std::optional<ZEMGConstraint>& get_Constraint() const { return constraint; }
 
   void* createAction() override;
   void* modifyAction() override;

@@ -48,10 +48,6 @@ GvSequence<GvString> ZEMGAddRemoveControl::get_SelectedItems() const {
   return itemsOf(selected_);
 }
 
-GvSequence<GvString> ZEMGAddRemoveControl::get_AvailableItems() const {
-  return itemsOf(available_);
-}
-
 bool ZEMGAddRemoveControl::addItemToChoose(const GvString& name) {
   if (!names_.insert(name).second) return false;
   available_.addAsLast(name);

@@ -37,7 +37,6 @@ class ZEMGAddRemoveControl : public YvMultiCellCanvas {
   GvString get_SelectedItem() const;
   // The entries of "Selected", in order.
   GvSequence<GvString> get_SelectedItems() const;
-  GvSequence<GvString> get_AvailableItems() const;
   long totalSelectedItems() const { return selected_.count(); }
   bool isAvailable(const GvString& name) const {
     return available_.locateText(name) != GvListBox::noSelection;

@@ -27,10 +27,6 @@ YvRTRDTable& ZEMKey::owningTable() const {
   return *table_;
 }
 
-ZEMTable ZEMKey::get_Table() const {
-  return table_ && !table_->isDeleted() ? ZEMTable(table_, 1) : ZEMTable();
-}
-
 ZEMPDOList<ZEMColumn> ZEMKey::get_ListOfColumns() const {
   ZEMPDOList<ZEMColumn> columns;
   for (YvHalvernObject* column : live().related(kHasKeyColumns)) {

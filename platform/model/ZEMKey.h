@@ -27,8 +27,6 @@ class ZEMKey : public ZEMPhysicalDesignObject {
   // Takes the column out of the key; answers whether it was there.
   bool removeColumn(const ZEMColumn& column);
   void removeAllColumns();
-  // The key's table: a null handle when the handle knows none.
-  ZEMTable get_Table() const;
 
  protected:
   ZEMKey(YvHalvernObject* key, YvRTRDTable* table) : ZEMPhysicalDesignObject(key), table_(table) {}
