@@ -1,8 +1,9 @@
-// The columns page on tables of 75 and 750 columns: opening the table designer (the page loads every
-// column), then deleting and moving a fixed number of columns and saving. A fixed number of edits on
-// ten times the columns should cost about ten times as much; the run prints that ratio, and the cost
-// of a further column at both sizes (a small table gives the part every open pays, windows, pages and
-// store, whatever the columns). No timing is asserted.
+// The columns page and the key pages on tables of 75 and 750 columns: opening the table designer (the
+// pages load every column and the table's keys), then deleting and moving a fixed number of columns
+// and saving, or changing the primary key and adding a unique key and saving. A fixed number of edits
+// on ten times the columns should cost about ten times as much; the run prints that ratio, and the
+// cost of a further column at both sizes (a small table gives the part every open pays, windows, pages
+// and store, whatever the columns). No timing is asserted.
 
 #include <benchmark/benchmark.h>
 
@@ -11,20 +12,28 @@
 #include <string>
 
 #include "bench/RatioReporter.h"
+#include "driver/DriverFailure.h"
 #include "driver/UserDriver.h"
+#include "framework/ZEMGAddRemoveControl.h"
 #include "gavel/GvCnrCtl.h"
+#include "key_pages/QdrumtppPnl.h"
+#include "key_pages/QdrumtpuPnl.h"
 #include "model/ZEMAuthorizationID.h"
 #include "model/ZEMColumn.h"
+#include "model/ZEMForeignKey.h"
 #include "model/ZEMPDDSystem.h"
+#include "model/ZEMPrimaryKey.h"
 #include "model/ZEMRCollUOName.h"
 #include "model/ZEMRDBSystem.h"
 #include "model/ZEMRDBSystemUOName.h"
 #include "model/ZEMTable.h"
 #include "model/ZEMTableUOName.h"
+#include "model/ZEMUniqueKey.h"
 #include "repository/YvRepository.h"
 #include "services/QdrupsavPnl.h"
 #include "table_designer/QdrumtPresentor.h"
 #include "table_designer/QdrumtccCnr.h"
+#include "table_designer/QdrumtnbNbk.h"
 #include "table_designer/QdrumtnwWin.h"
 #include "table_designer/QdrumtpcPnl.h"
 
@@ -33,23 +42,44 @@ constexpr int editsPerKind = 5;
 // The smallest table the edits fit in; what it costs is what every open pays whatever the columns.
 constexpr int baseColumns = 15;
 
-// A stored table of `count` columns in a fresh repository.
+ZEMColumn columnNamed(const ZEMTable& table, const GvString& name) {
+  ZEMPDOList<ZEMColumn> columns = table.get_Columns();
+  for (ZEMColumn* column = columns.first(); column; column = columns.next())
+    if (column->get_SQLIdentifier() == name) return *column;
+  return ZEMColumn();
+}
+
+// A stored table of `count` columns in a fresh repository, every other one without nulls, with a
+// primary key, a unique key and a foreign key to a small parent table.
 ZEMTable makeTable(int count) {
   YvRepository::resetCurrent();
   ZEMPDDSystem::reset();
   ZEMRDBSystem system(ZEMRDBSystemUOName("PRODSYS"));
   system.set_Version(258);
   ZEMAuthorizationID collection(ZEMRCollUOName("", "SYSADM", "", ""), system);
+  ZEMTable parent(ZEMTableUOName("", "PARENT", "", "", "", "", "SYSADM", "PRODSYS"), collection);
+  ZEMColumn parentColumn("ID", parent);
+  parentColumn.set_Type(ZEMColumnEnum::INTEGER, ZEMColumnEnum::NoKind);
+  parentColumn.set_Nullable(ZEMColumnEnum::NotNull);
+  ZEMPrimaryKey parentKey(ZEMKeyUOName("", "PARENT_primKey", "", "", "", "", "", ""), &parent);
+  parentKey.addColumn(parentColumn);
   ZEMTable table(ZEMTableUOName("", "WIDE", "", "", "", "", "SYSADM", "PRODSYS"), collection);
   for (int i = 1; i <= count; ++i) {
     ZEMColumn column("C" + std::to_string(i), table);
     column.set_Type(i % 2 ? ZEMColumnEnum::INTEGER : ZEMColumnEnum::VARCHAR, ZEMColumnEnum::NoKind);
     column.set_StrLength(i % 2 ? 0 : 20);
-    column.set_Nullable(ZEMColumnEnum::Null);
+    column.set_Nullable(i % 2 ? ZEMColumnEnum::Null : ZEMColumnEnum::NotNull);
   }
+  ZEMPrimaryKey key(ZEMKeyUOName("", "WIDE_primKey", "", "", "", "", "", ""), &table);
+  key.addColumn(columnNamed(table, "C2"));
+  ZEMUniqueKey unique(ZEMKeyUOName("", "C4", "", "", "", "", "", ""), &table);
+  unique.addColumn(columnNamed(table, "C4"));
+  ZEMForeignKey foreign(ZEMKeyUOName("", "FK1", "", "", "", "", "", ""), &table, &parent);
+  foreign.addColumn(columnNamed(table, "C1"), parentColumn);
   YvRepository& repository = YvRepository::current();
   repository.store(system.getCacheObject());
   repository.store(collection.getCacheObject());
+  repository.store(parent.getCacheObject());
   repository.store(table.getCacheObject());
   return table;
 }
@@ -75,6 +105,26 @@ struct Session {
     driver->runUntilIdle();
   }
   void press(unsigned long id) { driver->press(UserDriver::find(*designer, {QdrumtpcPnl::pageId, id})); }
+  // The person turns to the notebook's page of that class.
+  template <class Page>
+  Page& turnTo() {
+    QdrumtnbNbk& notebook = *designer->notebookWindow();
+    for (GvPageHandle handle : notebook.pages()) {
+      if (auto* page = dynamic_cast<Page*>(notebook.window(handle))) {
+        driver->turnTo(notebook, notebook.positionOf(handle));
+        return *page;
+      }
+    }
+    throw DriverFailure("no such page");
+  }
+  void apply() {
+    UserDriver& person = *driver;
+    person.onModal(QdrupsavPnl::windowId, [&person](GvFrameWindow& dialog) {
+      person.press(UserDriver::find(dialog, QdrupsavPnl::okButton));
+    });
+    person.press(UserDriver::find(*designer, QdrumtnwWin::applyButton));
+    person.runUntilIdle();
+  }
   void editAndSave() {
     long rows = container().rowCount();
     for (int i = 0; i < editsPerKind; ++i) {
@@ -89,12 +139,21 @@ struct Session {
       select(i);
       press(QdrumtpcPnl::QDRUMTPC_PUSH_DOWN);
     }
-    UserDriver& person = *driver;
-    person.onModal(QdrupsavPnl::windowId, [&person](GvFrameWindow& dialog) {
-      person.press(UserDriver::find(dialog, QdrupsavPnl::okButton));
-    });
-    person.press(UserDriver::find(*designer, QdrumtnwWin::applyButton));
-    person.runUntilIdle();
+    apply();
+  }
+  // The primary key takes a further column and the unique keys a new one of two columns.
+  void editKeysAndSave() {
+    QdrumtppPnl& primaryKey = turnTo<QdrumtppPnl>();
+    driver->select(primaryKey.keyColumns().availableList(), 0);
+    driver->press(UserDriver::find(primaryKey, ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON));
+    QdrumtpuPnl& uniqueKeys = turnTo<QdrumtpuPnl>();
+    driver->select(uniqueKeys.keys(), 0);
+    for (int i = 0; i < 2; ++i) {
+      driver->select(uniqueKeys.keyColumns().availableList(), 0);
+      driver->press(UserDriver::find(uniqueKeys, ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON));
+    }
+    driver->press(UserDriver::find(uniqueKeys, QdrumtpuPnl::QDRUMTPU_PUSH_ADD));
+    apply();
   }
   void close() {
     UserDriver::destroyAllWindows();
@@ -137,15 +196,33 @@ void BM_EditAndSave(benchmark::State& state) {
   state.counters["columns saved"] = static_cast<double>(saved);
 }
 
+void BM_KeyEditAndSave(benchmark::State& state) {
+  const int columns = static_cast<int>(state.range(0));
+  std::size_t uniqueKeys = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Session session;  // a fresh platform first: it starts from an empty repository
+    ZEMTable table = makeTable(columns);
+    state.ResumeTiming();
+    session.open(table);
+    session.editKeysAndSave();
+    uniqueKeys = table.get_UniqueKeys().noOfElements();
+    session.close();
+  }
+  state.counters["columns"] = columns;
+  state.counters["unique keys saved"] = static_cast<double>(uniqueKeys);
+}
+
 BENCHMARK(BM_OpenDesigner)->Arg(baseColumns)->Arg(75)->Arg(750)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditAndSave)->Arg(baseColumns)->Arg(75)->Arg(750)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyEditAndSave)->Arg(baseColumns)->Arg(75)->Arg(750)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* name : {"BM_OpenDesigner", "BM_EditAndSave"}) {
+  for (const char* name : {"BM_OpenDesigner", "BM_EditAndSave", "BM_KeyEditAndSave"}) {
     std::string base = name;
     auto small = reporter.times.find(base + "/75");
     auto large = reporter.times.find(base + "/750");

@@ -38,6 +38,12 @@ qdrhost_example(clash-refused REPOSITORY clash.qdr IMPORT clash/existing-table.j
                 EXPECTED clash/existing-table.expected STATUS 2 SETUP clash-refused AFTER clash)
 qdrhost_example(clash-unchanged REPOSITORY clash.qdr INPUT dump.input EXPECTED sample-design.json
                 AFTER clash clash-refused)
+# The key pages: refusals, a unique key made and stored; a foreign key found by a search and a check
+# constraint.
+qdrhost_example(keys REPOSITORY keys.qdr FRESH keys.qdr IMPORT sample-design.json SCRIPT keys.script
+                EXPECTED keys.expected)
+qdrhost_example(foreign-key REPOSITORY foreign-key.qdr FRESH foreign-key.qdr IMPORT sample-design.json
+                SCRIPT foreign-key.script EXPECTED foreign-key.expected)
 qdrhost_example(two-windows REPOSITORY two-windows.qdr FRESH two-windows.qdr IMPORT sample-design.json
                 SCRIPT two-windows.script EXPECTED two-windows.expected)
 

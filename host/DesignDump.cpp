@@ -4,11 +4,14 @@
 #include <map>
 
 #include "host/DesignTerms.h"
+#include "model/ZEMCheckConstraint.h"
 #include "model/ZEMColumn.h"
+#include "model/ZEMForeignKey.h"
 #include "model/ZEMIndex.h"
+#include "model/ZEMPrimaryKey.h"
 #include "model/ZEMTable.h"
+#include "model/ZEMUniqueKey.h"
 #include "repository/YvRCollection.h"
-#include "repository/YvRColumnDefinition.h"
 #include "repository/YvRDBSystem.h"
 #include "repository/YvRTRDIndex.h"
 #include "repository/YvRTRDTable.h"
@@ -17,16 +20,11 @@
 using nlohmann::json;
 
 namespace {
-std::string columnNameOf(const YvHalvernObject* column) {
-  const auto* definition = dynamic_cast<const YvRColumnDefinition*>(column);
-  const char* name = definition ? definition->_get_columnName() : nullptr;
-  return name ? name : "";
-}
-
-json keyColumns(const YvHalvernObject* key) {
+json keyColumns(const ZEMKey& key) {
   json names = json::array();
-  for (const YvHalvernObject* column : key->related(DesignTerms::hasKeyColumns))
-    names.push_back(columnNameOf(column));
+  ZEMPDOList<ZEMColumn> columns = key.get_ListOfColumns();
+  for (ZEMColumn* column = columns.first(); column; column = columns.next())
+    names.push_back(column->get_SQLIdentifier().str());
   return names;
 }
 
@@ -71,27 +69,9 @@ json DesignDump::table(YvHalvernObject* object) {
     columns.push_back(columnOf(*column));
   description["columns"] = columns;
 
-  if (YvHalvernObject* key = object->firstRelated(DesignTerms::hasPrimaryKey);
-      key && !keyColumns(key).empty())
-    description["primaryKey"] = keyColumns(key);
-  json uniqueKeys = json::array();
-  for (const YvHalvernObject* key : object->related(DesignTerms::hasUniqueKeys)) {
-    if (json names = keyColumns(key); !names.empty()) uniqueKeys.push_back(names);
-  }
-  if (!uniqueKeys.empty()) description["uniqueKeys"] = uniqueKeys;
-
-  json foreignKeys = json::array();
-  for (const YvHalvernObject* key : object->related(DesignTerms::hasForeignKeys)) {
-    const YvHalvernObject* parent = key->firstRelated(DesignTerms::referencesTable);
-    json names = keyColumns(key);
-    if (!parent || names.empty()) continue;
-    foreignKeys.push_back({{"name", key->getFullName().str()},
-                           {"columns", names},
-                           {"references", parent->getFullName().str()},
-                           {"onDelete", key->attributeText(DesignTerms::deleteRule).str()}});
-  }
-  sortByName(foreignKeys);
-  if (!foreignKeys.empty()) description["foreignKeys"] = foreignKeys;
+  keys(table, description);
+  foreignKeys(table, description);
+  checkConstraints(table, description);
 
   json indexes = json::array();
   ZEMPDOList<ZEMIndex> modelIndexes = table.get_ListOfIndexes();
@@ -105,6 +85,50 @@ json DesignDump::table(YvHalvernObject* object) {
   sortByName(indexes);
   if (!indexes.empty()) description["indexes"] = indexes;
   return description;
+}
+
+void DesignDump::keys(const ZEMTable& table, json& description) {
+  ZEMPrimaryKey primaryKey;
+  if (table.get_PrimaryKey(primaryKey)) {
+    if (json names = keyColumns(primaryKey); !names.empty()) description["primaryKey"] = names;
+  }
+  json uniqueKeys = json::array();
+  ZEMPDOList<ZEMUniqueKey> modelKeys = table.get_UniqueKeys();
+  for (ZEMUniqueKey* key = modelKeys.first(); key; key = modelKeys.next()) {
+    if (json names = keyColumns(*key); !names.empty()) uniqueKeys.push_back(names);
+  }
+  if (!uniqueKeys.empty()) description["uniqueKeys"] = uniqueKeys;
+}
+
+void DesignDump::foreignKeys(const ZEMTable& table, json& description) {
+  json foreignKeys = json::array();
+  ZEMForeignKey key;
+  for (bool more = table.get_FirstForeignKey(key); more; more = table.get_NextForeignKey(key)) {
+    ZEMTable parent = key.get_PrimaryTable();
+    json names = keyColumns(key);
+    // A key whose parent went, or that lost its columns, is no key of the design.
+    if (parent.isNull() || names.empty()) continue;
+    foreignKeys.push_back({{"name", key.get_ConstraintName().str()},
+                           {"columns", names},
+                           {"references", parent.get_FullName().str()},
+                           {"onDelete", ZEMForeignKey::deleteRuleWord(key.get_DeleteOption())}});
+  }
+  sortByName(foreignKeys);
+  if (!foreignKeys.empty()) description["foreignKeys"] = foreignKeys;
+}
+
+void DesignDump::checkConstraints(const ZEMTable& table, json& description) {
+  json constraints = json::array();
+  ZEMCheckConstraint constraint;
+  for (bool more = table.get_FirstCheckConstraint(constraint); more;
+       more = table.get_NextCheckConstraint(constraint)) {
+    GvString name, condition;
+    constraint.get_ConstraintName(name);
+    constraint.get_SearchCondition(condition);
+    constraints.push_back({{"name", name.str()}, {"condition", condition.str()}});
+  }
+  sortByName(constraints);
+  if (!constraints.empty()) description["checkConstraints"] = constraints;
 }
 
 json DesignDump::of(const YvRepository& repository) {

@@ -9,6 +9,7 @@
 
 class YvHalvernObject;
 class YvRepository;
+class ZEMTable;
 
 class DesignDump {
  public:
@@ -18,4 +19,9 @@ class DesignDump {
 
  private:
   static nlohmann::json table(YvHalvernObject* table);
+  // The table's primary and unique keys, its foreign keys and its check constraints, as the model
+  // holds them.
+  static void keys(const ZEMTable& table, nlohmann::json& description);
+  static void foreignKeys(const ZEMTable& table, nlohmann::json& description);
+  static void checkConstraints(const ZEMTable& table, nlohmann::json& description);
 };

@@ -8,10 +8,14 @@
 #include "host/DesignError.h"
 #include "host/DesignTerms.h"
 #include "model/ZEMAuthorizationID.h"
+#include "model/ZEMCheckConstraint.h"
 #include "model/ZEMColumn.h"
+#include "model/ZEMForeignKey.h"
 #include "model/ZEMIndex.h"
+#include "model/ZEMPrimaryKey.h"
 #include "model/ZEMRDBSystem.h"
 #include "model/ZEMTable.h"
+#include "model/ZEMUniqueKey.h"
 #include "model/ZEMYvUserObjectName.h"
 #include "repository/YvRColumnDefinition.h"
 #include "repository/YvRTRDTable.h"
@@ -44,9 +48,29 @@ YvHalvernObject* tableOnSystem(const std::string& systemName, const std::string&
   return nullptr;
 }
 
-std::size_t primaryKeySize(const YvHalvernObject* table) {
-  YvHalvernObject* key = table->firstRelated(DesignTerms::hasPrimaryKey);
-  return key ? key->related(DesignTerms::hasKeyColumns).size() : 0;
+std::size_t primaryKeySize(YvHalvernObject* table) {
+  ZEMPrimaryKey key;
+  if (!ZEMTable(static_cast<YvRTRDTable*>(table), 1).get_PrimaryKey(key)) return 0;
+  return key.get_ListOfColumns().noOfElements();
+}
+
+ZEMColumn columnNamed(const ZEMTable& table, const std::string& name) {
+  ZEMPDOList<ZEMColumn> columns = table.get_Columns();
+  for (ZEMColumn* column = columns.first(); column; column = columns.next())
+    if (column->get_SQLIdentifier() == name) return *column;
+  return ZEMColumn();
+}
+
+// A key's name: like the pages name what they make.
+ZEMKeyUOName keyName(const std::string& name, const ZEMTable& table) {
+  ZEMYvUserObjectName tableName = table.get_UOName();
+  return ZEMKeyUOName("", name, tableName.get_Variation(), tableName.get_Revision(), "", "", "", "");
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string identity;
+  for (const std::string& name : names) identity += (identity.empty() ? "" : "!") + name;
+  return identity;
 }
 }  // namespace
 
@@ -120,6 +144,7 @@ class DesignImport::Reader {
                         const std::set<std::string>& columns) const;
   Index index(const json& value, const std::string& at, const std::string& table,
               const std::set<std::string>& columns) const;
+  CheckConstraint checkConstraint(const json& value, const std::string& at, const std::string& table) const;
 
   // A list of names, none given twice and each one of `allowed`.
   std::vector<std::string> names(const json& list, const std::string& pointer, const std::string& what,
@@ -183,9 +208,10 @@ DesignImport::Collection DesignImport::Reader::collection(const json& value, con
 
 DesignImport::Table DesignImport::Reader::table(const json& value, const std::string& at,
                                                 const std::string& collection) const {
-  const json& object = this->object(value, at, "a table",
-                                    {"name", "variation", "revision", "annotation", "component", "columns",
-                                     "primaryKey", "uniqueKeys", "foreignKeys", "indexes"});
+  const json& object =
+      this->object(value, at, "a table",
+                   {"name", "variation", "revision", "annotation", "component", "columns", "primaryKey",
+                    "uniqueKeys", "foreignKeys", "indexes", "checkConstraints"});
   Table table;
   table.line = lineOf(at);
   table.name = text(object, at, "name", true, "a table");
@@ -233,7 +259,26 @@ DesignImport::Table DesignImport::Reader::table(const json& value, const std::st
       refuse(place, "index " + index.name + " of " + table.fullName + " is described twice");
     table.indexes.push_back(std::move(index));
   }
+  const json& constraints = array(object, at, "checkConstraints", false, what);
+  std::set<std::string> constraintNames;
+  for (std::size_t i = 0; i < constraints.size(); ++i) {
+    std::string place = at + "/checkConstraints/" + std::to_string(i);
+    CheckConstraint constraint = checkConstraint(constraints[i], place, table.fullName);
+    if (!constraintNames.insert(constraint.name).second)
+      refuse(place, "check constraint " + constraint.name + " of " + table.fullName + " is described twice");
+    table.checkConstraints.push_back(std::move(constraint));
+  }
   return table;
+}
+
+DesignImport::CheckConstraint DesignImport::Reader::checkConstraint(const json& value, const std::string& at,
+                                                                    const std::string& table) const {
+  const json& object = this->object(value, at, "a check constraint", {"name", "condition"});
+  CheckConstraint constraint;
+  constraint.name = text(object, at, "name", true, "a check constraint of table " + table);
+  constraint.condition =
+      text(object, at, "condition", true, "check constraint " + constraint.name + " of " + table);
+  return constraint;
 }
 
 DesignImport::Column DesignImport::Reader::column(const json& value, const std::string& at,
@@ -380,14 +425,32 @@ void DesignImport::checkAgainstRepository() const {
   checkForeignKeys();
 }
 
-void DesignImport::relateColumns(YvHalvernObject* key, const ZEMTable& table,
-                                 const std::vector<std::string>& names) {
-  ZEMPDOList<ZEMColumn> columns = table.get_Columns();
-  for (const std::string& name : names) {
-    for (ZEMColumn* column = columns.first(); column; column = columns.next()) {
-      if (column->get_SQLIdentifier() == name)
-        key->addRelated(DesignTerms::hasKeyColumns, column->getCacheObject());
-    }
+void DesignImport::makeKeys(const Table& plan, ZEMTable& table) {
+  if (!plan.primaryKey.empty()) {
+    ZEMPrimaryKey key(keyName(table.get_Name().str() + "_primKey", table), &table);
+    for (const std::string& name : plan.primaryKey) key.addColumn(columnNamed(table, name));
+  }
+  for (const auto& columns : plan.uniqueKeys) {
+    ZEMUniqueKey key(keyName(joined(columns), table), &table);
+    for (const std::string& name : columns) key.addColumn(columnNamed(table, name));
+  }
+  for (const CheckConstraint& planned : plan.checkConstraints) {
+    ZEMCheckConstraint constraint(planned.name, &table);
+    constraint.set_SearchCondition(planned.condition);
+  }
+}
+
+void DesignImport::makeForeignKey(const ForeignKey& plan, ZEMTable& child, ZEMTable& parent) {
+  ZEMForeignKey key(keyName(plan.name, child), &child, &parent);
+  key.set_ConstraintName(plan.name);
+  key.set_DeleteOption(ZEMForeignKey::deleteRuleOf(plan.onDelete));
+  ZEMPrimaryKey parentKey;
+  parent.get_PrimaryKey(parentKey);
+  ZEMPDOList<ZEMColumn> parentColumns = parentKey.get_ListOfColumns();
+  ZEMColumn* parentColumn = parentColumns.first();
+  for (const std::string& name : plan.columns) {
+    key.addColumn(columnNamed(child, name), parentColumn ? *parentColumn : ZEMColumn());
+    parentColumn = parentColumns.next();
   }
 }
 
@@ -419,20 +482,7 @@ void DesignImport::makeTable(const Table& plan, const ZEMAuthorizationID& collec
       }
     }
   }
-  YvRepository& repository = YvRepository::current();
-  GvString version = table.getCacheObject()->versionString();
-  if (!plan.primaryKey.empty()) {
-    YvHalvernObject* key = repository.create(DesignTerms::primaryKeyClass, version);
-    key->setFullName(plan.fullName);
-    relateColumns(key, table, plan.primaryKey);
-    table.getCacheObject()->setOnlyRelated(DesignTerms::hasPrimaryKey, key);
-  }
-  for (const auto& columns : plan.uniqueKeys) {
-    YvHalvernObject* key = repository.create(DesignTerms::uniqueKeyClass, version);
-    key->setFullName(plan.fullName);
-    relateColumns(key, table, columns);
-    table.getCacheObject()->addRelated(DesignTerms::hasUniqueKeys, key);
-  }
+  makeKeys(plan, table);
 }
 
 void DesignImport::intoCurrentRepository() const {
@@ -461,12 +511,8 @@ void DesignImport::intoCurrentRepository() const {
         roots.push_back(child);
         ZEMTable table(static_cast<YvRTRDTable*>(child), 1);
         for (const ForeignKey& planned : tablePlan.foreignKeys) {
-          YvHalvernObject* key = repository.create(DesignTerms::foreignKeyClass, child->versionString());
-          key->setFullName(planned.name);
-          key->setAttribute(DesignTerms::deleteRule, planned.onDelete);
-          relateColumns(key, table, planned.columns);
-          key->setOnlyRelated(DesignTerms::referencesTable, tableOnSystem(plan.name, planned.references));
-          child->addRelated(DesignTerms::hasForeignKeys, key);
+          ZEMTable parent(static_cast<YvRTRDTable*>(tableOnSystem(plan.name, planned.references)), 1);
+          makeForeignKey(planned, table, parent);
         }
       }
     }

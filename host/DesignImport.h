@@ -52,6 +52,10 @@ class DesignImport {
     std::string name;
     std::vector<std::string> columns;
   };
+  struct CheckConstraint {
+    std::string name;
+    std::string condition;
+  };
   struct Table {
     std::string name;
     std::string variation;
@@ -63,6 +67,7 @@ class DesignImport {
     std::vector<std::vector<std::string>> uniqueKeys;
     std::vector<ForeignKey> foreignKeys;
     std::vector<Index> indexes;
+    std::vector<CheckConstraint> checkConstraints;
     std::string fullName;  // COLLECTION.NAME, as the repository names it
     int line = 0;
   };
@@ -82,8 +87,9 @@ class DesignImport {
   void checkForeignKeys() const;
   void checkAgainstRepository() const;
   void makeTable(const Table& table, const ZEMAuthorizationID& collection) const;
-  static void relateColumns(YvHalvernObject* key, const ZEMTable& table,
-                            const std::vector<std::string>& names);
+  // The table's primary and unique keys and check constraints, through the model.
+  static void makeKeys(const Table& plan, ZEMTable& table);
+  static void makeForeignKey(const ForeignKey& plan, ZEMTable& child, ZEMTable& parent);
 
   LinedJson json_;
   std::vector<System> systems_;

@@ -1,6 +1,6 @@
 #pragma once
 // The words of a design description for the model's codes: data types, nullability, default options
-// and foreign-key delete rules, and the repository classes and relations that hold keys.
+// and foreign-key delete rules.
 
 #include <optional>
 #include <string>
@@ -22,15 +22,4 @@ class DesignTerms {
   static std::string nullableWords();
   static std::string defaultOptionWords();
   static std::string deleteRuleWords();
-
-  // Keys are plain repository objects related to their table.
-  static constexpr const char* primaryKeyClass = "HalvernTRDPrimaryKey";
-  static constexpr const char* uniqueKeyClass = "HalvernTRDUniqueKey";
-  static constexpr const char* foreignKeyClass = "HalvernTRDForeignKey";
-  static constexpr const char* hasPrimaryKey = "pHasPrimaryKey";
-  static constexpr const char* hasUniqueKeys = "pHasUniqueKeys";
-  static constexpr const char* hasForeignKeys = "pHasForeignKeys";
-  static constexpr const char* hasKeyColumns = "pHasKeyColumns";
-  static constexpr const char* referencesTable = "pReferencesTable";
-  static constexpr const char* deleteRule = "deleteRule";
 };

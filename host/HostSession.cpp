@@ -33,6 +33,7 @@
 #include "repository/YvRTRDTable.h"
 #include "repository/YvRepository.h"
 #include "services/HVException.h"
+#include "services/YvSearchRepositoryDialog.h"
 
 namespace {
 // The buttons of a designer's button pad, and of the dialogs that follow its numbering.
@@ -55,6 +56,8 @@ const char* const helpText =
     "command ID                      chooses a menu command (show lists the menu)\n"
     "close                           closes the active window from its system menu\n"
     "answer N                        answers the open message box (1, 2, or 5)\n"
+    "search \"PATTERN\"                searches in the open repository search ('%' any run, '_' one)\n"
+    "choose N [N...]                 chooses found objects (from 1): the search delivers them\n"
     "dump                            the stored design as a design description\n"
     "help, quit\n";
 
@@ -228,6 +231,8 @@ HostSession::Outcome HostSession::perform(CommandLine& command) {
       {"command", {&HostSession::chooseCommand, true}},
       {"close", {&HostSession::closeWindow, true}},
       {"dump", {&HostSession::dump, true}},
+      {"search", {&HostSession::searchRepository, true}},
+      {"choose", {&HostSession::chooseFound, true}},
       {"help", {&HostSession::help, true}},
   };
   std::string verb = command.word("a command");
@@ -631,6 +636,34 @@ void HostSession::dump(CommandLine& command) {
   // What the file holds, whatever the open designers have not stored yet.
   std::unique_ptr<YvRepository> stored = YvRepository::openFile(repositoryPath_);
   out_ << DesignDump::text(*stored);
+}
+
+namespace {
+YvSearchRepositoryDialog& openSearch() {
+  YvSearchRepositoryDialog* dialog = YvSearchRepositoryDialog::current();
+  if (!dialog) throw CommandError("no repository search is open (a page's Search button opens one)");
+  return *dialog;
+}
+}  // namespace
+
+void HostSession::searchRepository(CommandLine& command) {
+  std::string pattern = command.textOrWord("the name pattern");
+  command.end();
+  const std::vector<YvHalvernObject*>& found = openSearch().search(GvString(pattern));
+  if (found.empty()) out_ << "nothing found\n";
+  for (std::size_t i = 0; i < found.size(); ++i) out_ << i + 1 << " " << found[i]->getFullName() << "\n";
+}
+
+void HostSession::chooseFound(CommandLine& command) {
+  YvSearchRepositoryDialog& dialog = openSearch();
+  std::vector<YvHalvernObject*> chosen;
+  do {
+    long number = command.number("the number of a found object", 1);
+    if (static_cast<std::size_t>(number) > dialog.found().size())
+      throw CommandError("the last search found " + std::to_string(dialog.found().size()) + " objects");
+    chosen.push_back(dialog.found()[static_cast<std::size_t>(number - 1)]);
+  } while (!command.atEnd());
+  dialog.choose(chosen);
 }
 
 void HostSession::help(CommandLine& command) {

@@ -72,6 +72,8 @@ class HostSession : public GvInteraction {
   void chooseCommand(CommandLine& command);
   void closeWindow(CommandLine& command);
   void dump(CommandLine& command);
+  void searchRepository(CommandLine& command);
+  void chooseFound(CommandLine& command);
   void help(CommandLine& command);
 
   // Windows and controls.

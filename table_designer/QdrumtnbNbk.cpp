@@ -6,6 +6,10 @@
 #include "gavel/GvFont.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "key_pages/QdrumtchPnl.h"
+#include "key_pages/QdrumtppPnl.h"
+#include "key_pages/QdrumtpsPnl.h"
+#include "key_pages/QdrumtpuPnl.h"
 #include "model/ZEMAuthorizationID.h"
 #include "model/ZEMPDDSystem.h"
 #include "model/ZEMRDBSystem.h"
@@ -44,6 +48,10 @@ struct QdrumtnbNbk::PageEntry {
 const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
   static const PageEntry entries[] = {
       {&QdrumtnbNbk::columnsPageHandle, 42267, 33004, true, false, &makePage<QdrumtpcPnl>},
+      {&QdrumtnbNbk::primaryKeyPageHandle, 42268, 33005, false, false, &makePage<QdrumtppPnl>},
+      {&QdrumtnbNbk::uniqueKeysPageHandle, 42269, 33006, false, false, &makePage<QdrumtpuPnl>},
+      {&QdrumtnbNbk::foreignKeysPageHandle, 42270, 33007, true, false, &makePage<QdrumtpsPnl>},
+      {&QdrumtnbNbk::checkConstraintsPageHandle, 42693, 33010, false, true, &makePage<QdrumtchPnl>},
       {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
   };
   count = std::size(entries);

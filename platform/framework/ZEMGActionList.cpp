@@ -60,12 +60,14 @@ void ZEMGActionList::doAllActions() {
     void* result = perform(action);
     if (action.get_ActionType() == ZEMGAction::Create && !placeholder.isEmpty())
       created_[placeholder] = result;
-    destroy(actions_.front());
+    performed_.push_back(std::move(actions_.front()));
     actions_.erase(actions_.begin());
   }
 }
 
 void ZEMGActionList::cleanUp() {
+  for (auto& action : performed_) destroy(action);
+  performed_.clear();
   for (auto& action : actions_) destroy(action);
   actions_.clear();
   created_.clear();

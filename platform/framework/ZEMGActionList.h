@@ -28,9 +28,11 @@ class ZEMGActionList {
   void set_ColumnData(ZEMGActionData* data);
   // Performs every action in order by its type. An action built by placeholder name without a target
   // gets, as its target, what an earlier create action with that placeholder created. Each action is
-  // taken off the list once performed, so a failure half-way leaves only the actions not yet done.
+  // taken off the list once performed, so a failure half-way leaves only the actions not yet done; the
+  // performed ones are kept (with what they made) until cleanUp.
   void doAllActions();
-  // Removes and destroys every action; forgets the objects made under placeholders.
+  // Removes and destroys every action, performed ones included; forgets the objects made under
+  // placeholders.
   void cleanUp();
   void renameColumns(const GvString& oldName, const GvString& newName);
   // After doAllActions and before cleanUp: the object created under that placeholder, or null.
@@ -41,6 +43,7 @@ class ZEMGActionList {
   static void destroy(std::unique_ptr<ZEMGAction>& action);
 
   std::vector<std::unique_ptr<ZEMGAction>> actions_;
+  std::vector<std::unique_ptr<ZEMGAction>> performed_;
   std::map<GvString, void*> created_;
   ZEMGActionData* columnData_ = nullptr;
 };

@@ -3,9 +3,13 @@
 #include <memory>
 
 #include "gavel/GvException.h"
+#include "model/ZEMCheckConstraint.h"
 #include "model/ZEMColumn.h"
+#include "model/ZEMForeignKey.h"
 #include "model/ZEMIndex.h"
 #include "model/ZEMPDDSystem.h"
+#include "model/ZEMPrimaryKey.h"
+#include "model/ZEMUniqueKey.h"
 #include "repository/RKException.h"
 #include "repository/YvRCollection.h"
 #include "repository/YvRColumnDefinition.h"
@@ -200,4 +204,64 @@ ZEMPDOList<ZEMIndex> ZEMTable::get_ListOfIndexes() const {
     if (auto* typed = dynamic_cast<YvRTRDIndex*>(index)) indexes.add(ZEMIndex(typed, 1));
   }
   return indexes;
+}
+
+bool ZEMTable::get_PrimaryKey(ZEMPrimaryKey& key) const {
+  YvRTRDTable* table = repositoryTable();
+  YvHalvernObject* found = table->firstRelated(YvRTRDTable::kHasPrimaryKey);
+  if (!found) return false;
+  key = ZEMPrimaryKey(found, table);
+  return true;
+}
+
+ZEMPDOList<ZEMUniqueKey> ZEMTable::get_UniqueKeys() const {
+  YvRTRDTable* table = repositoryTable();
+  ZEMPDOList<ZEMUniqueKey> keys;
+  for (YvHalvernObject* key : table->related(YvRTRDTable::kHasUniqueKeys)) keys.add(ZEMUniqueKey(key, table));
+  return keys;
+}
+
+YvHalvernObject* ZEMTable::relatedAt(const char* relation, std::size_t position) const {
+  const auto& objects = repositoryTable()->related(relation);
+  return position >= 1 && position <= objects.size() ? objects[position - 1] : nullptr;
+}
+
+bool ZEMTable::owns(const char* relation, const ZEMPhysicalDesignObject& object) const {
+  return !object.isNull() && repositoryTable()->positionInRelation(relation, object.getCacheObject()) != 0;
+}
+
+bool ZEMTable::get_FirstForeignKey(ZEMForeignKey& key) const {
+  foreignKeyCursor_ = 0;
+  return get_NextForeignKey(key);
+}
+
+bool ZEMTable::get_NextForeignKey(ZEMForeignKey& key) const {
+  YvHalvernObject* found = relatedAt(YvRTRDTable::kHasForeignKeys, ++foreignKeyCursor_);
+  if (!found) return false;
+  key = ZEMForeignKey(found, repositoryTable());
+  return true;
+}
+
+bool ZEMTable::removeForeignKey(const ZEMForeignKey& key) {
+  if (!owns(YvRTRDTable::kHasForeignKeys, key)) return false;
+  repositoryTable()->repository().deleteFromModel(key.getCacheObject());
+  return true;
+}
+
+bool ZEMTable::get_FirstCheckConstraint(ZEMCheckConstraint& constraint) const {
+  checkConstraintCursor_ = 0;
+  return get_NextCheckConstraint(constraint);
+}
+
+bool ZEMTable::get_NextCheckConstraint(ZEMCheckConstraint& constraint) const {
+  YvHalvernObject* found = relatedAt(YvRTRDTable::kHasCheckConstraints, ++checkConstraintCursor_);
+  if (!found) return false;
+  constraint = ZEMCheckConstraint(found);
+  return true;
+}
+
+bool ZEMTable::removeCheckConstraint(const ZEMCheckConstraint& constraint) {
+  if (!owns(YvRTRDTable::kHasCheckConstraints, constraint)) return false;
+  repositoryTable()->repository().deleteFromModel(constraint.getCacheObject());
+  return true;
 }

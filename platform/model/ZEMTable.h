@@ -12,8 +12,12 @@
 
 class YvRPersistentRelDef;
 class YvRTRDTable;
+class ZEMCheckConstraint;
 class ZEMColumn;
+class ZEMForeignKey;
 class ZEMIndex;
+class ZEMPrimaryKey;
+class ZEMUniqueKey;
 
 class ZEMTable : public ZEMPhysicalDesignObject {
  public:
@@ -55,5 +59,28 @@ class ZEMTable : public ZEMPhysicalDesignObject {
 
   ZEMPDOList<ZEMIndex> get_ListOfIndexes() const;
 
+  // Keys and constraints. `get_PrimaryKey` fills the handle and answers true when the table has one.
+  // The first/next pairs walk the table's foreign keys and check constraints in the order they were
+  // made, each filling the handle it is given and answering false after the last; the walk is the
+  // table handle's own.
+  bool get_PrimaryKey(ZEMPrimaryKey& key) const;
+  ZEMPDOList<ZEMUniqueKey> get_UniqueKeys() const;
+  bool get_FirstForeignKey(ZEMForeignKey& key) const;
+  bool get_NextForeignKey(ZEMForeignKey& key) const;
+  // Removes a foreign key of this table from the model; answers false for another table's.
+  bool removeForeignKey(const ZEMForeignKey& key);
+  bool get_FirstCheckConstraint(ZEMCheckConstraint& constraint) const;
+  bool get_NextCheckConstraint(ZEMCheckConstraint& constraint) const;
+  // Removes a check constraint of this table from the model; answers false for another table's.
+  bool removeCheckConstraint(const ZEMCheckConstraint& constraint);
+
   YvRTRDTable* repositoryTable() const;
+
+ private:
+  // The live object at 1-based `position` of one of the table's relations, or null past the end.
+  YvHalvernObject* relatedAt(const char* relation, std::size_t position) const;
+  bool owns(const char* relation, const ZEMPhysicalDesignObject& object) const;
+
+  mutable std::size_t foreignKeyCursor_ = 0;
+  mutable std::size_t checkConstraintCursor_ = 0;
 };

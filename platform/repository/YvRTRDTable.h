@@ -1,6 +1,7 @@
 #pragma once
 // A relational table of the repository (class "HalvernTRDTable"). It lies in a collection, may name a
-// table definition (shared: several tables may use one) and owns its indexes and column statistics.
+// table definition (shared: several tables may use one) and owns its indexes, column statistics, keys
+// and check constraints.
 
 #include "repository/YvHalvernObject.h"
 
@@ -13,6 +14,10 @@ class YvRTRDTable : public YvHalvernObject {
   static constexpr const char* kInCollection = "pInCollection";
   static constexpr const char* kHasIndexes = "pHasIndexes";
   static constexpr const char* kHasColumnStatistics = "pHasColumnStats";
+  static constexpr const char* kHasPrimaryKey = "pHasPrimaryKey";
+  static constexpr const char* kHasUniqueKeys = "pHasUniqueKeys";
+  static constexpr const char* kHasForeignKeys = "pHasForeignKeys";
+  static constexpr const char* kHasCheckConstraints = "pHasCheckConstraints";
 
   // The table's definition, or null.
   YvRPersistentRelDef* _getFirst_pHasTDefinition() const;

@@ -5,6 +5,7 @@
 #include "gavel/GvReset.h"
 #include "kit/YvSearchResultsHandler.h"
 #include "repository/YvRepository.h"
+#include "services/YvRepositoryQuery.h"
 
 namespace {
 std::vector<popOrSearchData>& requestLog() {
@@ -49,6 +50,10 @@ GvString YvSearchRepositoryDialog::substitutePattern(const GvString& query, cons
 const std::vector<YvHalvernObject*>& YvSearchRepositoryDialog::search(const GvString& namePattern) {
   effectiveQuery_ = request_.query.isEmpty() ? GvString() : substitutePattern(request_.query, namePattern);
   found_.clear();
+  if (!effectiveQuery_.isEmpty()) {
+    found_ = YvRepositoryQuery(effectiveQuery_).evaluate(YvRepository::current());
+    return found_;
+  }
   auto matches = YvRepository::current().searchByName(request_.objectClass, namePattern);
   for (YvHalvernObject* object : *matches) found_.push_back(object);
   return found_;

@@ -3,8 +3,10 @@
 // chooses objects, which go to the request's owner as search results. It keeps its own copy of the
 // request; it goes away when it is closed or has delivered.
 //
-// The name pattern reaches a query only through its placeholder "##FULLNAME##", which stands inside a
-// quoted literal: every quote of the pattern is doubled, so a pattern can never end the literal.
+// A request without a query searches the class by full name; a request with one is answered by the
+// query (YvRepositoryQuery) evaluated against the current repository. The name pattern reaches a query
+// only through its placeholder "##FULLNAME##", which stands inside a quoted literal: every quote of the
+// pattern is doubled, so a pattern can never end the literal.
 
 #include <vector>
 
@@ -25,7 +27,10 @@ class YvSearchRepositoryDialog : public YvFrameWindow {
 
   const popOrSearchData& request() const { return request_; }
   // The person searches with a name pattern ('%' any run, '_' one character): answers what was found.
+  // A malformed query is refused with RKException*.
   const std::vector<YvHalvernObject*>& search(const GvString& namePattern);
+  // What the last search found.
+  const std::vector<YvHalvernObject*>& found() const { return found_; }
   // The request's query with the pattern in place of its placeholder; empty without a query.
   const GvString& effectiveQuery() const { return effectiveQuery_; }
   // The person chooses these objects: the results go to the owner and the dialog goes away.

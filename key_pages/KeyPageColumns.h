@@ -1,0 +1,35 @@
+#pragma once
+// The column data set as the key pages read it. The columns page keeps the record of a column it
+// deleted in the set until the save performs the deletion, and a table without columns may leave a
+// page without a set: this view leaves the records of deleted columns out and reads a missing set as
+// empty. The set itself stays the columns page's.
+
+#include <unordered_set>
+#include <vector>
+
+#include "gavel/GvString.h"
+#include "table_designer/Qdrumtdc.h"
+#include "table_designer/ZEMGColumnData.h"
+
+class KeyPageColumns {
+ public:
+  // A new set (zemgSetColumnData); deleted columns whose records the set no longer holds are forgotten.
+  void setData(ZEMGColumnData* data);
+  ZEMGColumnData* data() const { return data_; }
+  // The columns page reloaded the set from the model: no column is deleted.
+  void reload() { deleted_.clear(); }
+  void columnDeleted(const GvString& name) { deleted_.insert(name); }
+  void columnAdded(const GvString& name) { deleted_.erase(name); }
+
+  // The record of a column the table has, or null.
+  Qdrumtdc* record(const GvString& name) const;
+  // The records of the table's columns in column order.
+  std::vector<Qdrumtdc*> byPosition() const;
+
+  // Whether a column may stand in a primary or unique key: it allows no nulls.
+  static bool isKeyEligible(const Qdrumtdc& record);
+
+ private:
+  ZEMGColumnData* data_ = nullptr;  // not owned
+  std::unordered_set<GvString> deleted_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The foreign-keys page's definition of one foreign key, and its parts. Definitions are values: every
+// holder (a list item, a queued action, the page while it works on a key) keeps a copy of its own, and
+// copying one copies everything in it. The model objects a definition names (the foreign key, the
+// parent table, the parent-key columns) are held by handles, so a copy names the same model objects.
+
+#include <optional>
+
+#include "gavel/GvSequence.h"
+#include "gavel/GvString.h"
+#include "model/ZEMColumn.h"
+#include "model/ZEMForeignKey.h"
+#include "model/ZEMRCEnum.h"
+#include "model/ZEMTable.h"
+
+// The names of the child columns offered for one parent-key column.
+using ZEMGColumnList = GvSequence<GvString>;
+
+// One column of the parent's primary key with the child columns that may match it and the one chosen.
+class ZEMGRefKeys_MatchCols {
+ public:
+  // A child column gets a new name: in the candidates and as the chosen column.
+  void replaceColumnName(const GvString& oldName, const GvString& newName);
+  // A child column leaves the table: it is no candidate any more, and no longer chosen.
+  void removeColumnName(const GvString& name);
+
+  ZEMColumn parentKeyColumn;
+  ZEMGColumnList candidates;
+  GvString childColumnName;  // empty when none is chosen
+};
+
+// The pairs of one definition, in the order of the parent's primary key.
+using ZEMGForeignKeyList = GvSequence<ZEMGRefKeys_MatchCols>;
+
+class ZEMGConstraint {
+ public:
+  // A definition starts with a delete rule, the one the page shows for a new key.
+  explicit ZEMGConstraint(char rule = ZEMRCEnum::Restrict) : deleteRule(rule) {}
+
+  // Every pair follows a child column's new name; the parent-key columns keep theirs.
+  void replaceColumnName(const GvString& oldName, const GvString& newName);
+  void removeColumnName(const GvString& name);
+
+  // The model key the definition stands for; none for a key made on the page and not saved yet.
+  std::optional<ZEMForeignKey> foreignKey;
+  GvString name;
+  // The name the pending create action makes the key under; it stays when the key is renamed.
+  GvString placeholder;
+  std::optional<ZEMTable> parentTable;
+  ZEMGForeignKeyList columnPairs;
+  char deleteRule;
+};
