@@ -152,6 +152,34 @@ void QdrumtccObject::writeType(ZEMColumn& column) {
   }
 }
 
+QdrumtccObject::Values QdrumtccObject::values() const {
+  return {{name_,
+           dataType_,
+           typeOrigin_,
+           length_,
+           precision_,
+           scale_,
+           byteCount_,
+           kindOfData_,
+           sharedElementName_,
+           sharedElement_,
+           description_,
+           nullable_,
+           defaultOption_,
+           defaultConstant_,
+           comment_,
+           label_,
+           fieldProcName_,
+           fieldProcParameters_,
+           initialDistinctValues_,
+           averageLength_,
+           updateFrequency_,
+           joinFrequency_,
+           whereClauseFrequency_,
+           rangePredicateFrequency_,
+           sortingFrequency_}};
+}
+
 const GvString& QdrumtccObject::displayText(Display which) const {
   switch (which) {
     case NameText:

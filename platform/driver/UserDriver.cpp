@@ -27,6 +27,7 @@
 #include "model/ZEMPDDSystem.h"
 #include "pagekit/KDobManager.h"
 #include "presentation/FLRPositionHandler.h"
+#include "presentation/FLRSettingsWindow.h"
 #include "presentation/WFIconicList.h"
 #include "repository/YvRepository.h"
 #include "services/HVOpenProgressIndicator.h"
@@ -174,6 +175,7 @@ void UserDriver::resetPlatform() {
   YvHelpWindow::reset();
   YvEnvironment::reset();
   FLRPositionHandler::reset();
+  FLRSettingsWindow::reset();
   YvGUI::current().reset();
   WFIconicList::reset();
   HVStoreProgressIndicator::reset();

@@ -45,6 +45,9 @@ GvWindow::GvWindow(unsigned long id, GvWindow* parent, GvWindow* owner)
 GvWindow::~GvWindow() {
   deleting_ = true;
   destroyWindow();
+  // Windows this one owned (frames opened from it) live on without an owner.
+  for (auto& [handle, window] : table().windows)
+    if (window->owner_ == this) window->owner_ = nullptr;
   GvApplication::current().forget(this);
   for (GvHandler* handler : std::vector<GvHandler*>(handlers_)) removeHandler(handler);
   adopted_.clear();
