@@ -442,11 +442,16 @@ bool QdrumcpiPnl::selected(GvControlEvent& event) {
 bool QdrumcpiPnl::edit(GvControlEvent& event) {
   switch (event.controlId()) {
     case QDRUMCPI_SPIN_SCALE:
-    case QDRUMCPI_SPIN_PRECISION:
-      // Neither the scale raised nor the precision lowered may leave the scale above the precision.
-      if (scaleSpin.isEnabled() && scaleSpin.value() > precisionSpin.value()) {
+      if (scaleSpin.value() > precisionSpin.value()) {
         message("QDR2057E");
         scaleSpin.setValue(precisionSpin.value());
+      }
+      return true;
+    case QDRUMCPI_SPIN_PRECISION:
+      // A precision typed in ends no spin: the byte count follows it here.
+      if (handlersActive) {
+        updateByteCount();
+        showByteCount();
       }
       return true;
     case QDRUMCPI_ENTRY_LENGTH: {
@@ -503,6 +508,10 @@ bool QdrumcpiPnl::validateControls(GvEvent& event) {
   else if (named(QDRUMCPI_ENTRY_LENGTH) &&
            (!lengthEntry.isContentValid() || (lengthEntry.text().isEmpty() && needsLength(comboTypeName()))))
     failing = QDRUMCPI_ENTRY_LENGTH;
+  // The precision lowered below the scale leaves a decimal that cannot be: the scale is refused.
+  else if (named(QDRUMCPI_SPIN_SCALE) && comboTypeName() == "DECIMAL" &&
+           scaleSpin.value() > precisionSpin.value())
+    failing = QDRUMCPI_SPIN_SCALE;
   event.setResult(static_cast<GvParam>(failing));
   return failing != 0;
 }
