@@ -289,6 +289,7 @@ int HostSession::answerMessageBox(const GvMessageBoxRequest& request) {
 void HostSession::runModal(GvWindow& window) {
   GvWindowHandle handle = window.handle();
   out_ << "modal " << WindowText::windowLine(window, true).substr(2) << "\n";
+  announced_.insert(handle);
   modalHandles_.push_back(handle);
   struct Leave {
     std::vector<GvWindowHandle>& handles;
@@ -317,10 +318,20 @@ std::vector<GvWindow*> HostSession::openWindows() const {
   return frames;
 }
 
+bool HostSession::openedFrom(const GvWindow* window, const GvWindow* frame) {
+  for (GvWindow* owner = window ? window->owner() : nullptr; owner; owner = owner->owner()) {
+    if (owner->frameWindow() == frame) return true;
+  }
+  return false;
+}
+
 GvWindow* HostSession::activeWindow() const {
-  if (!modalHandles_.empty()) return GvWindow::windowWithHandle(modalHandles_.back());
   GvWindow* frame = GvWindow::activeFrame();
-  return frame && frame->isValid() && frame->isVisible() ? frame : nullptr;
+  if (frame && !(frame->isValid() && frame->isVisible())) frame = nullptr;
+  if (modalHandles_.empty()) return frame;
+  // A modal window takes the commands, or a window opened from it (a search) while that is active.
+  GvWindow* modal = GvWindow::windowWithHandle(modalHandles_.back());
+  return openedFrom(frame, modal) ? frame : modal;
 }
 
 GvWindow& HostSession::requireActive() const {
@@ -386,6 +397,18 @@ void HostSession::requireInput(const GvWindow& control) {
 void HostSession::reportOpened() {
   GvWindow* window = activeWindow();
   if (window) out_ << WindowText::windowLine(*window, true) << "\n";
+}
+
+void HostSession::reportOpenedSince(const std::vector<GvWindow*>& before) {
+  GvWindow* active = activeWindow();
+  for (GvWindow* window : openWindows()) {
+    auto* frame = dynamic_cast<GvFrameWindow*>(window);
+    bool known =
+        std::find(before.begin(), before.end(), window) != before.end() || announced_.count(window->handle());
+    if (known || (frame && frame->isModal())) continue;
+    announced_.insert(window->handle());
+    out_ << WindowText::windowLine(*window, window == active) << "\n";
+  }
 }
 
 // ---- commands ----
@@ -490,7 +513,8 @@ void HostSession::activate(CommandLine& command) {
     if (open->handle() == static_cast<GvWindowHandle>(handle)) window = open;
   }
   if (!window) throw CommandError("no window " + std::to_string(handle) + " (windows lists them)");
-  if (!modalHandles_.empty() && window->handle() != modalHandles_.back())
+  if (!modalHandles_.empty() && window->handle() != modalHandles_.back() &&
+      !openedFrom(window, GvWindow::windowWithHandle(modalHandles_.back())))
     throw CommandError("a modal window is open: it takes the commands until it closes");
   window->setFocus();
   out_ << WindowText::windowLine(*window, true) << "\n";
@@ -605,7 +629,9 @@ void HostSession::press(CommandLine& command) {
     throw CommandError("control " + std::to_string(button.id()) + " is a " + button.kind() +
                        ": nothing to press");
   requireInput(button);
+  std::vector<GvWindow*> before = openWindows();
   driver_.press(button);
+  reportOpenedSince(before);
 }
 
 void HostSession::chooseCommand(CommandLine& command) {

@@ -51,6 +51,13 @@ void QdrumtccObject::initializeContainerData() {
   QDR_TRACE("QdrumtccObject::initializeContainerData()");
   if (!column_ || column_->isNull()) {
     set_Nulls(ZEMColumnEnum::Null);
+    // A column not in the model yet starts as a model column never given a value: no type, no kind of
+    // data, no figures (the texts stay empty until the designer gives them).
+    dataType_ = ZEMColumnEnum::UNDEFINED;
+    kindOfData_ = ZEMColumnEnum::NoKind;
+    initialDistinctValues_ = averageLength_ = -1;
+    updateFrequency_ = joinFrequency_ = whereClauseFrequency_ = rangePredicateFrequency_ = sortingFrequency_ =
+        -1;
     return;
   }
   notebookDataLoaded_ = 0;
