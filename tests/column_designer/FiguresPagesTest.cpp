@@ -145,3 +145,23 @@ TEST_F(FiguresPagesTest, StatisticsAreShownAndNeverWritten) {
   table.get_ColumnHIGH2KEY(SampleRepository::column(table, "AA"), stored);
   EXPECT_EQ(stored, "ZZY");
 }
+
+TEST_F(FiguresPagesTest, ANewColumnStartsWithoutFigures) {
+  ZEMTable table = sample.table("T", {{"A"}});
+  open(table);
+  create([&](QdrumcnwWin& designer) {
+    EXPECT_EQ(general(designer, QdrumcpiPnl::QDRUMCPI_ENTRY_BYTES), "0") << "no type yet";
+    EXPECT_EQ(text(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_DISTINCT), "");
+    EXPECT_EQ(text(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE), "");
+    for (unsigned long spin : QdrumcpwPnl::spinIds)
+      EXPECT_EQ(text(designer, QdrumcpwPnl::pageId, spin), resource(42593)) << spin;
+    name(designer, "N");
+    chooseType(designer, "DATE");
+    pad(designer, okButton);
+  });
+  apply();
+  ZEMColumn created = SampleRepository::column(table, "N");
+  EXPECT_EQ(created.get_NoOfDistinctValues(), -1);
+  EXPECT_EQ(created.get_UpdateFreq(), -1);
+  EXPECT_EQ(created.get_Subtype(), ZEMColumnEnum::NoKind);
+}
