@@ -280,6 +280,13 @@ TEST_F(ColumnDesignerWindowTest, PageChecksKeepThePersonOnTheFailingPage) {
     driver.expectBox("QDR2291E").answer(1);
     pad(designer, okButton);
     EXPECT_TRUE(control(designer, QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_ENTRY_NAME).hasFocus());
+    name(designer, "A");
+    // A page that is not on top fails (another module set its field): the check turns to it.
+    controlAs<YvEntryField>(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE).setText("x");
+    driver.expectBox("QDR2289E").answer(1);
+    pad(designer, okButton);
+    EXPECT_EQ(notebook.topPage(), notebook.distributionPageHandle());
+    EXPECT_TRUE(control(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE).hasFocus());
     pad(designer, cancelButton);
   });
   EXPECT_EQ(row(1).get_averageLength(), -1) << "nothing was handed back";

@@ -210,7 +210,7 @@ TEST_F(GeneralPageTest, ColumnsThatOthersRelyOnKeepTheirType) {
   }
 }
 
-TEST_F(GeneralPageTest, EverythingThePageHoldsReachesTheRowTheModelAndTheFile) {
+TEST_F(GeneralPageTest, EverythingThePagesHoldReachesTheRowTheModelAndTheFile) {
   TempFile file;
   SampleRepository stored(file.path());
   ZEMTable table = stored.table("T", {{"A", ZEMColumnEnum::INTEGER}});
@@ -221,6 +221,13 @@ TEST_F(GeneralPageTest, EverythingThePageHoldsReachesTheRowTheModelAndTheFile) {
     length(designer, "40");
     pressIn(designer, Page::pageId, Page::QDRUMCPI_RADIO_KIND0 + 2);
     typeIn(designer, Page::pageId, Page::QDRUMCPI_MLE_DESCRIPTION, "the text");
+    turnTo(designer, 2);
+    typeIn(designer, QdrumcpaPnl::pageId, QdrumcpaPnl::QDRUMCPA_ENTRY_FIELDPROC_NAME, "FPX");
+    typeIn(designer, QdrumcpaPnl::pageId, QdrumcpaPnl::QDRUMCPA_ENTRY_LABEL, "Where");
+    turnTo(designer, 3);
+    typeIn(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_DISTINCT, "77");
+    turnTo(designer, 4);
+    driver.spinTo(control(designer, QdrumcpwPnl::pageId, QdrumcpwPnl::spinIds[QdrumcpwPnl::whereClause]), 8);
     pad(designer, okButton);
   });
   EXPECT_EQ(row(1).get_DataType(), ZEMColumnEnum::VARCHAR);
@@ -231,13 +238,17 @@ TEST_F(GeneralPageTest, EverythingThePageHoldsReachesTheRowTheModelAndTheFile) {
   EXPECT_EQ(shownRow(1)[7], GvResourceLibrary::text(42030));
 
   apply();
+  GvString key = table.getCacheObject()->getRepositoryKey().getKey();
+  UserDriver::destroyAllWindows();
   YvRepository::setCurrent(YvRepository::openFile(file.path()));
-  ZEMTable reread(static_cast<YvRTRDTable*>(YvRepository::current().objectWithKey(
-                      table.getCacheObject()->getRepositoryKey().getKey())),
-                  1);
+  ZEMTable reread(static_cast<YvRTRDTable*>(YvRepository::current().objectWithKey(key)), 1);
   ZEMColumn column = SampleRepository::column(reread, "A");
   EXPECT_EQ(column.get_Type(), ZEMColumnEnum::VARCHAR);
   EXPECT_EQ(column.get_Length(), 40);
   EXPECT_EQ(column.get_Subtype(), ZEMColumnEnum::Kind2);
   EXPECT_EQ(column.get_AnnotationText(), "the text");
+  EXPECT_EQ(column.get_FieldProcName(), "FPX");
+  EXPECT_EQ(column.get_Label(), "Where");
+  EXPECT_EQ(column.get_NoOfDistinctValues(), 77);
+  EXPECT_EQ(column.get_UsedInWhereClauseFreq(), 8);
 }
