@@ -226,6 +226,23 @@ TEST_F(ColumnDesignerWindowTest, ThePresentorOpensAShownDesignerThatHandsNothing
     EXPECT_NE(posted.id, ZEMGEventId::ZemgObjectClosed);
 }
 
+TEST_F(ColumnDesignerWindowTest, APresentorForAnObjectAlreadyOpenBringsItsWindowForward) {
+  ZEMTable table = sample.table("T", {{"A"}});
+  YvHalvernObject* column = SampleRepository::column(table, "A").getCacheObject();
+  QdrumcPresentor first(nullptr, true);
+  first.setModel(column);
+  first.open();
+  GvWindow* opened = GvWindow::activeFrame();
+  ASSERT_NE(dynamic_cast<QdrumcnwWin*>(opened), nullptr);
+  QdrumcPresentor second(nullptr, true);
+  second.setModel(column);
+  second.open();
+  std::size_t designers = 0;
+  for (GvWindow* window : GvWindow::desktopWindow()->children())
+    designers += window->isValid() && window->id() == QdrumcnwWin::frameResource ? 1 : 0;
+  EXPECT_EQ(designers, 1u);
+}
+
 TEST_F(ColumnDesignerWindowTest, ACallerThatIsNoTableDesignerGivesTheGenericVersion) {
   open(sample.table("T", {{"A"}}));
   // Another module's window opens the designer on a row: there is no target version to read.
