@@ -7,6 +7,7 @@
 // has.
 
 #include <memory>
+#include <vector>
 
 #include "framework/ZEMGEventHandler.h"
 #include "framework/ZEMGSQLIdentifierValidator.h"

@@ -19,12 +19,14 @@ class SharedDataElementTest : public ColumnDesignerFixture {
     return control(designer, Page::pageId, id).isEnabled();
   }
   void search(QdrumcnwWin& designer) { pressIn(designer, Page::pageId, Page::QDRUMCPI_PUSH_SEARCH); }
-  // The person chooses the element in the dialog the search opened.
+  // The person finds the element by its name in the dialog the search opened and takes it.
   void take(YvDataElement* element) {
     YvSearchRepositoryDialog* dialog = YvSearchRepositoryDialog::current();
     ASSERT_NE(dialog, nullptr);
-    dialog->choose({element});
-    driver.runUntilIdle();
+    driver.type(UserDriver::find(*dialog, YvSearchRepositoryDialog::patternEntryId), element->getFullName());
+    driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::searchButtonId));
+    driver.select(UserDriver::find(*dialog, YvSearchRepositoryDialog::foundListId), element->getFullName());
+    driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::okButtonId));
   }
   const popOrSearchData& lastRequest() { return YvSearchRepositoryDialog::requests().back(); }
   // The type controls the link fixes.
