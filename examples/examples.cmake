@@ -64,3 +64,15 @@ qdrhost_example(rename-refused REPOSITORY rename-refused.qdr FRESH rename-refuse
                 SCRIPT rename-refused.script EXPECTED rename-refused.expected SETUP rename-refused)
 qdrhost_example(rename-refused-dump REPOSITORY rename-refused.qdr INPUT dump.input EXPECTED sample-design.json
                 AFTER rename-refused)
+
+# The column designer: a new table made from nothing and stored; a column linked to a shared data
+# element in one run, opened, shown and cleared in the next; the elements, the columns' details and
+# their statistics carried by the description.
+qdrhost_example(new-table-from-nothing REPOSITORY new-table.qdr FRESH new-table.qdr IMPORT depot.json
+                SCRIPT new-table-from-nothing.script EXPECTED new-table-from-nothing.expected)
+qdrhost_example(import-dump-stock REPOSITORY stock-dump.qdr FRESH stock-dump.qdr IMPORT stock-design.json
+                INPUT dump.input EXPECTED stock-design.json)
+qdrhost_example(link-element REPOSITORY stock.qdr FRESH stock.qdr IMPORT stock-design.json
+                SCRIPT link-element.script EXPECTED link-element.expected SETUP stock)
+qdrhost_example(reopen-element REPOSITORY stock.qdr SCRIPT reopen-element.script EXPECTED reopen-element.expected
+                AFTER stock)

@@ -11,6 +11,7 @@
 #include "model/ZEMPrimaryKey.h"
 #include "model/ZEMTable.h"
 #include "model/ZEMUniqueKey.h"
+#include "repository/YvDataElement.h"
 #include "repository/YvRCollection.h"
 #include "repository/YvRDBSystem.h"
 #include "repository/YvRTRDIndex.h"
@@ -43,6 +44,54 @@ json columnOf(const ZEMColumn& column) {
   return description;
 }
 
+// What the column designer's pages hold of a column beyond its type, nulls and default.
+void putColumnDetails(json& description, const ZEMColumn& column, const ZEMTable& table) {
+  if (column.get_TypeOrigin() == ZEMColumnEnum::SHARED) {
+    if (const YvDataElement* element = column.get_SharedDataElement())
+      description["dataElement"] = element->getFullName().str();
+  }
+  if (column.get_Subtype() != ZEMColumnEnum::NoKind)
+    description["kind"] = DesignTerms::kindOfDataWord(column.get_Subtype());
+  auto putText = [&description](const char* key, const GvString& text) {
+    if (!text.isEmpty()) description[key] = text.str();
+  };
+  putText("description", column.get_AnnotationText());
+  putText("fieldProcedure", column.get_FieldProcName());
+  putText("fieldProcedureParameters", column.get_FieldProcConstants());
+  auto putCount = [&description](const char* key, long long count) {
+    if (count >= 0) description[key] = count;
+  };
+  putCount("distinctValues", column.get_NoOfDistinctValues());
+  putCount("averageLength", column.get_AverageLength());
+  putCount("updateFrequency", column.get_UpdateFreq());
+  putCount("joinFrequency", column.get_UsedAsJoinColFreq());
+  putCount("whereFrequency", column.get_UsedInWhereClauseFreq());
+  putCount("rangeFrequency", column.get_UsageWithRangePredicateFreq());
+  putCount("sortFrequency", column.get_UsageInSortingClauseFreq());
+  int cardinality = table.get_ColumnCardinality(column);
+  GvString low2Key;
+  GvString high2Key;
+  table.get_ColumnLOW2KEY(column, low2Key);
+  table.get_ColumnHIGH2KEY(column, high2Key);
+  if (cardinality < 0 && low2Key.isEmpty() && high2Key.isEmpty()) return;
+  json statistics = {{"cardinality", std::max(cardinality, 0)}};
+  if (!low2Key.isEmpty()) statistics["low2Key"] = low2Key.str();
+  if (!high2Key.isEmpty()) statistics["high2Key"] = high2Key.str();
+  description["statistics"] = statistics;
+}
+
+json dataElementOf(const YvDataElement& element) {
+  auto type = static_cast<ZEMColumnEnum::DataType>(element.dataType());
+  json description = {{"name", element.getFullName().str()}, {"type", DesignTerms::dataTypeWord(type)}};
+  if (element.length() != 0) description["length"] = element.length();
+  if (element.precision() != 0) description["precision"] = element.precision();
+  if (element.scale() != 0) description["scale"] = element.scale();
+  if (element.kindOfData() != YvDataElement::noKind)
+    description["kind"] =
+        DesignTerms::kindOfDataWord(static_cast<ZEMColumnEnum::KindOfData>(element.kindOfData()));
+  return description;
+}
+
 void sortByName(json& list) {
   std::stable_sort(list.begin(), list.end(), [](const json& a, const json& b) {
     return a.at("name").get<std::string>() < b.at("name").get<std::string>();
@@ -65,8 +114,11 @@ json DesignDump::table(YvHalvernObject* object) {
 
   json columns = json::array();
   ZEMPDOList<ZEMColumn> modelColumns = table.get_Columns();
-  for (ZEMColumn* column = modelColumns.first(); column; column = modelColumns.next())
-    columns.push_back(columnOf(*column));
+  for (ZEMColumn* column = modelColumns.first(); column; column = modelColumns.next()) {
+    json described = columnOf(*column);
+    putColumnDetails(described, *column, table);
+    columns.push_back(described);
+  }
   description["columns"] = columns;
 
   keys(table, description);
@@ -162,7 +214,13 @@ json DesignDump::of(const YvRepository& repository) {
     if (!collections.empty()) system["collections"] = collections;
     systems.push_back(system);
   }
-  return {{"systems", systems}};
+  json description = {{"systems", systems}};
+  json elements = json::array();
+  for (YvHalvernObject* object : repository.objectsOfClass(YvDataElement::kClassName))
+    elements.push_back(dataElementOf(*static_cast<YvDataElement*>(object)));
+  sortByName(elements);
+  if (!elements.empty()) description["dataElements"] = elements;
+  return description;
 }
 
 std::string DesignDump::text(const YvRepository& repository) {

@@ -12,11 +12,13 @@
 #include "model/ZEMColumn.h"
 #include "model/ZEMForeignKey.h"
 #include "model/ZEMIndex.h"
+#include "model/ZEMPDDSystem.h"
 #include "model/ZEMPrimaryKey.h"
 #include "model/ZEMRDBSystem.h"
 #include "model/ZEMTable.h"
 #include "model/ZEMUniqueKey.h"
 #include "model/ZEMYvUserObjectName.h"
+#include "repository/YvDataElement.h"
 #include "repository/YvRColumnDefinition.h"
 #include "repository/YvRTRDTable.h"
 #include "repository/YvRepository.h"
@@ -140,6 +142,10 @@ class DesignImport::Reader {
   Collection collection(const json& value, const std::string& at) const;
   Table table(const json& value, const std::string& at, const std::string& collection) const;
   Column column(const json& value, const std::string& at, const std::string& table) const;
+  ColumnDetails columnDetails(const json& object, const std::string& at, const std::string& what) const;
+  DataElement dataElement(const json& value, const std::string& at) const;
+  ZEMColumnEnum::DataType typeOf(const json& object, const std::string& at, const std::string& what) const;
+  ZEMColumnEnum::KindOfData kindOf(const json& object, const std::string& at, const std::string& what) const;
   ForeignKey foreignKey(const json& value, const std::string& at, const std::string& table,
                         const std::set<std::string>& columns) const;
   Index index(const json& value, const std::string& at, const std::string& table,
@@ -283,18 +289,17 @@ DesignImport::CheckConstraint DesignImport::Reader::checkConstraint(const json& 
 
 DesignImport::Column DesignImport::Reader::column(const json& value, const std::string& at,
                                                   const std::string& table) const {
-  const json& object = this->object(value, at, "a column",
-                                    {"name", "type", "length", "precision", "scale", "nulls", "default",
-                                     "defaultValue", "comment", "label"});
+  const json& object = this->object(
+      value, at, "a column",
+      {"name",           "type",          "length",          "precision",      "scale",
+       "nulls",          "default",       "defaultValue",    "comment",        "label",
+       "dataElement",    "kind",          "description",     "fieldProcedure", "fieldProcedureParameters",
+       "distinctValues", "averageLength", "updateFrequency", "joinFrequency",  "whereFrequency",
+       "rangeFrequency", "sortFrequency", "statistics"});
   Column column;
   column.name = text(object, at, "name", true, "a column of " + table);
   std::string what = "column " + column.name + " of " + table;
-  std::string type = text(object, at, "type", true, what);
-  auto typeCode = DesignTerms::dataType(type);
-  if (!typeCode)
-    refuse(at + "/type", "unknown type " + inQuotes(type) + " of " + what +
-                             " (types: " + DesignTerms::dataTypeWords() + ")");
-  column.type = *typeCode;
+  column.type = typeOf(object, at, what);
   column.length = number(object, at, "length", false, what, 32767);
   column.precision = number(object, at, "precision", false, what, 53);
   column.scale = number(object, at, "scale", false, what, 53);
@@ -317,6 +322,7 @@ DesignImport::Column DesignImport::Reader::column(const json& value, const std::
   column.defaultValue = text(object, at, "defaultValue", false, what);
   column.comment = text(object, at, "comment", false, what);
   column.label = text(object, at, "label", false, what);
+  column.details = columnDetails(object, at, what);
   return column;
 }
 
@@ -354,7 +360,16 @@ DesignImport::Index DesignImport::Reader::index(const json& value, const std::st
 
 DesignImport::DesignImport(const std::string& text) : json_(LinedJson::parse(text)) {
   Reader reader(json_);
-  const json& root = reader.object(json_.value(), "", "the description", {"systems"});
+  const json& root = reader.object(json_.value(), "", "the description", {"dataElements", "systems"});
+  const json& elements = reader.array(root, "", "dataElements", false, "the description");
+  std::set<std::string> elementNames;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    std::string place = "/dataElements/" + std::to_string(i);
+    DataElement element = reader.dataElement(elements[i], place);
+    if (!elementNames.insert(element.name).second)
+      reader.refuse(place, "data element " + element.name + " is described twice");
+    dataElements_.push_back(std::move(element));
+  }
   const json& systems = reader.array(root, "", "systems", true, "the description");
   std::set<std::string> names;
   for (std::size_t i = 0; i < systems.size(); ++i) {
@@ -423,6 +438,7 @@ void DesignImport::checkAgainstRepository() const {
     }
   }
   checkForeignKeys();
+  checkDataElements();
 }
 
 void DesignImport::makeKeys(const Table& plan, ZEMTable& table) {
@@ -472,6 +488,7 @@ void DesignImport::makeTable(const Table& plan, const ZEMAuthorizationID& collec
     if (!planned.defaultValue.empty()) column.set_initialValue(planned.defaultValue);
     if (!planned.comment.empty()) column.set_Comment(planned.comment);
     if (!planned.label.empty()) column.set_Label(planned.label);
+    writeColumnDetails(column, table, planned.details);
   }
   for (const Index& planned : plan.indexes) {
     ZEMIndex index(planned.name, table);
@@ -489,6 +506,8 @@ void DesignImport::intoCurrentRepository() const {
   checkAgainstRepository();
   YvRepository& repository = YvRepository::current();
   std::vector<YvHalvernObject*> roots;
+  // Elements first: columns take their type from them.
+  makeDataElements(roots);
   for (const System& plan : systems_) {
     std::unique_ptr<ZEMRDBSystem> found{ZEMRDBSystem::retrieveByName(ZEMRDBSystemUOName(plan.name))};
     ZEMRDBSystem system = found ? *found : ZEMRDBSystem(ZEMRDBSystemUOName(plan.name));
@@ -518,4 +537,139 @@ void DesignImport::intoCurrentRepository() const {
     }
   }
   for (YvHalvernObject* root : roots) repository.store(root);
+}
+
+// ---- shared data elements and what the column designer holds of a column ----
+
+namespace {
+YvDataElement* storedDataElement(const std::string& name) {
+  for (YvHalvernObject* object : YvRepository::current().objectsOfClass(YvDataElement::kClassName)) {
+    if (object->getFullName() == name) return static_cast<YvDataElement*>(object);
+  }
+  return nullptr;
+}
+
+const char* const frequencyKeys[] = {"updateFrequency", "joinFrequency", "whereFrequency", "rangeFrequency",
+                                     "sortFrequency"};
+constexpr long long largestCount = 0x7fffffff;
+constexpr long long highestFrequency = 10;
+}  // namespace
+
+ZEMColumnEnum::DataType DesignImport::Reader::typeOf(const json& object, const std::string& at,
+                                                     const std::string& what) const {
+  std::string type = text(object, at, "type", true, what);
+  auto typeCode = DesignTerms::dataType(type);
+  if (!typeCode)
+    refuse(at + "/type", "unknown type " + inQuotes(type) + " of " + what +
+                             " (types: " + DesignTerms::dataTypeWords() + ")");
+  return *typeCode;
+}
+
+ZEMColumnEnum::KindOfData DesignImport::Reader::kindOf(const json& object, const std::string& at,
+                                                       const std::string& what) const {
+  if (!object.contains("kind")) return ZEMColumnEnum::NoKind;
+  std::string word = text(object, at, "kind", false, what);
+  auto kind = DesignTerms::kindOfData(word);
+  if (!kind)
+    refuse(at + "/kind", "unknown kind of data " + inQuotes(word) + " of " + what +
+                             " (choices: " + DesignTerms::kindOfDataWords() + ")");
+  return *kind;
+}
+
+DesignImport::ColumnDetails DesignImport::Reader::columnDetails(const json& object, const std::string& at,
+                                                                const std::string& what) const {
+  ColumnDetails details;
+  details.line = lineOf(at);
+  details.dataElement = text(object, at, "dataElement", false, what);
+  details.kind = kindOf(object, at, what);
+  details.description = text(object, at, "description", false, what);
+  details.fieldProcedure = text(object, at, "fieldProcedure", false, what);
+  details.fieldProcedureParameters = text(object, at, "fieldProcedureParameters", false, what);
+  if (object.contains("distinctValues"))
+    details.distinctValues = number(object, at, "distinctValues", false, what, largestCount);
+  if (object.contains("averageLength"))
+    details.averageLength = number(object, at, "averageLength", false, what, largestCount);
+  for (std::size_t i = 0; i < details.frequencies.size(); ++i) {
+    if (object.contains(frequencyKeys[i]))
+      details.frequencies[i] = number(object, at, frequencyKeys[i], false, what, highestFrequency);
+  }
+  if (object.contains("statistics")) {
+    std::string place = at + "/statistics";
+    std::string of = "the statistics of " + what;
+    const json& statistics =
+        this->object(object.at("statistics"), place, of, {"cardinality", "low2Key", "high2Key"});
+    details.hasStatistics = true;
+    details.cardinality = number(statistics, place, "cardinality", true, of, largestCount);
+    details.low2Key = text(statistics, place, "low2Key", false, of);
+    details.high2Key = text(statistics, place, "high2Key", false, of);
+  }
+  return details;
+}
+
+DesignImport::DataElement DesignImport::Reader::dataElement(const json& value, const std::string& at) const {
+  const json& object =
+      this->object(value, at, "a data element", {"name", "type", "length", "precision", "scale", "kind"});
+  DataElement element;
+  element.line = lineOf(at);
+  element.name = text(object, at, "name", true, "a data element");
+  std::string what = "data element " + element.name;
+  element.type = typeOf(object, at, what);
+  element.length = number(object, at, "length", false, what, 32767);
+  element.precision = number(object, at, "precision", false, what, 53);
+  element.scale = number(object, at, "scale", false, what, 53);
+  element.kind = kindOf(object, at, what);
+  return element;
+}
+
+void DesignImport::checkDataElements() const {
+  std::set<std::string> known;
+  for (const DataElement& element : dataElements_) {
+    if (storedDataElement(element.name))
+      throw DesignError(element.line, "data element " + element.name + " exists already in the repository");
+    known.insert(element.name);
+  }
+  for (const System& system : systems_) {
+    for (const Collection& collection : system.collections) {
+      for (const Table& table : collection.tables) {
+        for (const Column& column : table.columns) {
+          const std::string& name = column.details.dataElement;
+          if (name.empty() || known.count(name) || storedDataElement(name)) continue;
+          throw DesignError(column.details.line, "column " + column.name + " of table " + table.fullName +
+                                                     " takes its type from data element " + name +
+                                                     ", which is neither described nor stored");
+        }
+      }
+    }
+  }
+}
+
+void DesignImport::makeDataElements(std::vector<YvHalvernObject*>& roots) const {
+  for (const DataElement& planned : dataElements_) {
+    auto* element = YvRepository::current().create<YvDataElement>(ZEMPDDSystem::getDefaultVersion());
+    element->setFullName(planned.name);
+    element->setType(planned.type, static_cast<int>(planned.length), static_cast<short>(planned.precision),
+                     static_cast<short>(planned.scale));
+    if (planned.kind != ZEMColumnEnum::NoKind) element->setKindOfData(planned.kind);
+    roots.push_back(element);
+  }
+}
+
+void DesignImport::writeColumnDetails(ZEMColumn& column, ZEMTable& table, const ColumnDetails& details) {
+  if (details.kind != ZEMColumnEnum::NoKind) column.set_Type(column.get_Type(), details.kind);
+  if (!details.description.empty()) column.set_AnnotationText(details.description);
+  if (!details.fieldProcedure.empty()) column.set_FieldProcName("", details.fieldProcedure, "", "");
+  if (!details.fieldProcedureParameters.empty())
+    column.set_FieldProcConstants(details.fieldProcedureParameters);
+  if (details.distinctValues >= 0) column.set_NoOfDistinctValues(static_cast<int>(details.distinctValues));
+  if (details.averageLength >= 0) column.set_AverageLength(static_cast<int>(details.averageLength));
+  const auto& f = details.frequencies;
+  if (f[0] >= 0) column.set_UpdateFreq(static_cast<short>(f[0]));
+  if (f[1] >= 0) column.set_UsedAsJoinColFreq(static_cast<short>(f[1]));
+  if (f[2] >= 0) column.set_UsedInWhereClauseFreq(static_cast<short>(f[2]));
+  if (f[3] >= 0) column.set_UsageWithRangePredicateFreq(static_cast<short>(f[3]));
+  if (f[4] >= 0) column.set_UsageInSortingClauseFreq(static_cast<short>(f[4]));
+  if (!details.dataElement.empty()) column.set_SharedDataElement(storedDataElement(details.dataElement));
+  if (details.hasStatistics)
+    table.set_ColumnStatistics(column, static_cast<int>(details.cardinality), details.low2Key,
+                               details.high2Key);
 }

@@ -1,12 +1,13 @@
 #pragma once
-// Loads a design description (JSON: systems, their collections, tables with columns, keys and
-// indexes; host/README.md tells the format) into the current repository.
+// Loads a design description (JSON: shared data elements, systems, their collections, tables with
+// columns, keys and indexes; host/README.md tells the format) into the current repository.
 //
 // Everything is checked before anything is made: a description that does not parse, has a key this
 // format does not know, names an unknown type, gives a column twice, names a key or index column the
 // table does not have, or describes a table the repository holds already is refused with the line
 // and the reason (DesignError), and the repository is left as it was.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 class YvHalvernObject;
 class ZEMAuthorizationID;
+class ZEMColumn;
 class ZEMTable;
 
 class DesignImport {
@@ -29,6 +31,32 @@ class DesignImport {
   std::size_t tableCount() const;
 
  private:
+  // What the column designer's pages hold of a column beyond its type, nulls and default.
+  struct ColumnDetails {
+    std::string dataElement;  // the full name of the shared data element it takes its type from
+    int line = 0;
+    ZEMColumnEnum::KindOfData kind = ZEMColumnEnum::NoKind;
+    std::string description;
+    std::string fieldProcedure;
+    std::string fieldProcedureParameters;
+    long long distinctValues = -1;
+    long long averageLength = -1;
+    // Update, join, where clause, range predicates, sorting; -1 unset.
+    std::array<long long, 5> frequencies{-1, -1, -1, -1, -1};
+    bool hasStatistics = false;
+    long long cardinality = -1;
+    std::string low2Key;
+    std::string high2Key;
+  };
+  struct DataElement {
+    std::string name;
+    ZEMColumnEnum::DataType type = ZEMColumnEnum::UNDEFINED;
+    long long length = 0;
+    long long precision = 0;
+    long long scale = 0;
+    ZEMColumnEnum::KindOfData kind = ZEMColumnEnum::NoKind;
+    int line = 0;
+  };
   struct Column {
     std::string name;
     ZEMColumnEnum::DataType type = ZEMColumnEnum::UNDEFINED;
@@ -40,6 +68,7 @@ class DesignImport {
     std::string defaultValue;
     std::string comment;
     std::string label;
+    ColumnDetails details;
   };
   struct ForeignKey {
     std::string name;
@@ -85,6 +114,9 @@ class DesignImport {
   class Reader;
 
   void checkForeignKeys() const;
+  void checkDataElements() const;
+  void makeDataElements(std::vector<YvHalvernObject*>& roots) const;
+  static void writeColumnDetails(ZEMColumn& column, ZEMTable& table, const ColumnDetails& details);
   void checkAgainstRepository() const;
   void makeTable(const Table& table, const ZEMAuthorizationID& collection) const;
   // The table's primary and unique keys and check constraints, through the model.
@@ -92,5 +124,6 @@ class DesignImport {
   static void makeForeignKey(const ForeignKey& plan, ZEMTable& child, ZEMTable& parent);
 
   LinedJson json_;
+  std::vector<DataElement> dataElements_;
   std::vector<System> systems_;
 };

@@ -40,6 +40,13 @@ const Term<ZEMColumnEnum::DefaultValue> defaultOptions[] = {
     {"null", ZEMColumnEnum::NullDefault},
 };
 
+const Term<ZEMColumnEnum::KindOfData> kindsOfData[] = {
+    {"none", ZEMColumnEnum::Kind0},
+    {"bit", ZEMColumnEnum::Kind1},
+    {"sbcs", ZEMColumnEnum::Kind2},
+    {"mixed", ZEMColumnEnum::Kind3},
+};
+
 const char* const deleteRules[] = {"restrict", "cascade", "set null", "no action"};
 
 template <class Code, std::size_t N>
@@ -91,6 +98,18 @@ std::optional<ZEMColumnEnum::DefaultValue> DesignTerms::defaultOption(const std:
 
 std::string DesignTerms::defaultOptionWord(ZEMColumnEnum::DefaultValue option) {
   return wordOf(defaultOptions, option);
+}
+
+std::optional<ZEMColumnEnum::KindOfData> DesignTerms::kindOfData(const std::string& word) {
+  return codeOf(kindsOfData, word);
+}
+
+std::string DesignTerms::kindOfDataWord(ZEMColumnEnum::KindOfData kind) {
+  return wordOf(kindsOfData, kind);
+}
+
+std::string DesignTerms::kindOfDataWords() {
+  return wordsOf(kindsOfData);
 }
 
 bool DesignTerms::isDeleteRule(const std::string& word) {

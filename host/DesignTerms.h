@@ -16,10 +16,13 @@ class DesignTerms {
   // "none" is the absence of a default.
   static std::optional<ZEMColumnEnum::DefaultValue> defaultOption(const std::string& word);
   static std::string defaultOptionWord(ZEMColumnEnum::DefaultValue option);
+  static std::optional<ZEMColumnEnum::KindOfData> kindOfData(const std::string& word);
+  static std::string kindOfDataWord(ZEMColumnEnum::KindOfData kind);
   static bool isDeleteRule(const std::string& word);
   // The words a message lists as the choices, such as `"null", "not null"`.
   static std::string dataTypeWords();
   static std::string nullableWords();
   static std::string defaultOptionWords();
   static std::string deleteRuleWords();
+  static std::string kindOfDataWords();
 };

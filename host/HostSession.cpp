@@ -33,7 +33,6 @@
 #include "repository/YvRTRDTable.h"
 #include "repository/YvRepository.h"
 #include "services/HVException.h"
-#include "services/YvSearchRepositoryDialog.h"
 
 namespace {
 // The buttons of a designer's button pad, and of the dialogs that follow its numbering.
@@ -56,8 +55,6 @@ const char* const helpText =
     "command ID                      chooses a menu command (show lists the menu)\n"
     "close                           closes the active window from its system menu\n"
     "answer N                        answers the open message box (1, 2, or 5)\n"
-    "search \"PATTERN\"                searches in the open repository search ('%' any run, '_' one)\n"
-    "choose N [N...]                 chooses found objects (from 1): the search delivers them\n"
     "dump                            the stored design as a design description\n"
     "help, quit\n";
 
@@ -231,8 +228,6 @@ HostSession::Outcome HostSession::perform(CommandLine& command) {
       {"command", {&HostSession::chooseCommand, true}},
       {"close", {&HostSession::closeWindow, true}},
       {"dump", {&HostSession::dump, true}},
-      {"search", {&HostSession::searchRepository, true}},
-      {"choose", {&HostSession::chooseFound, true}},
       {"help", {&HostSession::help, true}},
   };
   std::string verb = command.word("a command");
@@ -294,6 +289,7 @@ int HostSession::answerMessageBox(const GvMessageBoxRequest& request) {
 void HostSession::runModal(GvWindow& window) {
   GvWindowHandle handle = window.handle();
   out_ << "modal " << WindowText::windowLine(window, true).substr(2) << "\n";
+  announced_.insert(handle);
   modalHandles_.push_back(handle);
   struct Leave {
     std::vector<GvWindowHandle>& handles;
@@ -322,10 +318,20 @@ std::vector<GvWindow*> HostSession::openWindows() const {
   return frames;
 }
 
+bool HostSession::openedFrom(const GvWindow* window, const GvWindow* frame) {
+  for (GvWindow* owner = window ? window->owner() : nullptr; owner; owner = owner->owner()) {
+    if (owner->frameWindow() == frame) return true;
+  }
+  return false;
+}
+
 GvWindow* HostSession::activeWindow() const {
-  if (!modalHandles_.empty()) return GvWindow::windowWithHandle(modalHandles_.back());
   GvWindow* frame = GvWindow::activeFrame();
-  return frame && frame->isValid() && frame->isVisible() ? frame : nullptr;
+  if (frame && !(frame->isValid() && frame->isVisible())) frame = nullptr;
+  if (modalHandles_.empty()) return frame;
+  // A modal window takes the commands, or a window opened from it (a search) while that is active.
+  GvWindow* modal = GvWindow::windowWithHandle(modalHandles_.back());
+  return openedFrom(frame, modal) ? frame : modal;
 }
 
 GvWindow& HostSession::requireActive() const {
@@ -391,6 +397,18 @@ void HostSession::requireInput(const GvWindow& control) {
 void HostSession::reportOpened() {
   GvWindow* window = activeWindow();
   if (window) out_ << WindowText::windowLine(*window, true) << "\n";
+}
+
+void HostSession::reportOpenedSince(const std::vector<GvWindow*>& before) {
+  GvWindow* active = activeWindow();
+  for (GvWindow* window : openWindows()) {
+    auto* frame = dynamic_cast<GvFrameWindow*>(window);
+    bool known =
+        std::find(before.begin(), before.end(), window) != before.end() || announced_.count(window->handle());
+    if (known || (frame && frame->isModal())) continue;
+    announced_.insert(window->handle());
+    out_ << WindowText::windowLine(*window, window == active) << "\n";
+  }
 }
 
 // ---- commands ----
@@ -495,7 +513,8 @@ void HostSession::activate(CommandLine& command) {
     if (open->handle() == static_cast<GvWindowHandle>(handle)) window = open;
   }
   if (!window) throw CommandError("no window " + std::to_string(handle) + " (windows lists them)");
-  if (!modalHandles_.empty() && window->handle() != modalHandles_.back())
+  if (!modalHandles_.empty() && window->handle() != modalHandles_.back() &&
+      !openedFrom(window, GvWindow::windowWithHandle(modalHandles_.back())))
     throw CommandError("a modal window is open: it takes the commands until it closes");
   window->setFocus();
   out_ << WindowText::windowLine(*window, true) << "\n";
@@ -610,7 +629,9 @@ void HostSession::press(CommandLine& command) {
     throw CommandError("control " + std::to_string(button.id()) + " is a " + button.kind() +
                        ": nothing to press");
   requireInput(button);
+  std::vector<GvWindow*> before = openWindows();
   driver_.press(button);
+  reportOpenedSince(before);
 }
 
 void HostSession::chooseCommand(CommandLine& command) {
@@ -636,34 +657,6 @@ void HostSession::dump(CommandLine& command) {
   // What the file holds, whatever the open designers have not stored yet.
   std::unique_ptr<YvRepository> stored = YvRepository::openFile(repositoryPath_);
   out_ << DesignDump::text(*stored);
-}
-
-namespace {
-YvSearchRepositoryDialog& openSearch() {
-  YvSearchRepositoryDialog* dialog = YvSearchRepositoryDialog::current();
-  if (!dialog) throw CommandError("no repository search is open (a page's Search button opens one)");
-  return *dialog;
-}
-}  // namespace
-
-void HostSession::searchRepository(CommandLine& command) {
-  std::string pattern = command.textOrWord("the name pattern");
-  command.end();
-  const std::vector<YvHalvernObject*>& found = openSearch().search(GvString(pattern));
-  if (found.empty()) out_ << "nothing found\n";
-  for (std::size_t i = 0; i < found.size(); ++i) out_ << i + 1 << " " << found[i]->getFullName() << "\n";
-}
-
-void HostSession::chooseFound(CommandLine& command) {
-  YvSearchRepositoryDialog& dialog = openSearch();
-  std::vector<YvHalvernObject*> chosen;
-  do {
-    long number = command.number("the number of a found object", 1);
-    if (static_cast<std::size_t>(number) > dialog.found().size())
-      throw CommandError("the last search found " + std::to_string(dialog.found().size()) + " objects");
-    chosen.push_back(dialog.found()[static_cast<std::size_t>(number - 1)]);
-  } while (!command.atEnd());
-  dialog.choose(chosen);
 }
 
 void HostSession::help(CommandLine& command) {

@@ -9,6 +9,7 @@
 // script stops at the first one.
 
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,6 @@ class HostSession : public GvInteraction {
   void chooseCommand(CommandLine& command);
   void closeWindow(CommandLine& command);
   void dump(CommandLine& command);
-  void searchRepository(CommandLine& command);
-  void chooseFound(CommandLine& command);
   void help(CommandLine& command);
 
   // Windows and controls.
@@ -84,6 +83,10 @@ class HostSession : public GvInteraction {
   GvWindow& notebookOf(GvWindow& frame) const;
   static void requireInput(const GvWindow& control);
   void reportOpened();
+  // Prints the frames that opened since `before` (modal ones print themselves).
+  void reportOpenedSince(const std::vector<GvWindow*>& before);
+  // Whether `window` was opened from `frame`: its owner, or its owner's owner..., is that frame.
+  static bool openedFrom(const GvWindow* window, const GvWindow* frame);
 
   // The repository's tables.
   std::vector<YvHalvernObject*> tablesNamed(const std::string& system, const std::string& name) const;
@@ -95,5 +98,7 @@ class HostSession : public GvInteraction {
   std::string repositoryPath_;
   // The modal windows running now, innermost last.
   std::vector<GvWindowHandle> modalHandles_;
+  // The windows whose opening was printed already.
+  std::set<GvWindowHandle> announced_;
   int boxesOpen_ = 0;
 };

@@ -51,6 +51,13 @@ void QdrumtccObject::initializeContainerData() {
   QDR_TRACE("QdrumtccObject::initializeContainerData()");
   if (!column_ || column_->isNull()) {
     set_Nulls(ZEMColumnEnum::Null);
+    // A column not in the model yet starts as a model column never given a value: no type, no kind of
+    // data, no figures (the texts stay empty until the designer gives them).
+    dataType_ = ZEMColumnEnum::UNDEFINED;
+    kindOfData_ = ZEMColumnEnum::NoKind;
+    initialDistinctValues_ = averageLength_ = -1;
+    updateFrequency_ = joinFrequency_ = whereClauseFrequency_ = rangePredicateFrequency_ = sortingFrequency_ =
+        -1;
     return;
   }
   notebookDataLoaded_ = 0;
@@ -150,6 +157,34 @@ void QdrumtccObject::writeType(ZEMColumn& column) {
       if (!isLongType(dataType_)) column.set_StrLength(length_);
       return;
   }
+}
+
+QdrumtccObject::Values QdrumtccObject::values() const {
+  return {{name_,
+           dataType_,
+           typeOrigin_,
+           length_,
+           precision_,
+           scale_,
+           byteCount_,
+           kindOfData_,
+           sharedElementName_,
+           sharedElement_,
+           description_,
+           nullable_,
+           defaultOption_,
+           defaultConstant_,
+           comment_,
+           label_,
+           fieldProcName_,
+           fieldProcParameters_,
+           initialDistinctValues_,
+           averageLength_,
+           updateFrequency_,
+           joinFrequency_,
+           whereClauseFrequency_,
+           rangePredicateFrequency_,
+           sortingFrequency_}};
 }
 
 const GvString& QdrumtccObject::displayText(Display which) const {

@@ -8,6 +8,7 @@
 // table.
 
 #include <memory>
+#include <tuple>
 
 #include "gavel/GvRowItem.h"
 #include "gavel/GvString.h"
@@ -48,6 +49,16 @@ class QdrumtccObject : public GvRowItem {
   int save(ZEMTable* table);
 
   const GvString& displayText(Display which) const;
+
+  // Everything the column designer edits, as one value: two rows with equal values write the same into
+  // the model. The change flags and the statistics (which the designer never writes) are not part of it.
+  struct Values {
+    std::tuple<GvString, int, int, int, int, int, int, int, GvString, const YvDataElement*, GvString, int,
+               int, GvString, GvString, GvString, GvString, GvString, int, int, int, int, int, int, int>
+        fields;
+    friend bool operator==(const Values&, const Values&) = default;
+  };
+  Values values() const;
 
   ZEMColumn* get_Column() const { return column_.get(); }
   ZEMTable* get_OwningTable() const { return owningTable_.get(); }

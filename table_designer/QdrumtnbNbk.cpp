@@ -2,7 +2,6 @@
 
 #include "framework/QdrumxpgPnl.h"
 #include "framework/ZEMGRepositoryPageData.h"
-#include "gavel/GvException.h"
 #include "gavel/GvFont.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
@@ -16,6 +15,7 @@
 #include "model/ZEMTable.h"
 #include "model/ZEMYvUserObjectName.h"
 #include "presentation/YvFrameWindow.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumRelay.h"
 #include "table_designer/QdrumtPresentor.h"
@@ -106,56 +106,12 @@ void QdrumtnbNbk::createPages() {
 }
 
 void QdrumtnbNbk::sizeTabs() {
-  GvFont font = GvFont::ofWindow(this);
-  setPageButtonSize({font.characterHeight(), font.characterHeight()});
-  long widestMajor = -1;
-  long widestMinor = -1;
-  for (GvPageHandle page : pages()) {
-    const PageSettings& settings = pageSettings(page);
-    long width = font.textWidth(settings.tabText());
-    bool major = settings.hasMajorTab();
-    bool minor = settings.hasMinorTab();
-    if (major || !minor) widestMajor = std::max(widestMajor, width);
-    if (minor || !major) widestMinor = std::max(widestMinor, width);
-  }
-  long tabHeight = font.characterHeight() + 2 * font.verticalSpacing();
-  auto tabSize = [&](long widest) {
-    return widest < 0 ? GvSize{0, 0} : GvSize{widest + 2 * font.averageCharacterWidth(), tabHeight};
-  };
-  // An access error of the notebook while a tab size is set is ignored; the sizing goes on.
-  try {
-    setMajorTabSize(tabSize(widestMajor));
-  } catch (const GvAccessError&) {
-  }
-  try {
-    setMinorTabSize(tabSize(widestMinor));
-  } catch (const GvAccessError&) {
-  }
+  QdrumNotebookSupport::sizeTabs(*this);
 }
 
 QdrumtnbNbk* QdrumtnbNbk::invoke(GvWindow* owner, void* presentor) {
   QDR_TRACE("QdrumtnbNbk::invoke(GvWindow*,void*)");
-  GvWindow* ownerFrame = owner ? owner->frameWindow() : nullptr;
-  // Both windows are deleted by the platform when the frame's window is destroyed.
-  auto* frame =
-      new YvFrameWindow(standaloneFrameResource, GvWindow::desktopWindow(), ownerFrame, GvRectangle(),
-                        YvFrameWindow::defaultStyle & ~YvFrameWindow::styleSizeBorder);
-  frame->setAutoDeleteObject();
-  auto* notebook = new QdrumtnbNbk(frame, frame, GvRectangle(), owner, presentor);
-  notebook->setAutoDeleteObject();
-  frame->setClient(notebook);
-  if (!frame->positionHandler().restore()) {
-    GvRectangle rect(GvPoint{0, 0}, frame->frameSizeForClient(notebook->size()));
-    GvRectangle over = owner ? owner->rect() : GvWindow::desktopWindow()->rect();
-    frame->moveSizeTo(rect.centreAt(over.centre()));
-  }
-  notebook->sendEvent(KStandardEventId::getData, 0, 0);
-  notebook->sendEvent(KStandardEventId::setDefaults, 0, 0);
-  notebook->sendEvent(KStandardEventId::setControls, 0, 0);
-  frame->setFocus();
-  notebook->turnToPage(notebook->topPage());
-  frame->show();
-  return notebook;
+  return QdrumNotebookSupport::inOwnFrame<QdrumtnbNbk>(standaloneFrameResource, owner, presentor);
 }
 
 int QdrumtnbNbk::accept() {

@@ -1,5 +1,6 @@
 #include "table_designer/QdrumtpcPnl.h"
 
+#include "column_designer/QdrumcnwWin.h"
 #include "framework/QdrumxUtil.h"
 #include "framework/ZEMGEventHandler.h"
 #include "gavel/GvClock.h"
@@ -165,10 +166,16 @@ long QdrumtpcPnl::positionOf(const QdrumtccObject* row) const {
 }
 
 void QdrumtpcPnl::queue(ZEMGAction::ZEMGActionType type, const GvString& column, const GvString& second,
-                        QdrumtccObject* row) {
+                        QdrumtccObject* row, std::pair<Qdrumtdc*, Qdrumtdc*> records) {
   auto* action = new ZEMGColumnAction(type, table, column, second);
   action->set_Row(row);
+  action->set_Records(records.first, records.second);
   actions.add(action);
+}
+
+Qdrumtdc* QdrumtpcPnl::recordOf(const QdrumtccObject* row) const {
+  auto found = recordOfRow.find(row);
+  return found == recordOfRow.end() ? nullptr : found->second;
 }
 
 void QdrumtpcPnl::retargetActions() {
@@ -181,6 +188,7 @@ bool QdrumtpcPnl::zemgInit(GvEvent&) {
   QDR_TRACE("QdrumtpcPnl::zemgInit(GvEvent&)");
   actions.cleanUp();
   columnData.removeAll();
+  recordOfRow.clear();
   container->removeAllRows();
   // The set goes out with every init, so that the pages that read it never hold a null set.
   if (!table || table->isNull()) {
@@ -200,6 +208,7 @@ bool QdrumtpcPnl::zemgInit(GvEvent&) {
     record->set_Name(nameOf(*row));
     copyRowInto(*row, *record);
     record->set_PositionInList(++position);
+    recordOfRow[row] = record.get();
     columnData.add(record.release());
   }
   if (container->rowCount() > 0) container->select(container->rowAt(0));
@@ -291,9 +300,10 @@ bool QdrumtpcPnl::command(GvCommandEvent& event) {
       openTableDefinition();
       break;
     case QDRUMTPC_PUSH_CREATE:
+      if (displayTableDefWarning()) createColumn();
+      break;
     case QDRUMTPC_PUSH_MODIFY:
-      // Create and Open open the column designer, which this library does not hold yet.
-      displayTableDefWarning();
+      if (displayTableDefWarning()) openColumn();
       break;
     case QDRUMTPC_PUSH_DELETE:
       if (displayTableDefWarning() && displayDeleteColumnWarning() && confirmDelete()) deleteColumn();
@@ -330,7 +340,7 @@ bool QdrumtpcPnl::displayDeleteColumnWarning() {
   ZEMColumn* column = row->get_Column();
   if (!column || column->isNull()) return true;
   GvString name = nameOf(*row);
-  Qdrumtdc* record = columnData.elementWithKey(name);
+  Qdrumtdc* record = recordOf(row);
   bool used =
       column->isIndexColumn() || (record && (record->is_PartOfPrimaryKey() || record->is_PartOfUniqueKey() ||
                                              record->is_PartOfForeignKey()));
@@ -350,6 +360,39 @@ bool QdrumtpcPnl::confirmDelete() {
   return box.response() == 5;
 }
 
+void QdrumtpcPnl::createColumn() {
+  QDR_TRACE("QdrumtpcPnl::createColumn()");
+  bool modelTable = table && !table->isNull();
+  auto row = std::make_unique<QdrumtccObject>(nullptr, modelTable ? new ZEMTable(*table) : nullptr);
+  row->versionCode = versionCode;
+  row->container = container.get();
+  if (modelTable) {
+    if (YvRPersistentRelDef* definition = table->get_TableDefinition())
+      row->set_OwningTableDefName(ZEMYvUserObjectName(definition->getFullName()).get_FullName());
+  }
+  row->initializeNotebookData();
+  // The row enters the container only when the designer hands it back; until then (and for ever, when
+  // the designer is cancelled) it waits in the pool, where the designer's closing event still finds it.
+  QdrumtccObject* created = row.get();
+  rowPool.push_back(std::move(row));
+  QdrumcnwWin::invoke(this, created)->showModally();
+}
+
+void QdrumtpcPnl::openColumn() {
+  QDR_TRACE("QdrumtpcPnl::openColumn()");
+  QdrumtccObject* row = currentRow();
+  if (!row || container->isInUse(row)) return;
+  row->initializeNotebookData();
+  if (Qdrumtdc* record = recordOf(row)) {
+    row->set_ForeignKey(record->is_PartOfForeignKey());
+    row->set_UniqueKey(record->is_PartOfUniqueKey());
+    row->set_PrimaryKey(record->is_PartOfPrimaryKey());
+  }
+  QdrumcnwWin* designer = QdrumcnwWin::invoke(this, row);
+  container->setInUse(row);
+  designer->showModally();
+}
+
 void QdrumtpcPnl::deleteColumn() {
   QdrumtccObject* row = currentRow();
   if (!row) return;
@@ -358,7 +401,7 @@ void QdrumtpcPnl::deleteColumn() {
   container->removeRow(row);
   postCommand(QDRUMTPC_CNR_NEW_ITEM_SELECTED);
   sendToOwner(ZEMGEventId::zemgChangedColumn, gvParam(&name), 0);
-  queue(ZEMGAction::Remove, name, "0");
+  queue(ZEMGAction::Remove, name, "0", nullptr, {recordOf(row), nullptr});
 }
 
 void QdrumtpcPnl::moveUpColumn() {
@@ -389,7 +432,8 @@ void QdrumtpcPnl::moveColumn(bool up) {
   container->select(row);
   postCommand(QDRUMTPC_CNR_NEW_ITEM_SELECTED);
   container->bringIntoView(row);
-  queue(up ? ZEMGAction::MoveUp : ZEMGAction::MoveDown, movedName, neighbourName);
+  queue(up ? ZEMGAction::MoveUp : ZEMGAction::MoveDown, movedName, neighbourName, nullptr,
+        {recordOf(row), recordOf(neighbour)});
 }
 
 bool QdrumtpcPnl::CmdCase_QDRUMTPC_CNR_NEW_ITEM_SELECTED(GvCommandEvent&) {
@@ -432,10 +476,10 @@ bool QdrumtpcPnl::zemgChangedObject(GvEvent& event) {
 void QdrumtpcPnl::existingColumnReturned(QdrumtccObject& row) {
   GvString name = nameOf(row);
   // Both flags are cleared once handled, so a later Apply of the same session reports nothing twice.
+  Qdrumtdc* record = recordOf(&row);
   if (row.get_NameChanged()) {
     GvString oldName = row.get_OldName();
-    if (Qdrumtdc* record = columnData.elementWithKey(oldName)) {
-      columnData.removeElementWithKey(oldName);
+    if (record && columnData.removeElement(record)) {
       record->set_Name(name);
       columnData.add(record);
     }
@@ -448,8 +492,8 @@ void QdrumtpcPnl::existingColumnReturned(QdrumtccObject& row) {
     row.set_NullsChanged(0);
   }
   container->refreshRow(&row);
-  if (Qdrumtdc* record = columnData.elementWithKey(name)) copyRowInto(row, *record);
-  queue(ZEMGAction::Modify, name, GvString(), &row);
+  if (record) copyRowInto(row, *record);
+  queue(ZEMGAction::Modify, name, GvString(), &row, {record, nullptr});
 }
 
 void QdrumtpcPnl::newColumnReturned(QdrumtccObject& row) {
@@ -465,8 +509,10 @@ void QdrumtpcPnl::newColumnReturned(QdrumtccObject& row) {
   // One past the last record, not the row count: records of columns deleted since the last save are
   // still in the set and their removal renumbers the records after them, this one included.
   record->set_PositionInList(static_cast<int>(columnData.numberOfElements()) + 1);
+  Qdrumtdc* added = record.get();
+  recordOfRow[&row] = added;
   columnData.add(record.release());
-  queue(ZEMGAction::Create, name, GvString(), &row);
+  queue(ZEMGAction::Create, name, GvString(), &row, {added, nullptr});
   sendColumnData();
   sendToOwner(ZEMGEventId::zemgChangedColumn, gvParam(&name), 1);
 }

@@ -11,6 +11,7 @@
 // still name a row taken out of the container.
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/ZEMGActionList.h"
@@ -91,8 +92,10 @@ class QdrumtpcPnl : public YvMultiCellCanvas,
   void postCommand(unsigned long command);
   void sendColumnData();
   QdrumtccObject* addRowFor(const ZEMColumn& column);
+  // `records` are those of the column and of the second column, where the action has them.
   void queue(ZEMGAction::ZEMGActionType type, const GvString& column, const GvString& second,
-             QdrumtccObject* row = nullptr);
+             QdrumtccObject* row, std::pair<Qdrumtdc*, Qdrumtdc*> records);
+  Qdrumtdc* recordOf(const QdrumtccObject* row) const;
   void retargetActions();
   QdrumtccObject* currentRow() const;
   long positionOf(const QdrumtccObject* row) const;  // 1-based, 0 when not in the container
@@ -102,6 +105,8 @@ class QdrumtpcPnl : public YvMultiCellCanvas,
   bool displayTableDefWarning();
   bool displayDeleteColumnWarning();
   bool confirmDelete();
+  void createColumn();
+  void openColumn();
   void deleteColumn();
   void moveUpColumn();
   void moveDownColumn();
@@ -139,4 +144,7 @@ class QdrumtpcPnl : public YvMultiCellCanvas,
   YvStaticText columnsLabel;
   YvRPersistentRelDef* tableDefinition = nullptr;  // not owned
   ZEMGColumnData columnData;
+  // The record of each row's column. Records and actions find a column through its row, not its name:
+  // a name may pass from a deleted column to a new one before the save.
+  std::unordered_map<const QdrumtccObject*, Qdrumtdc*> recordOfRow;
 };

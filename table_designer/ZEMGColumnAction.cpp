@@ -25,7 +25,8 @@ ZEMTable* ZEMGColumnAction::table() const {
   return static_cast<ZEMTable*>(get_Target());
 }
 
-Qdrumtdc* ZEMGColumnAction::record(const GvString& name) const {
+Qdrumtdc* ZEMGColumnAction::record(Qdrumtdc* known, const GvString& name) const {
+  if (known) return known;
   ZEMGColumnData* data = ZEMGColumnData::of(*this);
   return data ? data->elementWithKey(name) : nullptr;
 }
@@ -42,7 +43,7 @@ void* ZEMGColumnAction::createAction() {
   row->save(table());
   GvString name;
   row->get_ColumnName(name);
-  if (Qdrumtdc* created = record(name)) {
+  if (Qdrumtdc* created = record(columnRecord, name)) {
     created->set_Name(name);
     created->set_DataType(row->get_DataType());
     created->set_Nullable(row->get_Nulls());
@@ -73,8 +74,8 @@ void* ZEMGColumnAction::moveDownAction() {
 // The column is found through its record's model column: a column renamed in the designer after the
 // move was queued still carries its old name in the model until its modify action runs.
 void ZEMGColumnAction::move(bool up) {
-  Qdrumtdc* moved = record(columnName);
-  Qdrumtdc* neighbour = record(secondColumnName);
+  Qdrumtdc* moved = record(columnRecord, columnName);
+  Qdrumtdc* neighbour = record(secondRecord, secondColumnName);
   ZEMColumn* movedColumn = liveColumn(moved);
   ZEMColumn* neighbourColumn = liveColumn(neighbour);
   if (!movedColumn || !neighbourColumn || !table()) return;
@@ -89,7 +90,7 @@ void ZEMGColumnAction::move(bool up) {
 
 void* ZEMGColumnAction::removeAction() {
   QDR_TRACE("ZEMGColumnAction::removeAction()");
-  Qdrumtdc* removed = record(columnName);
+  Qdrumtdc* removed = record(columnRecord, columnName);
   ZEMColumn* column = liveColumn(removed);
   if (column && table()) {
     int position = removed->get_PositionInList();
@@ -99,6 +100,11 @@ void* ZEMGColumnAction::removeAction() {
       if (other->get_PositionInList() > position) other->set_PositionInList(other->get_PositionInList() - 1);
     });
   }
-  if (ZEMGColumnData* data = ZEMGColumnData::of(*this)) data->removeElementWithKey(columnName);
+  if (ZEMGColumnData* data = ZEMGColumnData::of(*this)) {
+    if (columnRecord)
+      data->removeElement(columnRecord);
+    else
+      data->removeElementWithKey(columnName);
+  }
   return get_Target();
 }

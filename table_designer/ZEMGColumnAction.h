@@ -29,13 +29,21 @@ class ZEMGColumnAction : public ZEMGAction {
   QdrumtccObject* get_Row() const { return row; }
   // The row of a create or modify action; not owned.
   void set_Row(QdrumtccObject* theRow) { row = theRow; }
+  // The records of the column and of the second column, when the page knows them: the action then finds
+  // its columns by them, not by names another column may have taken since. Not owned.
+  void set_Records(Qdrumtdc* column, Qdrumtdc* second) {
+    columnRecord = column;
+    secondRecord = second;
+  }
 
  private:
   ZEMTable* table() const;
-  Qdrumtdc* record(const GvString& name) const;
+  Qdrumtdc* record(Qdrumtdc* known, const GvString& name) const;
   void move(bool up);
 
   GvString columnName;
   GvString secondColumnName;
   QdrumtccObject* row = nullptr;
+  Qdrumtdc* columnRecord = nullptr;
+  Qdrumtdc* secondRecord = nullptr;
 };

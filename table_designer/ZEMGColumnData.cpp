@@ -33,6 +33,12 @@ bool ZEMGColumnData::removeElementWithKey(const GvString& name) {
   return true;
 }
 
+bool ZEMGColumnData::removeElement(Qdrumtdc* record) {
+  if (!record || !GvKeyBag<Qdrumtdc*, GvString>::removeElement(record)) return false;
+  release(record);
+  return true;
+}
+
 void ZEMGColumnData::removeAll() {
   forEach([this](Qdrumtdc* record) { released_.insert(record); });
   GvKeyBag<Qdrumtdc*, GvString>::removeAll();

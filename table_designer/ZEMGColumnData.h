@@ -29,6 +29,8 @@ class ZEMGColumnData : public GvKeyBag<Qdrumtdc*, GvString>, public ZEMGActionDa
   void add(Qdrumtdc* record);
   // Takes one record of that name out; answers whether there was one.
   bool removeElementWithKey(const GvString& name);
+  // Takes that very record out (another record may carry the same name); answers whether it was held.
+  bool removeElement(Qdrumtdc* record);
   void removeAll();
   // The first record, in iteration order, at that 1-based position; null when none is there.
   Qdrumtdc* elementAtPosition(int position) const;

@@ -6,7 +6,10 @@ GvCanvas::GvCanvas(unsigned long id, GvWindow* parent, GvWindow* owner, const Gv
     : GvControl(id, parent, owner, rect, style) {}
 
 GvRectangle GvCanvas::mapDialogRect(const GvRectangle& dialogRect) {
-  GvFont metrics = font();
+  return dialogToPixels(dialogRect, font());
+}
+
+GvRectangle GvCanvas::dialogToPixels(const GvRectangle& dialogRect, const GvFont& metrics) {
   auto x = [&](long value) { return value * metrics.averageCharacterWidth() / 4; };
   auto y = [&](long value) { return value * metrics.characterHeight() / 8; };
   long x1 = x(dialogRect.left()), x2 = x(dialogRect.right());

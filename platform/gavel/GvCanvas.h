@@ -18,6 +18,8 @@ class GvCanvas : public GvControl {
   // character height / 8, truncated; the result spans the component-wise minimum and maximum of the two
   // converted corners.
   virtual GvRectangle mapDialogRect(const GvRectangle& dialogRect);
+  // The same conversion with the metrics of `font`.
+  static GvRectangle dialogToPixels(const GvRectangle& dialogRect, const GvFont& font);
 
  protected:
   GvSize contentMinimumSize() const override;

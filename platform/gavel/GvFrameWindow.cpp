@@ -69,7 +69,8 @@ void GvFrameWindow::showModally() {
   modal_ = true;
   modals().push_back(this);
   show();
-  setFocus();
+  // The frame takes the focus unless one of its controls has it already.
+  if (GvWindow* focus = focusWindow(); !focus || (focus != this && !focus->isDescendantOf(this))) setFocus();
   GvInteraction::current().runModal(*this);
   bool stillOpen = windowWithHandle(self) != nullptr && modal_;
   modal_ = false;

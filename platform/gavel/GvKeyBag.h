@@ -30,6 +30,17 @@ class GvKeyBag {
     items_.erase(found);
     return true;
   }
+  // Removes the element itself, wherever it is held (its key may have changed since it was added);
+  // answers whether it was there.
+  bool removeElement(const Element& element) {
+    for (auto it = items_.begin(); it != items_.end(); ++it) {
+      if (it->second == element) {
+        items_.erase(it);
+        return true;
+      }
+    }
+    return false;
+  }
   std::size_t numberOfElementsWithKey(const Key& key) const { return items_.count(key); }
   void removeAll() { items_.clear(); }
   std::size_t numberOfElements() const { return items_.size(); }

@@ -1,5 +1,7 @@
 #include "kit/YvNotebook.h"
 
+#include "gavel/GvApplication.h"
+
 YvNotebook::YvNotebook(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                        unsigned long)
     : GvNotebook(id, parent, owner, rect) {}
@@ -13,6 +15,14 @@ GvNotebook& YvNotebook::turnToPage(GvPageHandle page) {
 
 bool YvNotebook::userTurnToPage(GvPageHandle page) {
   if (!isShowing() || !isEnabledInTree() || !positionOf(page)) return false;
+  GvDispatchScope keepAlive;
+  // A click on a tab takes the input focus, as any click does: the control that had it hears so.
+  if (GvWindow* previous = focusWindow(); previous != this) {
+    setFocus();
+    if (previous && previous->isValid())
+      previous->sendEvent(GvEventId::lostFocus, static_cast<GvParam>(previous->id()), gvParam(previous));
+  }
+  if (!isValid()) return false;
   if (page == topPage()) return true;
   if (topPage() && !isValidPage(topPage(), *this)) return false;
   turnToPage(page);

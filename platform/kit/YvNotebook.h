@@ -25,7 +25,8 @@ class YvNotebook : public GvNotebook, public YvPageHandler {
   GvNotebook& turnToPage(GvPageHandle page) override;
   // The page that was on top before the last turn, 0 when there was none.
   GvPageHandle previousTopPage() const { return previousTop_; }
-  // The person turns to a page: answers false when the page check kept the current page.
+  // The person clicks a page's tab: the notebook takes the focus, then turns unless the page check keeps
+  // the current page (answers false then).
   bool userTurnToPage(GvPageHandle page);
 
  private:

@@ -7,6 +7,7 @@
 
 #include "gavel/GvException.h"
 #include "presentation/FLRPresentor.h"
+#include "presentation/FLRSettingsWindow.h"
 
 namespace {
 bool isIdentifier(const std::string& name) {
@@ -90,4 +91,9 @@ FLRPresentor* FLRPresentorFactory::createPresentor(const std::string& className,
   Storage storage{allocateFor(className, size)};
   construct(storage.memory, flag, releaseCode);
   return static_cast<FLRPresentor*>(std::exchange(storage.memory, nullptr));
+}
+
+void FLRPresentorFactory::openSettings(YvHalvernObject* object, YvHalvernObject*, const void*) {
+  if (!object) throw GvInvalidRequest("No object to open the settings of");
+  FLRSettingsWindow::open(object);
 }

@@ -13,6 +13,7 @@
 #include "gavel/GvTypes.h"
 
 class FLRPresentor;
+class YvHalvernObject;
 
 class FLRPresentorFactory {
  public:
@@ -45,6 +46,10 @@ class FLRPresentorFactory {
   static std::string memberSymbol(const std::string& className, const std::string& member,
                                   const std::string& parameterCodes);
   static std::string constructorSymbol(const std::string& className, const std::string& parameterCodes);
+
+  // Opens the settings designer of a repository object (`context` and `data` are for designers that
+  // need them; none here does).
+  static void openSettings(YvHalvernObject* object, YvHalvernObject* context, const void* data);
 
   const std::string& modulePath() const { return path_; }
   bool isLoaded() const { return module_ != nullptr; }

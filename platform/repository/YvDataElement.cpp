@@ -1,7 +1,37 @@
 #include "repository/YvDataElement.h"
 
+#include "repository/YvRDBDataAttributes.h"
+#include "repository/YvRepository.h"
+#include "repository/YvSimpleTypeDef.h"
+
+namespace {
+constexpr const char* kDataType = "dataType";
+constexpr const char* kKindOfData = "kindOfData";
+
+// The subtype of the repository's data attributes for a kind of data (0 to 3).
+int subtypeOf(int kind) {
+  switch (kind) {
+    case 0:
+      return YvRDBDataAttributes::noSubtype;
+    case 1:
+      return YvRDBDataAttributes::bitData;
+    case 2:
+      return YvRDBDataAttributes::singleByte;
+    case 3:
+      return YvRDBDataAttributes::mixed;
+    default:
+      return YvRDBDataAttributes::noSubtype;
+  }
+}
+}  // namespace
+
+YvDataElement::YvDataElement(YvRepository& repository, long long id, const GvString& className)
+    : YvHalvernObject(repository, id, className) {}
+
+YvDataElement::~YvDataElement() = default;
+
 int YvDataElement::dataType() const {
-  return static_cast<int>(attributeNumber("dataType", 13));
+  return static_cast<int>(attributeNumber(kDataType, 13));
 }
 int YvDataElement::length() const {
   return static_cast<int>(attributeNumber("length", 0));
@@ -12,10 +42,48 @@ short YvDataElement::precision() const {
 short YvDataElement::scale() const {
   return static_cast<short>(attributeNumber("scale", 0));
 }
+int YvDataElement::kindOfData() const {
+  return static_cast<int>(attributeNumber(kKindOfData, noKind));
+}
 
 void YvDataElement::setType(int dataType, int length, short precision, short scale) {
-  setAttributeNumber("dataType", dataType);
+  setAttributeNumber(kDataType, dataType);
   setAttributeNumber("length", length);
   setAttributeNumber("precision", precision);
   setAttributeNumber("scale", scale);
+}
+
+void YvDataElement::setKindOfData(int kind) {
+  setAttributeNumber(kKindOfData, kind);
+}
+
+const YvSimpleTypeDef* YvDataElement::_getFirst_pSimpleTypeDef() const {
+  if (!attribute(kDataType)) return nullptr;
+  // Made afresh at every call from what the element holds now, so it never lags behind a change.
+  YvRDBDataAttributes attributes(versionString());
+  attributes.setColumnType(YvRDBDataAttributes::dataTypeName(dataType()));
+  attributes._set_precision(static_cast<unsigned short>(precision()), YvRDBDataAttributes::setAsGiven);
+  attributes._set_scale(scale(), YvRDBDataAttributes::setAsGiven);
+  attributes._set_colLength(length(), YvRDBDataAttributes::setAsGiven);
+  attributes._set_bitFlag(subtypeOf(kindOfData()), YvRDBDataAttributes::setAsGiven);
+  typeDefinition_ = std::make_unique<YvSimpleTypeDef>(versionString());
+  typeDefinition_->fromRDBDataAttributes(attributes);
+  return typeDefinition_.get();
+}
+
+void YvDataElement::retrieve(const GvString& className, int, int, int, const GvString& versionString) {
+  if (isStored()) repository().retrieve(this, className, versionString);
+}
+
+std::optional<std::string> YvDataElement::queryValue(const std::string& name) const {
+  const YvSimpleTypeDef* definition = _getFirst_pSimpleTypeDef();
+  if (!definition) return YvHalvernObject::queryValue(name);
+  if (name == "stringLength") return std::to_string(definition->_get_strLength());
+  if (name == "numericPrecision") return std::to_string(definition->_get_precision());
+  if (name == "scale") return std::to_string(definition->_get_scale());
+  if (name == "stringVaryingCode") return std::to_string(definition->_get_strVaryingFlag());
+  if (name == "asBitData") return std::to_string(definition->_get_asBitData());
+  if (name == "isLOB") return std::to_string(definition->_get_isLOB());
+  if (name == "typeCode") return std::to_string(definition->_get_typeCode());
+  return YvHalvernObject::queryValue(name);
 }

@@ -1,20 +1,43 @@
 #pragma once
 // A shared data element (class "HalvernDataElement"): a type definition that columns of type origin
-// SHARED use instead of their own.
+// SHARED use instead of their own. It keeps a data-type code (ZEMColumnEnum::DataType), length,
+// precision, scale and kind of data; the repository's simple type definition of the element follows
+// from them.
+
+#include <memory>
 
 #include "repository/YvHalvernObject.h"
+
+class YvSimpleTypeDef;
 
 class YvDataElement : public YvHalvernObject {
  public:
   static constexpr const char* kClassName = "HalvernDataElement";
+  static constexpr int noKind = 255;
+
+  ~YvDataElement() override;
 
   int dataType() const;  // a ZEMColumnEnum::DataType code; 13 (undefined) when not set
   int length() const;
   short precision() const;
   short scale() const;
+  int kindOfData() const;  // a ZEMColumnEnum::KindOfData code; 255 when none is set
   void setType(int dataType, int length, short precision, short scale);
+  void setKindOfData(int kind);
+
+  // The element's simple type definition; null while the element was never given a type.
+  const YvSimpleTypeDef* _getFirst_pSimpleTypeDef() const;
+  // Searches for elements compare the fields of the element's simple type definition.
+  std::optional<std::string> queryValue(const std::string& name) const override;
+
+  // Reads the element again from the repository in that version (a stored element only); the
+  // arguments between name the parts to read and are all taken.
+  void retrieve(const GvString& className, int part, int relations, int attributes,
+                const GvString& versionString);
 
  private:
   friend class YvRepository;
-  using YvHalvernObject::YvHalvernObject;
+  YvDataElement(YvRepository& repository, long long id, const GvString& className);
+
+  mutable std::unique_ptr<YvSimpleTypeDef> typeDefinition_;
 };

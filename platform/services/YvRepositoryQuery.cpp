@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 
 #include "repository/RKException.h"
 #include "repository/YvHalvernObject.h"
@@ -134,9 +135,10 @@ YvRepositoryQuery::YvRepositoryQuery(const GvString& query) {
   if (reader.takeKeyword("where")) {
     do {
       Condition condition;
-      if (reader.word("a condition") != alias || !reader.takeSymbol("."))
-        refuse("a condition starts with " + alias + ".");
-      std::vector<std::string> path{reader.word("an attribute or relation")};
+      // The alias may be left off a condition on the object's own attributes.
+      std::string first = reader.word("a condition");
+      if (first == alias && reader.takeSymbol(".")) first = reader.word("an attribute or relation");
+      std::vector<std::string> path{first};
       while (reader.takeSymbol("..")) path.push_back(reader.word("an attribute or relation"));
       condition.attribute = path.back();
       path.pop_back();
@@ -178,9 +180,9 @@ bool YvRepositoryQuery::satisfies(const YvHalvernObject& object, const Condition
   bool isFullName = std::find(std::begin(fullNameAttributes), std::end(fullNameAttributes),
                               condition.attribute) != std::end(fullNameAttributes);
   for (const YvHalvernObject* candidate : reached) {
-    const std::string* held = candidate->attribute(condition.attribute);
-    std::string value = isFullName ? candidate->getFullName().str() : held ? *held : std::string();
+    std::optional<std::string> held = candidate->queryValue(condition.attribute);
     if (!isFullName && !held) continue;
+    std::string value = isFullName ? candidate->getFullName().str() : *held;
     if (condition.op == "like") {
       if (YvRepository::matchesPattern(value, condition.value.text)) return true;
       continue;

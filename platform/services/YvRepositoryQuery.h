@@ -2,8 +2,9 @@
 // The repository query language of the search service, evaluated against a repository:
 //
 //   select obj from CLASS obj [where CONDITION {and CONDITION}] [;]
-//   CONDITION: obj.PATH OPERATOR LITERAL, OPERATOR one of = <> < <= > >= like
-//   PATH: ATTRIBUTE, or RELATION..RELATION..ATTRIBUTE (the attribute of an object reached through
+//   CONDITION: [obj.]PATH OPERATOR LITERAL, OPERATOR one of = <> < <= > >= like
+//   PATH: ATTRIBUTE (an object may answer derived values, see YvHalvernObject::queryValue), or
+//         RELATION..RELATION..ATTRIBUTE (the attribute of an object reached through
 //         the relations; the condition holds when one such object satisfies it)
 //   LITERAL: 'text' (a quote inside written twice) or a whole number
 //

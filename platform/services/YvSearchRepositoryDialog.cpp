@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gavel/GvReset.h"
+#include "gavel/GvResourceLibrary.h"
 #include "kit/YvSearchResultsHandler.h"
 #include "repository/YvRepository.h"
 #include "services/YvRepositoryQuery.h"
@@ -22,9 +23,19 @@ YvSearchRepositoryDialog::YvSearchRepositoryDialog(popOrSearchData* request)
     : YvFrameWindow(windowId, desktopWindow(),
                     request && request->owner ? request->owner->frameWindow() : nullptr),
       request_(request ? *request : popOrSearchData()),
-      ownerHandle_(request_.owner ? request_.owner->handle() : 0) {
+      ownerHandle_(request_.owner ? request_.owner->handle() : 0),
+      patternEntry_(patternEntryId, this, this),
+      searchButton_(searchButtonId, this, this),
+      foundList_(foundListId, this, this),
+      okButton_(okButtonId, this, this),
+      cancelButton_(cancelButtonId, this, this) {
   // Nobody keeps the dialog: it goes with its window.
   setAutoDeleteObject();
+  patternEntry_.setLimit(255);
+  searchButton_.setText(GvResourceLibrary::text(42018));
+  okButton_.setText(GvResourceLibrary::text(okButtonId));
+  cancelButton_.setText(GvResourceLibrary::text(cancelButtonId));
+  GvCommandHandler::handleEventsFor(this);
   requestLog().push_back(request_);
   openDialogs().push_back(handle());
 }
@@ -50,13 +61,41 @@ GvString YvSearchRepositoryDialog::substitutePattern(const GvString& query, cons
 const std::vector<YvHalvernObject*>& YvSearchRepositoryDialog::search(const GvString& namePattern) {
   effectiveQuery_ = request_.query.isEmpty() ? GvString() : substitutePattern(request_.query, namePattern);
   found_.clear();
+  foundList_.removeAll();
   if (!effectiveQuery_.isEmpty()) {
     found_ = YvRepositoryQuery(effectiveQuery_).evaluate(YvRepository::current());
-    return found_;
+  } else {
+    auto matches = YvRepository::current().searchByName(request_.objectClass, namePattern);
+    for (YvHalvernObject* object : *matches) found_.push_back(object);
   }
-  auto matches = YvRepository::current().searchByName(request_.objectClass, namePattern);
-  for (YvHalvernObject* object : *matches) found_.push_back(object);
+  for (YvHalvernObject* object : found_) foundList_.addAsLast(object->getFullName(), object);
   return found_;
+}
+
+GvWindow& YvSearchRepositoryDialog::show(bool visible) {
+  YvFrameWindow::show(visible);
+  if (visible) patternEntry_.setFocus();
+  return *this;
+}
+
+bool YvSearchRepositoryDialog::command(GvCommandEvent& event) {
+  switch (event.commandId()) {
+    case searchButtonId:
+      search(patternEntry_.text().isEmpty() ? GvString("%") : patternEntry_.text());
+      return true;
+    case okButtonId: {
+      std::vector<YvHalvernObject*> chosen;
+      for (long index : foundList_.selectedIndexes())
+        chosen.push_back(static_cast<YvHalvernObject*>(foundList_.itemHandle(index)));
+      if (!chosen.empty()) choose(chosen);
+      return true;
+    }
+    case cancelButtonId:
+      cancel();
+      return true;
+    default:
+      return false;
+  }
 }
 
 void YvSearchRepositoryDialog::choose(const std::vector<YvHalvernObject*>& objects) {

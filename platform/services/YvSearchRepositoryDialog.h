@@ -7,23 +7,37 @@
 // query (YvRepositoryQuery) evaluated against the current repository. The name pattern reaches a query
 // only through its placeholder "##FULLNAME##", which stands inside a quoted literal: every quote of the
 // pattern is doubled, so a pattern can never end the literal.
+//
+// At the window the person types the pattern into entry 101, presses Search (102), picks a found name
+// in list 103 and presses OK (9801) to take it, or Cancel (9804).
 
 #include <vector>
 
 #include "gavel/GvCommandHandler.h"
+#include "kit/YvEntryField.h"
+#include "kit/YvListBox.h"
+#include "kit/YvPushButton.h"
 #include "presentation/YvFrameWindow.h"
 #include "repository/YvModelCollection.h"
 #include "services/popOrSearchData.h"
 
 class YvHalvernObject;
 
-class YvSearchRepositoryDialog : public YvFrameWindow {
+class YvSearchRepositoryDialog : public YvFrameWindow, public GvCommandHandler {
  public:
   static constexpr unsigned long windowId = 47300;
+  static constexpr unsigned long patternEntryId = 101;
+  static constexpr unsigned long searchButtonId = 102;
+  static constexpr unsigned long foundListId = 103;
+  static constexpr unsigned long okButtonId = 9801;
+  static constexpr unsigned long cancelButtonId = 9804;
   static constexpr const char* placeholder = "##FULLNAME##";
 
   explicit YvSearchRepositoryDialog(popOrSearchData* request);
   ~YvSearchRepositoryDialog() override;
+
+  // Shown, the dialog becomes the active window, with the focus in its pattern entry.
+  GvWindow& show(bool visible = true) override;
 
   const popOrSearchData& request() const { return request_; }
   // The person searches with a name pattern ('%' any run, '_' one character): answers what was found.
@@ -44,9 +58,17 @@ class YvSearchRepositoryDialog : public YvFrameWindow {
   static const std::vector<popOrSearchData>& requests();
   static void reset();
 
+ protected:
+  bool command(GvCommandEvent& event) override;
+
  private:
   popOrSearchData request_;
   GvWindowHandle ownerHandle_;
   GvString effectiveQuery_;
   std::vector<YvHalvernObject*> found_;
+  YvEntryField patternEntry_;
+  YvPushButton searchButton_;
+  YvListBox foundList_;
+  YvPushButton okButton_;
+  YvPushButton cancelButton_;
 };

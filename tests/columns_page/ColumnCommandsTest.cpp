@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "columns_page/ColumnsPageFixture.h"
-#include "gavel/GvApplication.h"
 #include "services/HVStoreProgressIndicator.h"
 
 namespace {
@@ -194,17 +193,17 @@ TEST_F(ColumnCommandsTest, ResetDropsTheQueuedEditsAndShowsTheModelAgain) {
   EXPECT_EQ(modelNames(table), (Names{"A", "B", "C", "D"}));
 }
 
-TEST_F(ColumnCommandsTest, EnterOnARowAsksToOpenIt) {
+TEST_F(ColumnCommandsTest, EnterOnARowOpensItInTheColumnDesigner) {
   open(fourColumns());
-  GvApplication::current().clearPostedLog();
+  GvString title;
+  driver.onModal(42242, [&](GvFrameWindow& designer) {
+    title = designer.text();
+    EXPECT_TRUE(container().isInUse(&row(3)));
+    driver.press(UserDriver::find(designer, 9804));
+  });
   driver.enterRow(container(), 3);
-  bool openPosted = false;
-  for (const auto& posted : GvApplication::current().postedLog())
-    openPosted =
-        openPosted || (posted.id == GvEventId::command && posted.p1 == QdrumtpcPnl::QDRUMTPC_PUSH_MODIFY &&
-                       posted.target == page().handle());
-  EXPECT_TRUE(openPosted);
-  driver.runUntilIdle();
+  EXPECT_EQ(title, "C - Vantrel/Tolvar Designer");
+  EXPECT_FALSE(container().isInUse(&row(3)));
 }
 
 TEST_F(ColumnCommandsTest, ModelFailureHalfWayThroughTheSaveLeavesOnlyTheUndoneEditsQueued) {

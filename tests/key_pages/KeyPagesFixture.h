@@ -44,7 +44,9 @@ class KeyPagesFixture : public ColumnsPageFixture {
   Page& onPage() {
     QdrumtnbNbk& notebook = *designerWindow()->notebookWindow();
     for (GvPageHandle handle : notebook.pages())
-      if (dynamic_cast<Page*>(notebook.window(handle))) driver.turnTo(notebook, notebook.positionOf(handle));
+      // A person clicks the tab only when the page is not on top already.
+      if (dynamic_cast<Page*>(notebook.window(handle)) && handle != notebook.topPage())
+        driver.turnTo(notebook, notebook.positionOf(handle));
     return pageOf<Page>();
   }
   // The notebook's page of that class (page ids repeat as control ids elsewhere in the window).

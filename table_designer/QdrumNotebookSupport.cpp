@@ -1,0 +1,34 @@
+#include "table_designer/QdrumNotebookSupport.h"
+
+#include <algorithm>
+
+#include "gavel/GvException.h"
+#include "gavel/GvFont.h"
+#include "gavel/GvNotebook.h"
+
+void QdrumNotebookSupport::sizeTabs(GvNotebook& notebook) {
+  GvFont font = GvFont::ofWindow(&notebook);
+  notebook.setPageButtonSize({font.characterHeight(), font.characterHeight()});
+  long widestMajor = -1;
+  long widestMinor = -1;
+  for (GvPageHandle page : notebook.pages()) {
+    const GvNotebook::PageSettings& settings = notebook.pageSettings(page);
+    long width = font.textWidth(settings.tabText());
+    bool major = settings.hasMajorTab();
+    bool minor = settings.hasMinorTab();
+    if (major || !minor) widestMajor = std::max(widestMajor, width);
+    if (minor || !major) widestMinor = std::max(widestMinor, width);
+  }
+  long tabHeight = font.characterHeight() + 2 * font.verticalSpacing();
+  auto tabSize = [&](long widest) {
+    return widest < 0 ? GvSize{0, 0} : GvSize{widest + 2 * font.averageCharacterWidth(), tabHeight};
+  };
+  try {
+    notebook.setMinorTabSize(tabSize(widestMinor));
+  } catch (const GvAccessError&) {
+  }
+  try {
+    notebook.setMajorTabSize(tabSize(widestMajor));
+  } catch (const GvAccessError&) {
+  }
+}

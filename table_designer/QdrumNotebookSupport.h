@@ -1,0 +1,43 @@
+#pragma once
+// What the table and column notebooks do alike: tabs sized to the notebook's font, and the notebook
+// shown alone in a frame of its own.
+
+#include "gavel/GvWindow.h"
+#include "pagekit/KStandardHandler.h"
+#include "presentation/YvFrameWindow.h"
+
+class GvNotebook;
+
+class QdrumNotebookSupport {
+ public:
+  // Page buttons a character high and wide; major and minor tabs as wide as their widest text and two
+  // average characters, as high as a character and two spacings. A page with neither kind of tab counts
+  // for both; an access error of the notebook while a size is set leaves that size as it was.
+  static void sizeTabs(GvNotebook& notebook);
+
+  // The notebook alone in a frame of its own (resource `frameResource`), owned by `owner`'s frame and
+  // centred over `owner` unless the frame restores a position; loaded and shown.
+  template <class Notebook>
+  static Notebook* inOwnFrame(unsigned long frameResource, GvWindow* owner, void* data) {
+    GvWindow* ownerFrame = owner ? owner->frameWindow() : nullptr;
+    // Both windows are deleted by the platform when the frame's window is destroyed.
+    auto* frame = new YvFrameWindow(frameResource, GvWindow::desktopWindow(), ownerFrame, GvRectangle(),
+                                    YvFrameWindow::defaultStyle & ~YvFrameWindow::styleSizeBorder);
+    frame->setAutoDeleteObject();
+    auto* notebook = new Notebook(frame, frame, GvRectangle(), owner, data);
+    notebook->setAutoDeleteObject();
+    frame->setClient(notebook);
+    if (!frame->positionHandler().restore()) {
+      GvRectangle rect(GvPoint{0, 0}, frame->frameSizeForClient(notebook->size()));
+      GvRectangle over = owner ? owner->rect() : GvWindow::desktopWindow()->rect();
+      frame->moveSizeTo(rect.centreAt(over.centre()));
+    }
+    notebook->sendEvent(KStandardEventId::getData, 0, 0);
+    notebook->sendEvent(KStandardEventId::setDefaults, 0, 0);
+    notebook->sendEvent(KStandardEventId::setControls, 0, 0);
+    frame->setFocus();
+    notebook->turnToPage(notebook->topPage());
+    frame->show();
+    return notebook;
+  }
+};

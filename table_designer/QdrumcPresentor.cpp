@@ -1,0 +1,28 @@
+#include "table_designer/QdrumcPresentor.h"
+
+#include "column_designer/QdrumcnwWin.h"
+#include "gavel/GvTrace.h"
+#include "table_designer/QdrumPresentorOpening.h"
+
+QdrumcPresentor::QdrumcPresentor(void* model, GvBoolean) : QdrurWa(model, 0) {
+  QDR_TRACE("QdrumcPresentor::QdrumcPresentor(void*,GvBoolean)");
+}
+
+QdrumcPresentor::QdrumcPresentor(GvBoolean) : QdrurWa(0) {
+  QDR_TRACE("QdrumcPresentor::QdrumcPresentor(GvBoolean)");
+}
+
+QdrumcPresentor::~QdrumcPresentor() {
+  QDR_TRACE("QdrumcPresentor::~QdrumcPresentor()");
+}
+
+GvBoolean QdrumcPresentor::open() {
+  QDR_TRACE("QdrumcPresentor::open()");
+  if (YvHalvernObject* model = getModel(); model && QdrumPresentorOpening::bringForward(model)) return true;
+  QdrumcnwWin* window = QdrumcnwWin::invoke(nullptr, modelObject);
+  window->setPtrPresentor(this);
+  // Nobody shows the designer for this caller: it shows itself, as a window of its own.
+  window->show();
+  window->setFocus();
+  return true;
+}

@@ -1,0 +1,232 @@
+// A column that takes its type from a shared data element of the repository: the search the general
+// page asks for, taking the chosen element, opening it and clearing the link, and what reaches the model.
+
+#include <gtest/gtest.h>
+
+#include "column_designer/ColumnDesignerFixture.h"
+#include "kit/YvRadioButton.h"
+#include "model/ZEMPDDSystem.h"
+#include "presentation/FLRSettingsWindow.h"
+#include "repository/YvDataElement.h"
+#include "services/YvSearchRepositoryDialog.h"
+
+namespace {
+using Page = QdrumcpiPnl;
+
+class SharedDataElementTest : public ColumnDesignerFixture {
+ protected:
+  bool enabled(QdrumcnwWin& designer, unsigned long id) {
+    return control(designer, Page::pageId, id).isEnabled();
+  }
+  void search(QdrumcnwWin& designer) { pressIn(designer, Page::pageId, Page::QDRUMCPI_PUSH_SEARCH); }
+  // The person finds the element by its name in the dialog the search opened and takes it.
+  void take(YvDataElement* element) {
+    YvSearchRepositoryDialog* dialog = YvSearchRepositoryDialog::current();
+    ASSERT_NE(dialog, nullptr);
+    driver.type(UserDriver::find(*dialog, YvSearchRepositoryDialog::patternEntryId), element->getFullName());
+    driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::searchButtonId));
+    driver.select(UserDriver::find(*dialog, YvSearchRepositoryDialog::foundListId), element->getFullName());
+    driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::okButtonId));
+  }
+  const popOrSearchData& lastRequest() { return YvSearchRepositoryDialog::requests().back(); }
+  // The type controls the link fixes.
+  void expectTypeLocked(QdrumcnwWin& designer, bool locked) {
+    for (unsigned long id :
+         {Page::QDRUMCPI_COMBO_DATATYPE, Page::QDRUMCPI_SPIN_PRECISION, Page::QDRUMCPI_SPIN_SCALE,
+          Page::QDRUMCPI_ENTRY_LENGTH, Page::QDRUMCPI_RADIO_KIND0})
+      if (locked) {
+        EXPECT_FALSE(enabled(designer, id)) << id;
+      }
+    EXPECT_EQ(enabled(designer, Page::QDRUMCPI_PUSH_OPEN), locked);
+    EXPECT_EQ(enabled(designer, Page::QDRUMCPI_PUSH_CLEAR), locked);
+  }
+};
+
+constexpr const char* queryStart =
+    "select obj from HalvernDataElement obj  where obj.elementName like '##FULLNAME##'";
+}  // namespace
+
+TEST_F(SharedDataElementTest, TheSearchAsksForElementsOfTheColumnsType) {
+  open(sample.table("T", {{"A"}}));
+  struct QueryCase {
+    const char* type;
+    const char* length;  // null: the type has none
+    const char* conditions;
+  };
+  const QueryCase cases[] = {
+      {"CHAR", "10",
+       " and stringLength >= 10 and stringVaryingCode = 2 and asBitData = 1 and isLOB = 0"
+       " and numericPrecision = 0 and scale = 0 and typeCode = 6;"},
+      {"INTEGER", nullptr,
+       " and stringLength = 0 and stringVaryingCode = 0 and asBitData = 0 and isLOB = 0"
+       " and numericPrecision >= 31 and scale = 0 and typeCode = 0;"},
+      {"LONG VARCHAR", nullptr,
+       " and stringVaryingCode = 1 and asBitData = 1 and isLOB = 1 and numericPrecision = 0 and scale = 0"
+       " and typeCode = 6;"},
+      {"DATE", nullptr,
+       " and stringLength = 0 and stringVaryingCode = 0 and asBitData = 0 and isLOB = 0"
+       " and numericPrecision = 0 and scale = 0 and typeCode = 9;"},
+  };
+  create([&](QdrumcnwWin& designer) {
+    search(designer);
+    const popOrSearchData& empty = lastRequest();
+    EXPECT_EQ(empty.objectClass, "HalvernDataElement");
+    EXPECT_EQ(empty.nameFormat, "");
+    EXPECT_EQ(empty.query, "") << "no type chosen: the class and the name alone";
+    EXPECT_EQ(empty.target, &controlAs<YvEntryField>(designer, Page::pageId, Page::QDRUMCPI_ENTRY_SHARED));
+    EXPECT_EQ(empty.owner, &control(designer, QdrumcnbNbk::notebookId, Page::pageId));
+    EXPECT_EQ(empty.versionContext, designerWindow()->statusArea().versionText());
+    YvSearchRepositoryDialog::current()->cancel();
+    for (const QueryCase& c : cases) {
+      SCOPED_TRACE(c.type);
+      chooseType(designer, c.type);
+      if (c.length) length(designer, c.length);
+      search(designer);
+      EXPECT_EQ(lastRequest().query, GvString(queryStart) + c.conditions);
+      YvSearchRepositoryDialog::current()->cancel();
+    }
+    pad(designer, cancelButton);
+  });
+}
+
+TEST_F(SharedDataElementTest, TheChosenElementSetsTheTypeAndTheTableSaveLinksIt) {
+  ZEMTable table = sample.table("T", {{"A"}});
+  YvDataElement* partNumber = sample.dataElement("PARTNUMBER", ZEMColumnEnum::CHAR, 40);
+  open(table);
+  // What the element holds in the repository counts, not a change nobody stored.
+  partNumber->setType(ZEMColumnEnum::INTEGER, 0, 0, 0);
+  create([&](QdrumcnwWin& designer) {
+    name(designer, "PN");
+    search(designer);
+    take(partNumber);
+    EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_SHARED), "PARTNUMBER");
+    EXPECT_EQ(general(designer, Page::QDRUMCPI_COMBO_DATATYPE), "CHAR");
+    EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_LENGTH), "40");
+    EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_BYTES), "40");
+    expectTypeLocked(designer, true);
+    pad(designer, okButton);
+  });
+  QdrumtccObject& created = lastRow();
+  EXPECT_EQ(created.get_TypeOrigin(), ZEMColumnEnum::SHARED);
+  GvString elementName;
+  YvDataElement* element = nullptr;
+  created.get_SharedDataElement(elementName, element);
+  EXPECT_EQ(element, partNumber);
+  EXPECT_EQ(shownRow(2)[9], "PARTNUMBER");
+
+  apply();
+  ZEMColumn column = SampleRepository::column(table, "PN");
+  EXPECT_EQ(column.get_TypeOrigin(), ZEMColumnEnum::SHARED);
+  EXPECT_EQ(column.get_SharedDataElement(), partNumber);
+  EXPECT_EQ(column.get_Type(), ZEMColumnEnum::CHAR);
+  EXPECT_EQ(column.get_Length(), 40);
+}
+
+TEST_F(SharedDataElementTest, ATypedSearchFindsOnlyTheElementsThatFitTheColumnsType) {
+  open(sample.table("T", {{"A"}}));
+  sample.dataElement("CODE5", ZEMColumnEnum::CHAR, 5);
+  sample.dataElement("CODE40", ZEMColumnEnum::CHAR, 40);
+  sample.dataElement("CODEVAR", ZEMColumnEnum::VARCHAR, 40);
+  sample.dataElement("COUNT", ZEMColumnEnum::INTEGER, 0);
+  create([&](QdrumcnwWin& designer) {
+    chooseType(designer, "CHAR");
+    length(designer, "10");
+    pressIn(designer, Page::pageId, Page::QDRUMCPI_RADIO_KIND0);  // no particular kind of data
+    search(designer);
+    YvSearchRepositoryDialog* dialog = YvSearchRepositoryDialog::current();
+    ASSERT_NE(dialog, nullptr);
+    driver.type(UserDriver::find(*dialog, YvSearchRepositoryDialog::patternEntryId), "CO%");
+    driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::searchButtonId));
+    std::vector<GvString> found;
+    for (YvHalvernObject* object : dialog->found()) found.push_back(object->getFullName());
+    EXPECT_EQ(found, std::vector<GvString>{"CODE40"}) << "a fixed string at least as long as the column's";
+    dialog->cancel();
+    pad(designer, cancelButton);
+  });
+}
+
+TEST_F(SharedDataElementTest, TheElementsTypeDefinitionGivesTheColumnsType) {
+  open(sample.table("T", {{"A"}}));
+  struct ElementCase {
+    ZEMColumnEnum::DataType type;
+    int length;
+    short precision;
+    short scale;
+    const char* shownType;
+    const char* shownLength;
+    const char* bytes;
+  };
+  const ElementCase cases[] = {
+      {ZEMColumnEnum::SMALLINT, 0, 0, 0, "SMALLINT", "0", "2"},
+      {ZEMColumnEnum::INTEGER, 0, 0, 0, "INTEGER", "0", "4"},
+      {ZEMColumnEnum::DECIMAL, 0, 9, 2, "DECIMAL", "0", "5"},
+      {ZEMColumnEnum::FLOAT, 0, 30, 0, "FLOAT", "0", "8"},
+      {ZEMColumnEnum::VARCHAR, 30, 0, 0, "VARCHAR", "30", "32"},
+      {ZEMColumnEnum::CHAR, 40000, 0, 0, "LONG VARCHAR", "0", ""},
+      {ZEMColumnEnum::VARGRAPHIC, 20, 0, 0, "VARGRAPHIC", "20", "42"},
+      {ZEMColumnEnum::TIMESTAMP, 0, 0, 0, "TIMESTAMP", "0", "10"},
+  };
+  // A new column has no type yet, so its search looks at the class and the name alone.
+  int n = 0;
+  for (const ElementCase& c : cases) {
+    SCOPED_TRACE(c.shownType);
+    YvDataElement* element =
+        sample.dataElement("E" + GvString::number(++n), c.type, c.length, c.precision, c.scale);
+    create([&](QdrumcnwWin& designer) {
+      search(designer);
+      take(element);
+      EXPECT_EQ(general(designer, Page::QDRUMCPI_COMBO_DATATYPE), c.shownType);
+      EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_LENGTH), c.shownLength);
+      EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_BYTES), c.bytes);
+      pad(designer, cancelButton);
+    });
+  }
+  // An element without a type definition is linked without changing the type.
+  YvDataElement* untyped = sample.repository().create<YvDataElement>(ZEMPDDSystem::getDefaultVersion());
+  untyped->setFullName("UNTYPED");
+  create([&](QdrumcnwWin& designer) {
+    chooseType(designer, "INTEGER");
+    chooseType(designer, "");
+    search(designer);
+    take(untyped);
+    EXPECT_EQ(general(designer, Page::QDRUMCPI_COMBO_DATATYPE), "");
+    EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_SHARED), "UNTYPED");
+    pad(designer, cancelButton);
+  });
+}
+
+TEST_F(SharedDataElementTest, ALinkedColumnOpensWithItAndClearMakesItLocalAgain) {
+  ZEMTable table = sample.table("T", {{"A"}});
+  YvDataElement* amount = sample.dataElement("AMOUNT", ZEMColumnEnum::DECIMAL, 0, 11, 2);
+  SampleRepository::column(table, "A").set_SharedDataElement(amount);
+  sample.repository().store(table.getCacheObject());
+  open(table);
+  openRow(1, [&](QdrumcnwWin& designer) {
+    EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_SHARED), "AMOUNT");
+    EXPECT_EQ(general(designer, Page::QDRUMCPI_COMBO_DATATYPE), "DECIMAL");
+    expectTypeLocked(designer, true);
+    pressIn(designer, Page::pageId, Page::QDRUMCPI_PUSH_OPEN);
+    ASSERT_EQ(FLRSettingsWindow::openedKeys().size(), 1u);
+    EXPECT_EQ(FLRSettingsWindow::openedKeys()[0], amount->getRepositoryKey().getKey());
+
+    pressIn(designer, Page::pageId, Page::QDRUMCPI_PUSH_CLEAR);
+    EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_SHARED), "");
+    EXPECT_EQ(general(designer, Page::QDRUMCPI_COMBO_DATATYPE), "");
+    EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_BYTES), "0");
+    EXPECT_TRUE(controlAs<YvRadioButton>(designer, Page::pageId, Page::QDRUMCPI_RADIO_KIND0).isSelected());
+    expectTypeLocked(designer, false);
+    EXPECT_TRUE(enabled(designer, Page::QDRUMCPI_COMBO_DATATYPE));
+    driver.expectBox("QDR2022I").withInserts({"Datatype"});
+    pad(designer, okButton);
+    chooseType(designer, "INTEGER");
+    pad(designer, okButton);
+  });
+  EXPECT_EQ(row(1).get_TypeOrigin(), ZEMColumnEnum::LOCAL);
+  EXPECT_EQ(shownRow(1)[9], "") << "the row lets go of the element";
+
+  apply();
+  ZEMColumn column = SampleRepository::column(table, "A");
+  EXPECT_EQ(column.get_TypeOrigin(), ZEMColumnEnum::LOCAL);
+  EXPECT_EQ(column.get_SharedDataElement(), nullptr);
+  EXPECT_EQ(column.get_Type(), ZEMColumnEnum::INTEGER);
+}
