@@ -37,9 +37,9 @@ YvHalvernObject* systemOf(const YvHalvernObject* table) {
 }
 
 YvHalvernObject* tableOnSystem(const std::string& systemName, const std::string& fullName) {
-  for (YvHalvernObject* table : YvRepository::current().objectsOfClass(YvRTRDTable::kClassName)) {
+  for (YvHalvernObject* table : YvRepository::current().objectsNamed(YvRTRDTable::kClassName, fullName)) {
     YvHalvernObject* system = systemOf(table);
-    if (system && system->getFullName() == systemName && table->getFullName() == fullName) return table;
+    if (system && system->getFullName() == systemName) return table;
   }
   return nullptr;
 }
@@ -471,5 +471,6 @@ void DesignImport::intoCurrentRepository() const {
       }
     }
   }
-  for (YvHalvernObject* root : roots) repository.store(root);
+  // One transaction: all of the description or nothing of it.
+  repository.store(roots);
 }

@@ -393,8 +393,7 @@ void HostSession::reportOpened() {
 std::vector<YvHalvernObject*> HostSession::tablesNamed(const std::string& system,
                                                        const std::string& name) const {
   std::vector<YvHalvernObject*> found;
-  for (YvHalvernObject* table : YvRepository::current().objectsOfClass(YvRTRDTable::kClassName)) {
-    if (table->getFullName() != name) continue;
+  for (YvHalvernObject* table : YvRepository::current().objectsNamed(YvRTRDTable::kClassName, name)) {
     if (!system.empty() && systemNameOf(table) != system) continue;
     found.push_back(table);
   }
