@@ -432,6 +432,7 @@ bool QdrumtnwWin::userMessage(GvEvent& event) {
     show();
     setFocus();
     storeFailed = 1;
+    reportFailedStore(event.pointer2<PIStoreResult>());
   } else {
     if (presentor) {
       if (!presentor->getModel() && isUsableTable()) {
@@ -449,6 +450,15 @@ bool QdrumtnwWin::userMessage(GvEvent& event) {
   event.setResult(event.parameter1());
   delete event.pointer2<PIStoreResult>();
   return true;
+}
+
+// The person hears why the store failed; the edits stay in the window to be stored again.
+void QdrumtnwWin::reportFailedStore(const PIStoreResult* result) {
+  GvString name = isUsableTable() ? modelTable->get_FullName() : GvResourceLibrary::text(newTableName);
+  YvMessageBox box(HVException("QDR0002E", {name, result ? result->text : GvString()}), this, 0);
+  box.setTitle(repositoryTitle);
+  box.setButtons(YvMessageBox::Button(1, true), YvMessageBox::Button(), YvMessageBox::Button());
+  box.show();
 }
 
 bool QdrumtnwWin::zemgNameForCreation(GvEvent& event) {

@@ -23,6 +23,7 @@
 #include "services/HVPIMessageHandler.h"
 
 class QdrumtnbNbk;
+struct PIStoreResult;
 class QdrumtPresentor;
 class ZEMGNoteBookButton5Pad;
 class ZEMGRepositoryPageData;
@@ -114,6 +115,7 @@ class QdrumtnwWin : public YvFrameWindow,
   void showNamingMessage(const char* messageId, unsigned long title, std::vector<GvString> inserts = {});
   void dropUnstoredChanges();
   void refreshAfterFailedStore();
+  void reportFailedStore(const PIStoreResult* result);
   void refuseClose();
   bool isUsableTable() const;
 
