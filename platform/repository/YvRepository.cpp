@@ -1,6 +1,7 @@
 #include "repository/YvRepository.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "gavel/GvException.h"
 #include "repository/RKException.h"
@@ -112,7 +113,7 @@ YvHalvernObject* YvRepository::make(long long id, const GvString& className, boo
 
 YvHalvernObject* YvRepository::create(const GvString& className, const GvString& versionString) {
   if (className.isEmpty()) throw GvInvalidRequest("A repository object needs a class name");
-  if (auto failure = takeFailure(Operation::create)) throw new RKException(*failure);
+  strike(Operation::create);
   YvHalvernObject* object = make(nextId_, className, true);
   object->version_ = versionString;
   unstored_[className.str()].insert(object);
@@ -181,6 +182,7 @@ void YvRepository::loadMembers(const std::vector<YvHalvernObject*>& members) {
 }
 
 void YvRepository::applyImage(YvHalvernObject* object, const YvObjectImage& image) {
+  ++objectsRead_;
   if (object->loaded_) indexBody(*object, false);
   object->fullName_ = GvString(image.fullName);
   object->version_ = GvString(image.versionString);
@@ -528,7 +530,7 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     }
   }
   std::vector<YvHalvernObject*> deletions = deletionsFor(roots);
-  std::optional<GvString> injectedFailure = takeFailure(Operation::store);
+  std::optional<SetFailure> injected = takeFailure(Operation::store);
 
   GvString lastUpdate;
   backend_->begin();
@@ -544,7 +546,7 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     for (const YvHalvernObject* object : deletions) backend_->remove(object->id_);
     for (const YvHalvernObject* object : written) backend_->write(imageOf(object, lastUpdate));
     // A simulated failure strikes after the writes, so the rollback really has work to undo.
-    if (injectedFailure) throw new RKException(*injectedFailure);
+    if (injected) raise(*injected);
     backend_->setCounters({number, std::max(counters.nextId, nextId_)});
     backend_->commit();
   } catch (...) {
@@ -568,7 +570,7 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
 
 void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, const GvString& versionString) {
   checkOwnObject(this, root);
-  if (auto failure = takeFailure(Operation::retrieve)) throw new RKException(*failure);
+  strike(Operation::retrieve);
   load(*root);
   if (root->version_ != versionString) {
     throw new RKException("No object " + root->fullName_ + " in version " + versionString);
@@ -606,16 +608,33 @@ void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, con
   }
 }
 
-void YvRepository::failNext(Operation operation, const GvString& text) {
-  failures_[operation] = text;
+void YvRepository::failNext(Operation operation, const GvString& text, Failure kind) {
+  failures_[operation] = {text, kind};
 }
 
-std::optional<GvString> YvRepository::takeFailure(Operation operation) {
+std::optional<YvRepository::SetFailure> YvRepository::takeFailure(Operation operation) {
   auto found = failures_.find(operation);
   if (found == failures_.end()) return std::nullopt;
-  GvString text = found->second;
+  SetFailure failure = found->second;
   failures_.erase(found);
-  return text;
+  return failure;
+}
+
+void YvRepository::strike(Operation operation) {
+  if (auto failure = takeFailure(operation)) raise(*failure);
+}
+
+void YvRepository::raise(const SetFailure& failure) {
+  const auto& [text, kind] = failure;
+  switch (kind) {
+    case Failure::repository:
+      throw new RKException(text);
+    case Failure::platform:
+      throw GvException(text);
+    case Failure::other:
+      break;
+  }
+  throw std::runtime_error(text.str());
 }
 
 // ---- the cache dump ----

@@ -105,8 +105,12 @@ class YvRepository {
   void retrieve(YvHalvernObject* root, const GvString& viewType, const GvString& versionString);
   long long storeCount() const { return backend_->counters().storeCount; }
 
-  // Test hooks: the next call of `operation` fails with `text`.
-  void failNext(Operation operation, const GvString& text);
+  // Test hooks: the next call of `operation` fails with `text`: as the repository fails
+  // (RKException*), as the platform does (GvException) or as anything else may (std::runtime_error).
+  enum class Failure { repository, platform, other };
+  void failNext(Operation operation, const GvString& text, Failure kind = Failure::repository);
+  // How many objects were read from the backing store so far.
+  std::size_t objectsRead() const { return objectsRead_; }
 
   // A readable description of the cached objects with that full name and what they relate to.
   std::vector<GvString> describeCacheFor(const GvString& fullName) const;
@@ -133,7 +137,11 @@ class YvRepository {
   void giveIdsFrom(long long first);
   void removeFromModel(YvHalvernObject* object, bool recordPending);
   void dropRelations(YvHalvernObject* object);
-  std::optional<GvString> takeFailure(Operation operation);
+  using SetFailure = std::pair<GvString, Failure>;
+  std::optional<SetFailure> takeFailure(Operation operation);
+  // Throws the failure set for `operation`, once.
+  void strike(Operation operation);
+  [[noreturn]] static void raise(const SetFailure& failure);
   void describe(const YvHalvernObject* object, int depth, std::vector<const YvHalvernObject*>& seen,
                 std::vector<GvString>& lines) const;
   static std::vector<YvHalvernObject*> byId(std::vector<YvHalvernObject*> objects);
@@ -154,7 +162,8 @@ class YvRepository {
   std::multimap<std::pair<std::string, std::string>, YvHalvernObject*> names_;
   // For each object: who holds it in which relation, how many times.
   std::unordered_map<const YvHalvernObject*, std::map<std::pair<std::string, YvHalvernObject*>, int>> heldBy_;
-  std::map<Operation, GvString> failures_;
+  std::map<Operation, SetFailure> failures_;
+  std::size_t objectsRead_ = 0;
   long long nextId_ = 1;
   unsigned long serial_;
 };
