@@ -4,6 +4,7 @@
 
 #include "repository/RKException.h"
 #include "repository/YvRepository.h"
+#include "services/HVException.h"
 #include "services/HVPIMessageHandler.h"
 
 namespace {
@@ -60,6 +61,12 @@ void HVStoreProgressIndicator::run() {
     std::unique_ptr<RKException> owned(failure);
     result->failed = true;
     result->text = owned->getText();
+  } catch (const HVException& failure) {
+    result->failed = true;
+    result->text = failure.getUserMessage();
+  } catch (const GvException& failure) {
+    result->failed = true;
+    result->text = failure.textCount() != 0 ? failure.text(0) : GvString(failure.name());
   } catch (const std::exception& failure) {
     result->failed = true;
     result->text = failure.what();
