@@ -10,6 +10,7 @@
 #include "repository/YvRCollection.h"
 #include "repository/YvRColumnDefinition.h"
 #include "repository/YvRDBSystem.h"
+#include "repository/YvRPersistentRelDef.h"
 #include "repository/YvRTRDIndex.h"
 #include "repository/YvRTRDTable.h"
 #include "repository/YvRepository.h"
@@ -108,6 +109,12 @@ json DesignDump::table(YvHalvernObject* object) {
 }
 
 json DesignDump::of(const YvRepository& repository) {
+  // Everything is read: in one go, class by class, rather than object by object.
+  YvRepository::ReadScope reading(repository);
+  for (const char* className :
+       {YvRPersistentRelDef::kClassName, YvRColumnDefinition::kClassName, YvRTRDIndex::kClassName,
+        DesignTerms::primaryKeyClass, DesignTerms::uniqueKeyClass, DesignTerms::foreignKeyClass})
+    repository.objectsOfClass(className);
   // System name -> collection name -> table descriptions.
   std::map<std::string, std::map<std::string, json>> tables;
   std::map<std::string, long long> versions;

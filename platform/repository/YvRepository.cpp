@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "gavel/GvException.h"
 #include "repository/RKException.h"
@@ -45,7 +46,7 @@ bool closeTogether(long long first, long long last, std::size_t count) {
 YvRepository::YvRepository() : YvRepository(std::make_unique<YvMemoryStore>()) {}
 
 YvRepository::YvRepository(std::unique_ptr<YvStoreBackend> backend)
-    : backend_(std::move(backend)), nextId_(backend_->counters().nextId), serial_(nextSerial()) {}
+    : backend_(std::move(backend)), nextId_(backend_->openingCounters().nextId), serial_(nextSerial()) {}
 
 YvRepository::~YvRepository() = default;
 
@@ -520,13 +521,20 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     load(*root);
     if (root->deleted_) throw GvInvalidRequest("Storing an object that was deleted from the model");
   }
+  // The roots, and the new or changed objects read or made that they reach.
   std::vector<YvHalvernObject*> written;
-  std::set<const YvHalvernObject*> seen;
+  std::unordered_set<const YvHalvernObject*> seen;
   for (YvHalvernObject* root : roots) {
-    for (YvHalvernObject* object : reachableFrom(root)) {
-      bool isRoot = std::find(roots.begin(), roots.end(), object) != roots.end();
-      if ((isRoot || object->changed_ || !object->stored_) && seen.insert(object).second)
-        written.push_back(object);
+    if (seen.insert(root).second) written.push_back(root);
+  }
+  std::vector<YvHalvernObject*> reached(written);
+  for (std::size_t i = 0; i < reached.size(); ++i) {
+    for (const auto& [name, targets] : reached[i]->relations_) {
+      for (YvHalvernObject* target : targets) {
+        if (!target->loaded_ || !seen.insert(target).second) continue;
+        reached.push_back(target);
+        if (target->changed_ || !target->stored_) written.push_back(target);
+      }
     }
   }
   std::vector<YvHalvernObject*> deletions = deletionsFor(roots);
@@ -635,6 +643,14 @@ void YvRepository::raise(const SetFailure& failure) {
       break;
   }
   throw std::runtime_error(text.str());
+}
+
+YvRepository::ReadScope::ReadScope(const YvRepository& repository) : backend_(*repository.backend_) {
+  backend_.beginReading();
+}
+
+YvRepository::ReadScope::~ReadScope() {
+  backend_.endReading();
 }
 
 // ---- the cache dump ----

@@ -105,6 +105,19 @@ class YvRepository {
   void retrieve(YvHalvernObject* root, const GvString& viewType, const GvString& versionString);
   long long storeCount() const { return backend_->counters().storeCount; }
 
+  // While a scope lives, the reads from the file see one state of it and share one lock: a reader of
+  // much at once (a dump) is faster in one. Keep it short, as no other process can store meanwhile.
+  class ReadScope {
+   public:
+    explicit ReadScope(const YvRepository& repository);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+   private:
+    YvStoreBackend& backend_;
+  };
+
   // Test hooks: the next call of `operation` fails with `text`: as the repository fails
   // (RKException*), as the platform does (GvException) or as anything else may (std::runtime_error).
   enum class Failure { repository, platform, other };

@@ -27,14 +27,13 @@ class YvSqliteStore::Statement {
     check(sqlite3_bind_int64(statement_, index, value));
     return *this;
   }
+  // The value must live until the statement has run: callers bind strings they hold until then.
   Statement& bind(int index, const std::string& value) {
-    check(
-        sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+    check(sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC));
     return *this;
   }
   Statement& bindBlob(int index, const std::string& value) {
-    check(
-        sqlite3_bind_blob(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+    check(sqlite3_bind_blob(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC));
     return *this;
   }
   // Answers true while a row is available.
@@ -50,10 +49,8 @@ class YvSqliteStore::Statement {
     }
     reset();
   }
-  void reset() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-  }
+  // Every use binds all of the statement's values again.
+  void reset() { sqlite3_reset(statement_); }
   long long integer(int column) const { return sqlite3_column_int64(statement_, column); }
   std::string text(int column) const {
     const void* value = sqlite3_column_blob(statement_, column);
@@ -253,7 +250,6 @@ std::unique_ptr<YvSqliteStore> YvSqliteStore::open(const std::string& path,
     store->inspect();
   else
     store->create();
-  store->loadNames();
   return store;
 }
 
@@ -344,8 +340,12 @@ void YvSqliteStore::inspect() {
   if (format != kFormat && format != kEarlierFormat)
     throw new RKException(GvString("Not a repository file: " + path_));
   checkHeader(format == kFormat);
-  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-  if (format == kEarlierFormat) convertEarlierLayout();
+  if (format == kEarlierFormat) {
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    convertEarlierLayout();
+  }
+  loadNames();
+  openingCounters_ = counters();
 }
 
 // A quick check of the file as a whole: the size the header gives against the file's, and the
@@ -613,6 +613,16 @@ YvCounters YvSqliteStore::counters() {
 
 // ---- writing ----
 
+void YvSqliteStore::beginReading() {
+  if (inTransaction_ || sqlite3_get_autocommit(db_) == 0) return;
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) fail("Starting to read");
+}
+
+void YvSqliteStore::endReading() noexcept {
+  if (!inTransaction_ && sqlite3_get_autocommit(db_) == 0)
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 void YvSqliteStore::begin() {
   if (damaged_) refuse("the repository file is damaged; nothing is written into it");
   if (!readOnlyReason_.empty()) refuse(readOnlyReason_);
@@ -629,11 +639,11 @@ std::optional<long long> YvSqliteStore::revisionOf(long long id) {
   return row->integer(0);
 }
 
-void YvSqliteStore::link(long long target, const std::string& relation, long long source, bool add) {
+void YvSqliteStore::link(long long target, long long relation, long long source, bool add) {
   Statement::Use change(
       statement(add ? "INSERT OR IGNORE INTO links(target, relation, source) VALUES(?1, ?2, ?3)"
                     : "DELETE FROM links WHERE target = ?1 AND relation = ?2 AND source = ?3"));
-  change->bind(1, target).bind(2, nameId(relation)).bind(3, source).run();
+  change->bind(1, target).bind(2, relation).bind(3, source).run();
 }
 
 void YvSqliteStore::writeRow(const YvObjectImage& image) {
@@ -669,25 +679,32 @@ void YvSqliteStore::writeRow(const YvObjectImage& image) {
 
 void YvSqliteStore::write(const YvObjectImage& image) {
   // The links follow the change of the relations: the ones the object no longer holds go.
-  std::set<std::pair<std::string, long long>> before, after;
-  if (auto old = read(image.id)) {
-    for (const auto& [name, targets] : old->relations)
-      for (const YvObjectRef& target : targets) before.insert({name, target.id});
+  std::set<std::pair<long long, long long>> before, after;  // relation name id, target
+  // An object stored for the first time has no links yet.
+  if (auto old = image.revision > 1 ? read(image.id) : std::nullopt) {
+    for (const auto& [name, targets] : old->relations) {
+      long long relation = nameId(name);
+      for (const YvObjectRef& target : targets) before.insert({relation, target.id});
+    }
   }
-  for (const auto& [name, targets] : image.relations)
-    for (const YvObjectRef& target : targets) after.insert({name, target.id});
+  for (const auto& [name, targets] : image.relations) {
+    long long relation = nameId(name);
+    for (const YvObjectRef& target : targets) after.insert({relation, target.id});
+  }
   writeRow(image);
-  for (const auto& [name, target] : before)
-    if (after.count({name, target}) == 0) link(target, name, image.id, false);
-  for (const auto& [name, target] : after)
-    if (before.count({name, target}) == 0) link(target, name, image.id, true);
+  for (const auto& [relation, target] : before)
+    if (after.count({relation, target}) == 0) link(target, relation, image.id, false);
+  for (const auto& [relation, target] : after)
+    if (before.count({relation, target}) == 0) link(target, relation, image.id, true);
 }
 
 void YvSqliteStore::remove(long long id) {
   auto image = read(id);
   if (!image) return;
-  for (const auto& [name, targets] : image->relations)
-    for (const YvObjectRef& target : targets) link(target.id, name, id, false);
+  for (const auto& [name, targets] : image->relations) {
+    long long relation = nameId(name);
+    for (const YvObjectRef& target : targets) link(target.id, relation, id, false);
+  }
   std::vector<std::pair<long long, long long>> holders;  // source, relation id
   {
     Statement::Use rows(statement("SELECT source, relation FROM links WHERE target = ?1"));

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "repository/YvStoreBackend.h"
 
@@ -35,7 +36,10 @@ class YvSqliteStore : public YvStoreBackend {
   std::vector<YvFoundObject> namesOfClass(const std::string& className, const std::string& prefix) override;
   std::vector<YvObjectRef> referrers(long long target, const std::string& relation) override;
   YvCounters counters() override;
+  YvCounters openingCounters() override { return openingCounters_; }
 
+  void beginReading() override;
+  void endReading() noexcept override;
   void begin() override;
   std::optional<long long> revisionOf(long long id) override;
   void write(const YvObjectImage& image) override;
@@ -71,7 +75,7 @@ class YvSqliteStore : public YvStoreBackend {
   std::optional<long long> knownNameId(const std::string& text) const;
   YvObjectImage imageFrom(Statement& row);
   void writeRow(const YvObjectImage& image);
-  void link(long long target, const std::string& relation, long long source, bool add);
+  void link(long long target, long long relation, long long source, bool add);
 
   sqlite3* db_;
   std::string path_;
@@ -80,8 +84,9 @@ class YvSqliteStore : public YvStoreBackend {
   bool damaged_ = false;
   bool inTransaction_ = false;
   std::string openingNote_;
+  YvCounters openingCounters_;
   std::map<const char*, std::unique_ptr<Statement>> statements_;
-  std::map<std::string, long long> nameIds_;
-  std::map<long long, std::string> names_;
+  std::unordered_map<std::string, long long> nameIds_;
+  std::unordered_map<long long, std::string> names_;
   std::set<std::string> namesAddedInTransaction_;
 };

@@ -38,6 +38,12 @@ class YvStoreBackend {
   // The objects whose `relation` holds `target`.
   virtual std::vector<YvObjectRef> referrers(long long target, const std::string& relation) = 0;
   virtual YvCounters counters() = 0;
+  // The counters as they were when the store was opened.
+  virtual YvCounters openingCounters() { return counters(); }
+
+  // Reads between these see one state of the store; another process cannot store meanwhile.
+  virtual void beginReading() {}
+  virtual void endReading() noexcept {}
 
   virtual void begin() = 0;
   // The revision the store holds of an object, inside a transaction; none when it holds no such object.
