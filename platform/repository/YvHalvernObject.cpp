@@ -93,13 +93,19 @@ const std::vector<YvHalvernObject*>& YvHalvernObject::related(const std::string&
   auto found = relations_.find(relation);
   if (found == relations_.end()) return noObjects();
   // Whoever asks for the members will read them: read those not read yet together.
-  repository_->loadMembers(found->second);
+  if (auto unread = std::find(unread_.begin(), unread_.end(), relation); unread != unread_.end()) {
+    unread_.erase(unread);
+    repository_->loadMembers(found->second);
+  }
   return found->second;
 }
 
 const std::map<std::string, std::vector<YvHalvernObject*>>& YvHalvernObject::relations() const {
   ensureLoaded();
-  for (const auto& [name, members] : relations_) repository_->loadMembers(members);
+  for (const auto& [name, members] : relations_) {
+    if (std::find(unread_.begin(), unread_.end(), name) != unread_.end()) repository_->loadMembers(members);
+  }
+  unread_.clear();
   return relations_;
 }
 
@@ -154,6 +160,8 @@ void YvHalvernObject::insertRelated(const std::string& relation, std::size_t pos
   auto& objects = members(relation);
   std::size_t index = position == 0 ? 0 : std::min(position - 1, objects.size());
   objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(index), object);
+  if (!object->loaded_ && std::find(unread_.begin(), unread_.end(), relation) == unread_.end())
+    unread_.push_back(relation);
   repository_->noteLink(*this, relation, *object, 1);
   markChanged();
 }

@@ -101,6 +101,8 @@ class YvHalvernObject {
   bool stored_ = false;
   bool deleted_ = false;
   bool loaded_ = true;
+  // Relations that may hold members not read yet.
+  mutable std::vector<std::string> unread_;
   // Positions of the members of long relations, made when first asked for (1-based, first one).
   mutable std::map<std::string, std::unordered_map<const YvHalvernObject*, std::size_t>> positions_;
 };

@@ -192,13 +192,19 @@ void YvRepository::applyImage(YvHalvernObject* object, const YvObjectImage& imag
   object->attributes_ = image.attributes;
   object->relations_.clear();
   object->positions_.clear();
+  object->unread_.clear();
   for (const auto& [name, targets] : image.relations) {
     std::vector<YvHalvernObject*> related;
+    bool unread = false;
     for (const YvObjectRef& ref : targets) {
       YvHalvernObject* target = known(ref);
-      if (!target->deleted_) related.push_back(target);
+      if (target->deleted_) continue;
+      related.push_back(target);
+      unread = unread || !target->loaded_;
     }
-    if (!related.empty()) object->relations_[name] = std::move(related);
+    if (related.empty()) continue;
+    object->relations_[name] = std::move(related);
+    if (unread) object->unread_.push_back(name);
   }
   object->deregistered_.clear();
   object->changed_ = false;
