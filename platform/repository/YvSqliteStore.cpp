@@ -598,16 +598,12 @@ std::vector<YvObjectRef> YvSqliteStore::referrers(long long target, const std::s
 
 YvCounters YvSqliteStore::counters() {
   YvCounters counters;
-  {
-    Statement::Use meta(statement("SELECT key, value FROM meta WHERE key IN ('storeCount', 'nextId')"));
-    while (meta->step()) {
-      long long value = std::atoll(meta->text(1).c_str());
-      if (meta->text(0) == "storeCount") counters.storeCount = value;
-      if (meta->text(0) == "nextId") counters.nextId = value;
-    }
-  }
-  Statement::Use highest(statement("SELECT COALESCE(MAX(id), 0) FROM objects"));
-  if (highest->step()) counters.nextId = std::max(counters.nextId, highest->integer(0) + 1);
+  Statement::Use row(statement(
+      "SELECT (SELECT value FROM meta WHERE key = 'storeCount'), (SELECT value FROM meta WHERE key = 'nextId'),"
+      " (SELECT COALESCE(MAX(id), 0) FROM objects)"));
+  if (!row->step()) return counters;
+  counters.storeCount = row->integer(0);
+  counters.nextId = std::max(row->integer(1), row->integer(2) + 1);
   return counters;
 }
 
