@@ -1,5 +1,5 @@
 # Runs the host on a repository file left as a fault leaves it and compares its output and exit status
-# with what the example expects, as run-example.cmake does; then checks the file.
+# with what the example expects (run-example.cmake); then checks the file.
 #   HOST      the host executable         SOURCE  the repository file to start from (copied)
 #   FAULT     read-only: the copy loses its write permissions
 #             damaged: a page of the copy is overwritten; the run must leave the copy as it was
@@ -26,23 +26,11 @@ elseif(FAULT STREQUAL "journal")
 endif()
 file(SHA256 ${REPOSITORY} before)
 
-file(REMOVE_RECURSE ${DATA_HOME})
-file(MAKE_DIRECTORY ${DATA_HOME})
-set(ENV{XDG_DATA_HOME} ${DATA_HOME})
-set(args --repository ${REPOSITORY})
+set(ARGS "--repository|${REPOSITORY}")
 if(SCRIPT)
-  list(APPEND args --script ${SCRIPT})
+  set(ARGS "${ARGS}|--script|${SCRIPT}")
 endif()
-execute_process(COMMAND ${HOST} ${args} INPUT_FILE /dev/null
-                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
-set(actual "${output}${errors}")
-file(READ ${EXPECTED} expected)
-if(NOT status STREQUAL STATUS OR NOT actual STREQUAL expected)
-  get_filename_component(name ${EXPECTED} NAME)
-  file(WRITE ${DATA_HOME}/actual-${name} "${actual}")
-  message(FATAL_ERROR "exit status ${status} (expected ${STATUS}); output differs from ${EXPECTED}, "
-                      "actual output in ${DATA_HOME}/actual-${name}:\n${actual}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/run-example.cmake)
 
 file(SHA256 ${REPOSITORY} after)
 if(FAULT STREQUAL "damaged" AND NOT before STREQUAL after)

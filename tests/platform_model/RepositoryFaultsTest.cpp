@@ -14,36 +14,17 @@
 #include "repository/RKException.h"
 #include "repository/YvRColumnDefinition.h"
 #include "repository/YvRTRDTable.h"
+#include "support/RepositoryChecks.h"
 #include "support/SampleRepository.h"
 #include "support/TempFile.h"
 
 namespace {
 using namespace std::chrono_literals;
 
-template <class Call>
-GvString repositoryFailure(Call call) {
-  try {
-    call();
-  } catch (RKException* failure) {
-    std::unique_ptr<RKException> owned(failure);
-    return owned->getText();
-  }
-  ADD_FAILURE() << "no RKException was thrown";
-  return GvString();
-}
-
 ZEMTable lookup(const GvString& name) {
   std::unique_ptr<ZEMTable> found{
       ZEMTable::retrieveByName(ZEMTableUOName("", name, "", "", "", "", "SYSADM", "PRODSYS"))};
   return found ? *found : ZEMTable();
-}
-
-std::vector<GvString> columnNames(const ZEMTable& table) {
-  std::vector<GvString> names;
-  ZEMPDOList<ZEMColumn> columns = table.get_Columns();
-  for (ZEMColumn* column = columns.first(); column; column = columns.next())
-    names.push_back(column->get_SQLIdentifier());
-  return names;
 }
 
 std::string bytesOf(const std::string& path) {

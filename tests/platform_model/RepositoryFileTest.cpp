@@ -9,31 +9,11 @@
 #include "repository/RKException.h"
 #include "repository/YvRColumnDefinition.h"
 #include "repository/YvRTRDTable.h"
+#include "support/RepositoryChecks.h"
 #include "support/SampleRepository.h"
 #include "support/TempFile.h"
 
 namespace {
-// Runs `call`, expects it to throw RKException*, and answers its text.
-template <class Call>
-GvString repositoryFailure(Call call) {
-  try {
-    call();
-  } catch (RKException* failure) {
-    std::unique_ptr<RKException> owned(failure);
-    return owned->getText();
-  }
-  ADD_FAILURE() << "no RKException was thrown";
-  return GvString();
-}
-
-std::vector<GvString> columnNames(const ZEMTable& table) {
-  std::vector<GvString> names;
-  ZEMPDOList<ZEMColumn> columns = table.get_Columns();
-  for (ZEMColumn* column = columns.first(); column; column = columns.next())
-    names.push_back(column->get_SQLIdentifier());
-  return names;
-}
-
 // The table of that name in the current repository (a null handle when there is none).
 ZEMTable lookup(const GvString& name, const GvString& collection = "SYSADM",
                 const GvString& system = "PRODSYS") {
