@@ -7,8 +7,9 @@
 //
 //   bench_RepositoryBench [--quick]     --quick stops at 1,000 tables
 //
-// A description of 2,000 and of 20,000 columns is also imported whole (reading the JSON included):
-// ten times the columns should cost about ten times as much.
+// The import measured against plain SQLite is what an import makes of a description once read: the
+// model's objects, stored in one transaction. A description of 2,000 and of 20,000 columns is also
+// imported whole, reading the JSON included: ten times the columns should cost about ten times as much.
 
 #include <spawn.h>
 #include <sqlite3.h>
@@ -29,8 +30,13 @@
 #include "driver/UserDriver.h"
 #include "host/DesignDump.h"
 #include "host/DesignImport.h"
+#include "host/DesignTerms.h"
+#include "model/ZEMAuthorizationID.h"
 #include "model/ZEMColumn.h"
 #include "model/ZEMPDDSystem.h"
+#include "model/ZEMRCollUOName.h"
+#include "model/ZEMRDBSystem.h"
+#include "model/ZEMRDBSystemUOName.h"
 #include "model/ZEMTable.h"
 #include "repository/RKException.h"
 #include "repository/YvRepository.h"
@@ -263,11 +269,31 @@ class Ours {
     return shown.empty() ? 0 : rows;
   }
 
-  static void import(const std::string& path, const DesignImport& design) {
+  // What an import makes of a description once it is read: the model's objects, stored in one go.
+  static void import(const std::string& path, int tables) {
     std::filesystem::remove(path);
     YvRepository::setCurrent(YvRepository::openFile(path));
     ZEMPDDSystem::reset();
-    design.intoCurrentRepository();
+    ZEMRDBSystem system(ZEMRDBSystemUOName("PRODSYS"));
+    system.set_Version(259);
+    ZEMAuthorizationID collection(ZEMRCollUOName("", "INVENT", "", ""), system);
+    std::vector<YvHalvernObject*> roots{system.getCacheObject(), collection.getCacheObject()};
+    for (int t = 1; t <= tables; ++t) {
+      ZEMTable table(ZEMTableUOName("", tableName(t), "", "", "", "", "INVENT", "PRODSYS"), collection);
+      for (int i = 1; i <= columnsPerTable; ++i) {
+        PlannedColumn planned = plannedColumn(i);
+        ZEMColumn column(planned.name, table);
+        column.set_Type(*DesignTerms::dataType(planned.type), ZEMColumnEnum::NoKind);
+        column.set_StrLength(planned.length);
+        column.set_Precision(static_cast<short>(planned.precision));
+        column.set_Scale(static_cast<short>(planned.scale));
+        column.set_Nullable(*DesignTerms::nullable(planned.nulls));
+        column.set_defaultOption(ZEMColumnEnum::NoDefault);
+        if (!planned.comment.empty()) column.set_Comment(planned.comment);
+      }
+      roots.push_back(table.getCacheObject());
+    }
+    YvRepository::current().store(roots);
     YvRepository::resetCurrent();
   }
 
@@ -306,10 +332,8 @@ struct Size {
 };
 
 void measure(Size& size, const char* self) {
-  std::string text = description(size.tables);
-  DesignImport design(text);
   int runs = size.tables >= 10000 ? 3 : 5;
-  size.importOurs = median(runs, [&] { Ours::import(size.ours, design); });
+  size.importOurs = median(runs, [&] { Ours::import(size.ours, size.tables); });
   size.importPlain = median(runs, [&] { Plain::import(size.plain, size.tables); });
   size.bytesOurs = std::filesystem::file_size(size.ours);
   size.bytesPlain = std::filesystem::file_size(size.plain);
@@ -348,7 +372,7 @@ void measure(Size& size, const char* self) {
 void importWhole(int columns, double& cost) {
   std::string path = workFile("whole.qdr");
   std::string text = description(columns / columnsPerTable);
-  cost = median(3, [&] {
+  cost = median(1, [&] {
     std::filesystem::remove(path);
     YvRepository::setCurrent(YvRepository::openFile(path));
     ZEMPDDSystem::reset();

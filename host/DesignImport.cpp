@@ -391,7 +391,7 @@ void DesignImport::relateColumns(YvHalvernObject* key, const ZEMTable& table,
   }
 }
 
-void DesignImport::makeTable(const Table& plan, const ZEMAuthorizationID& collection) const {
+YvHalvernObject* DesignImport::makeTable(const Table& plan, const ZEMAuthorizationID& collection) const {
   ZEMRDBSystem system = collection.get_RDBSystem();
   ZEMTableUOName name("", plan.name, plan.variation, plan.revision, "", "", collection.get_FullName(),
                       system.get_FullName());
@@ -433,12 +433,14 @@ void DesignImport::makeTable(const Table& plan, const ZEMAuthorizationID& collec
     relateColumns(key, table, columns);
     table.getCacheObject()->addRelated(DesignTerms::hasUniqueKeys, key);
   }
+  return table.getCacheObject();
 }
 
 void DesignImport::intoCurrentRepository() const {
   checkAgainstRepository();
   YvRepository& repository = YvRepository::current();
   std::vector<YvHalvernObject*> roots;
+  std::map<std::pair<std::string, std::string>, YvHalvernObject*> made;  // by system and full name
   for (const System& plan : systems_) {
     std::unique_ptr<ZEMRDBSystem> found{ZEMRDBSystem::retrieveByName(ZEMRDBSystemUOName(plan.name))};
     ZEMRDBSystem system = found ? *found : ZEMRDBSystem(ZEMRDBSystemUOName(plan.name));
@@ -450,14 +452,15 @@ void DesignImport::intoCurrentRepository() const {
           ZEMAuthorizationID::retrieveByName(collectionName, system)};
       ZEMAuthorizationID collection = existing ? *existing : ZEMAuthorizationID(collectionName, system);
       roots.push_back(collection.getCacheObject());
-      for (const Table& table : collectionPlan.tables) makeTable(table, collection);
+      for (const Table& table : collectionPlan.tables)
+        made[{plan.name, table.fullName}] = makeTable(table, collection);
     }
   }
   // Foreign keys last: their parents may come later in the description.
   for (const System& plan : systems_) {
     for (const Collection& collection : plan.collections) {
       for (const Table& tablePlan : collection.tables) {
-        YvHalvernObject* child = tableOnSystem(plan.name, tablePlan.fullName);
+        YvHalvernObject* child = made.at({plan.name, tablePlan.fullName});
         roots.push_back(child);
         ZEMTable table(static_cast<YvRTRDTable*>(child), 1);
         for (const ForeignKey& planned : tablePlan.foreignKeys) {

@@ -81,7 +81,8 @@ class DesignImport {
 
   void checkForeignKeys() const;
   void checkAgainstRepository() const;
-  void makeTable(const Table& table, const ZEMAuthorizationID& collection) const;
+  // Makes the table with its columns, indexes and keys; answers its repository object.
+  YvHalvernObject* makeTable(const Table& table, const ZEMAuthorizationID& collection) const;
   static void relateColumns(YvHalvernObject* key, const ZEMTable& table,
                             const std::vector<std::string>& names);
 
