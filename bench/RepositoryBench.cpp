@@ -11,10 +11,7 @@
 // model's objects, stored in one transaction. A description of 2,000 and of 20,000 columns is also
 // imported whole, reading the JSON included: ten times the columns should cost about ten times as much.
 
-#include <spawn.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -303,16 +300,26 @@ class Ours {
   }
 };
 
-// A process of its own opens one table (spawned without copying this one, whose memory would count).
+// The most memory the process has held, from the kernel's own count.
+long peakKilobytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  char line[256];
+  long peak = -1;
+  while (status && std::fgets(line, sizeof line, status)) {
+    if (std::strncmp(line, "VmHWM:", 6) == 0) peak = std::atol(line + 6);
+  }
+  if (status) std::fclose(status);
+  return peak;
+}
+
+// A process of its own opens one table and tells its peak memory.
 long peakKilobytesOpening(const char* self, const std::string& path) {
-  std::string mode = "--open-one";
-  char* arguments[] = {const_cast<char*>(self), mode.data(), const_cast<char*>(path.c_str()), nullptr};
-  pid_t child = 0;
-  if (posix_spawn(&child, self, nullptr, nullptr, arguments, environ) != 0) return -1;
-  int status = 0;
-  struct rusage usage {};
-  wait4(child, &status, 0, &usage);
-  return usage.ru_maxrss;
+  std::string command = std::string("'") + self + "' --open-one '" + path + "'";
+  std::FILE* child = popen(command.c_str(), "r");
+  long peak = -1;
+  if (child && std::fscanf(child, "%ld", &peak) != 1) peak = -1;
+  if (child) pclose(child);
+  return peak;
 }
 
 std::string workFile(const std::string& name) {
@@ -385,7 +392,9 @@ void importWhole(int columns, double& cost) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--open-one") {
-    return Ours::openTable(argv[2], tableName(1)) == columnsPerTable ? 0 : 1;
+    bool shown = Ours::openTable(argv[2], tableName(1)) == columnsPerTable;
+    std::printf("%ld\n", peakKilobytes());
+    return shown ? 0 : 1;
   }
   bool quick = argc > 1 && std::string(argv[1]) == "--quick";
   std::vector<Size> sizes;
