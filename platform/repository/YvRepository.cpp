@@ -223,9 +223,9 @@ void YvRepository::vanished(YvHalvernObject* object) {
   if (holders == heldBy_.end()) return;
   for (const auto& [entry, count] : std::map(holders->second)) {
     auto& [relation, holder] = entry;
-    auto members = holder->relations_.find(relation);
+    auto members = holder->relations_.find(*relation);
     if (members == holder->relations_.end()) continue;
-    holder->forgetPositions(relation);
+    holder->forgetPositions(*relation);
     std::erase(members->second, object);
     if (members->second.empty()) holder->relations_.erase(members);
   }
@@ -233,7 +233,7 @@ void YvRepository::vanished(YvHalvernObject* object) {
 }
 
 void YvRepository::indexBody(YvHalvernObject& object, bool add) {
-  std::pair<std::string, std::string> key{object.className_.str(), object.fullName_.str()};
+  std::pair<const std::string*, std::string> key{word(object.className_.str()), object.fullName_.str()};
   if (add) {
     names_.emplace(key, &object);
   } else {
@@ -253,21 +253,27 @@ void YvRepository::indexBody(YvHalvernObject& object, bool add) {
 void YvRepository::noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target,
                             int count) {
   auto& holders = heldBy_[&target];
-  int& held = holders[{relation, &source}];
+  std::pair<const std::string*, YvHalvernObject*> key{word(relation), &source};
+  int& held = holders[key];
   held += count;
-  if (held <= 0) holders.erase({relation, &source});
+  if (held <= 0) holders.erase(key);
   if (holders.empty()) heldBy_.erase(&target);
 }
 
 void YvRepository::noteRename(YvHalvernObject& object, const GvString& before) {
-  auto [from, to] = names_.equal_range({object.className_.str(), before.str()});
+  const std::string* className = word(object.className_.str());
+  auto [from, to] = names_.equal_range({className, before.str()});
   for (auto at = from; at != to; ++at) {
     if (at->second == &object) {
       names_.erase(at);
       break;
     }
   }
-  names_.emplace(std::make_pair(object.className_.str(), object.fullName_.str()), &object);
+  names_.emplace(std::make_pair(className, object.fullName_.str()), &object);
+}
+
+const std::string* YvRepository::word(const std::string& text) {
+  return &*words_.insert(text).first;
 }
 
 std::vector<YvHalvernObject*> YvRepository::byId(std::vector<YvHalvernObject*> objects) {
@@ -330,8 +336,9 @@ std::vector<YvHalvernObject*> YvRepository::referrersOf(const YvHalvernObject* t
     }
   }
   if (auto holders = heldBy_.find(target); holders != heldBy_.end()) {
+    const std::string* wanted = self.word(relation);
     for (const auto& [entry, count] : holders->second) {
-      if (entry.first == relation && !entry.second->deleted_) found.push_back(entry.second);
+      if (entry.first == wanted && !entry.second->deleted_) found.push_back(entry.second);
     }
   }
   return byId(std::move(found));
@@ -370,8 +377,9 @@ std::unique_ptr<YvModelCollection> YvRepository::searchByName(const GvString& cl
     if (!object->loaded_ && !object->deleted_ && matchesPattern(stored.fullName, wanted))
       found.push_back(object);
   }
-  for (auto at = names_.lower_bound({className.str(), prefix});
-       at != names_.end() && at->first.first == className.str() &&
+  const std::string* ofClass = self.word(className.str());
+  for (auto at = names_.lower_bound({ofClass, prefix});
+       at != names_.end() && at->first.first == ofClass &&
        at->first.second.compare(0, prefix.size(), prefix) == 0;
        ++at) {
     if (!at->second->deleted_ && matchesPattern(at->first.second, wanted)) found.push_back(at->second);
@@ -390,7 +398,7 @@ std::vector<YvHalvernObject*> YvRepository::objectsNamed(const GvString& classNa
     YvHalvernObject* object = self.known(stored.ref);
     if (!object->loaded_ && !object->deleted_) found.push_back(object);
   }
-  auto [from, to] = names_.equal_range({className.str(), fullName.str()});
+  auto [from, to] = names_.equal_range({self.word(className.str()), fullName.str()});
   for (auto at = from; at != to; ++at) {
     if (!at->second->deleted_) found.push_back(at->second);
   }
@@ -436,12 +444,12 @@ void YvRepository::dropRelations(YvHalvernObject* object) {
   for (const auto& [entry, count] : std::map(holders->second)) {
     auto& [relation, holder] = entry;
     if (holder->deleted_) continue;
-    auto members = holder->relations_.find(relation);
+    auto members = holder->relations_.find(*relation);
     if (members == holder->relations_.end()) continue;
-    holder->forgetPositions(relation);
+    holder->forgetPositions(*relation);
     std::erase(members->second, object);
     if (members->second.empty()) holder->relations_.erase(members);
-    noteLink(*holder, relation, *object, -count);
+    noteLink(*holder, *relation, *object, -count);
     holder->markChanged();
   }
 }

@@ -25,6 +25,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "gavel/GvString.h"
@@ -163,6 +164,7 @@ class YvRepository {
   void noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target, int count);
   void noteRename(YvHalvernObject& object, const GvString& before);
   void indexBody(YvHalvernObject& object, bool add);
+  const std::string* word(const std::string& text);
 
   std::unique_ptr<YvStoreBackend> backend_;
   std::map<long long, std::unique_ptr<YvHalvernObject>> objects_;  // live and deleted, by id
@@ -172,9 +174,12 @@ class YvRepository {
   // Objects never stored, by class.
   std::map<std::string, std::set<YvHalvernObject*>> unstored_;
   // Read or made objects by class and full name.
-  std::multimap<std::pair<std::string, std::string>, YvHalvernObject*> names_;
+  std::multimap<std::pair<const std::string*, std::string>, YvHalvernObject*> names_;
   // For each object: who holds it in which relation, how many times.
-  std::unordered_map<const YvHalvernObject*, std::map<std::pair<std::string, YvHalvernObject*>, int>> heldBy_;
+  std::unordered_map<const YvHalvernObject*, std::map<std::pair<const std::string*, YvHalvernObject*>, int>>
+      heldBy_;
+  // Class and relation names, held once: the indexes above name them by these.
+  std::unordered_set<std::string> words_;
   std::map<Operation, SetFailure> failures_;
   std::size_t objectsRead_ = 0;
   long long nextId_ = 1;

@@ -598,9 +598,10 @@ std::vector<YvObjectRef> YvSqliteStore::referrers(long long target, const std::s
 
 YvCounters YvSqliteStore::counters() {
   YvCounters counters;
-  Statement::Use row(statement(
-      "SELECT (SELECT value FROM meta WHERE key = 'storeCount'), (SELECT value FROM meta WHERE key = 'nextId'),"
-      " (SELECT COALESCE(MAX(id), 0) FROM objects)"));
+  Statement::Use row(
+      statement("SELECT (SELECT value FROM meta WHERE key = 'storeCount'), (SELECT value FROM meta WHERE key "
+                "= 'nextId'),"
+                " (SELECT COALESCE(MAX(id), 0) FROM objects)"));
   if (!row->step()) return counters;
   counters.storeCount = row->integer(0);
   counters.nextId = std::max(row->integer(1), row->integer(2) + 1);
@@ -674,10 +675,18 @@ void YvSqliteStore::writeRow(const YvObjectImage& image) {
 }
 
 void YvSqliteStore::write(const YvObjectImage& image) {
+  if (image.revision == 1) {
+    // Stored for the first time: it has no links yet.
+    writeRow(image);
+    for (const auto& [name, targets] : image.relations) {
+      long long relation = nameId(name);
+      for (const YvObjectRef& target : targets) link(target.id, relation, image.id, true);
+    }
+    return;
+  }
   // The links follow the change of the relations: the ones the object no longer holds go.
   std::set<std::pair<long long, long long>> before, after;  // relation name id, target
-  // An object stored for the first time has no links yet.
-  if (auto old = image.revision > 1 ? read(image.id) : std::nullopt) {
+  if (auto old = read(image.id)) {
     for (const auto& [name, targets] : old->relations) {
       long long relation = nameId(name);
       for (const YvObjectRef& target : targets) before.insert({relation, target.id});

@@ -290,6 +290,10 @@ TEST_F(RepositoryFile, LookUpsSeeTheFileAndTheChangesInMemory) {
   second.removeColumn(deptNo);
   lookup("DEPT").get_ListOfIndexes().first()->removeColumn(deptNo);
   EXPECT_FALSE(deptNo.isIndexColumn());
+  // The file's index of referrers follows what was stored.
+  YvRepository::current().store(lookup("DEPT").getCacheObject());
+  reopen();
+  EXPECT_FALSE(SampleRepository::column(lookup("DEPT"), "DEPTNO").isIndexColumn());
 }
 
 TEST_F(RepositoryFile, SeveralRootsAreStoredInOneTransaction) {
