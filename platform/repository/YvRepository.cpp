@@ -155,7 +155,7 @@ void YvRepository::giveIdsFrom(long long first) {
 void YvRepository::load(YvHalvernObject& object) {
   if (object.loaded_) return;
   if (auto image = backend_->read(object.id_))
-    applyImage(&object, *image);
+    applyImage(&object, std::move(*image));
   else
     vanished(&object);
 }
@@ -173,23 +173,23 @@ void YvRepository::loadMembers(const std::vector<YvHalvernObject*>& members) {
     for (YvHalvernObject* member : unread) load(*member);
     return;
   }
-  for (const YvObjectImage& image : backend_->readRange(first, last)) {
+  for (YvObjectImage& image : backend_->readRange(first, last)) {
     auto found = objects_.find(image.id);
-    if (found != objects_.end() && !found->second->loaded_) applyImage(found->second.get(), image);
+    if (found != objects_.end() && !found->second->loaded_) applyImage(found->second.get(), std::move(image));
   }
   for (YvHalvernObject* member : unread) {
     if (!member->loaded_) vanished(member);
   }
 }
 
-void YvRepository::applyImage(YvHalvernObject* object, const YvObjectImage& image) {
+void YvRepository::applyImage(YvHalvernObject* object, YvObjectImage&& image) {
   ++objectsRead_;
   if (object->loaded_) indexBody(*object, false);
-  object->fullName_ = GvString(image.fullName);
-  object->version_ = GvString(image.versionString);
-  object->lastUpdate_ = GvString(image.lastUpdate);
+  object->fullName_ = GvString(std::move(image.fullName));
+  object->version_ = GvString(std::move(image.versionString));
+  object->lastUpdate_ = GvString(std::move(image.lastUpdate));
   object->revision_ = image.revision;
-  object->attributes_ = image.attributes;
+  object->attributes_ = std::move(image.attributes);
   object->relations_.clear();
   object->positions_.clear();
   object->unread_.clear();
@@ -293,7 +293,7 @@ YvHalvernObject* YvRepository::objectWithId(long long id) const {
     self.load(*object);
   } else if (auto image = backend_->read(id)) {
     object = self.make(id, GvString(image->className), false);
-    self.applyImage(object, *image);
+    self.applyImage(object, std::move(*image));
   }
   return object && !object->deleted_ ? object : nullptr;
 }
@@ -310,9 +310,9 @@ YvHalvernObject* YvRepository::objectWithKey(const GvString& key) const {
 std::vector<YvHalvernObject*> YvRepository::objectsOfClass(const GvString& className) const {
   YvRepository& self = reader();
   std::vector<YvHalvernObject*> found;
-  for (const YvObjectImage& image : backend_->readClass(className.str())) {
+  for (YvObjectImage& image : backend_->readClass(className.str())) {
     YvHalvernObject* object = self.known({image.id, image.className});
-    if (!object->loaded_) self.applyImage(object, image);
+    if (!object->loaded_) self.applyImage(object, std::move(image));
     if (!object->deleted_ && object->className_ == className) found.push_back(object);
   }
   if (auto unstored = unstored_.find(className.str()); unstored != unstored_.end()) {
@@ -624,7 +624,7 @@ void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, con
     }
     tree[id] = object;
   }
-  for (const auto& [id, image] : images) applyImage(tree[id], image);
+  for (auto& [id, image] : images) applyImage(tree[id], std::move(image));
   for (YvHalvernObject* object : oldTree) {
     if (tree.count(object->id_) == 0 && !object->stored_) removeFromModel(object, false);
   }

@@ -142,7 +142,7 @@ class YvRepository {
   YvHalvernObject* known(const YvObjectRef& ref);
   void load(YvHalvernObject& object);
   void loadMembers(const std::vector<YvHalvernObject*>& members);
-  void applyImage(YvHalvernObject* object, const YvObjectImage& image);
+  void applyImage(YvHalvernObject* object, YvObjectImage&& image);
   void vanished(YvHalvernObject* object);
   YvObjectImage imageOf(const YvHalvernObject* object, const GvString& lastUpdate) const;
   std::vector<YvHalvernObject*> reachableFrom(YvHalvernObject* root) const;
