@@ -90,7 +90,6 @@ class YvRepository {
   std::vector<YvHalvernObject*> pendingDeletions(const YvHalvernObject* logOwner) const;
   // Deletions from now on go to the delete log of `owner` (null: to no designer's log).
   void bindDeleteLog(YvHalvernObject* owner) { logOwner_ = owner; }
-  YvHalvernObject* deleteLogOwner() const { return logOwner_; }
 
   // Writes `root`, every new or changed object reachable from it through relations, and the pending
   // deletions of root's delete log (those made while the log was bound to root, to a deleted object
