@@ -76,3 +76,28 @@ qdrhost_example(link-element REPOSITORY stock.qdr FRESH stock.qdr IMPORT stock-d
                 SCRIPT link-element.script EXPECTED link-element.expected SETUP stock)
 qdrhost_example(reopen-element REPOSITORY stock.qdr SCRIPT reopen-element.script EXPECTED reopen-element.expected
                 AFTER stock)
+
+# Faults of the repository file, each on a copy: a read-only file (the store fails and says why; the
+# run ends with the edit unstored, exit status 1), a damaged one (refused, left as it is) and one a
+# killed store left with its journal (rolled back, then opened).
+qdrhost_example(fault-setup REPOSITORY fault.qdr FRESH fault.qdr IMPORT sample-design.json
+                EXPECTED empty.expected SETUP fault)
+function(qdrhost_fault name)
+  cmake_parse_arguments(F "" "FAULT;SOURCE;SCRIPT;EXPECTED;STATUS" "" ${ARGN})
+  set(script)
+  if(F_SCRIPT)
+    set(script ${EXAMPLES}/${F_SCRIPT})
+  endif()
+  add_test(NAME host.${name}
+           COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:qdrhost> -DSOURCE=${F_SOURCE} -DFAULT=${F_FAULT}
+                   -DREPOSITORY=${name}.qdr -DSCRIPT=${script} -DEXPECTED=${EXAMPLES}/${F_EXPECTED}
+                   -DSTATUS=${F_STATUS} -DDATA_HOME=${EXAMPLE_WORK}/data-${name}
+                   -P ${EXAMPLES}/run-fault.cmake
+           WORKING_DIRECTORY ${EXAMPLE_WORK})
+  set_tests_properties(host.${name} PROPERTIES FIXTURES_REQUIRED fault)
+endfunction()
+qdrhost_fault(fault-read-only FAULT read-only SOURCE fault.qdr SCRIPT fault/read-only.script
+              EXPECTED fault/read-only.expected STATUS 1)
+qdrhost_fault(fault-damaged FAULT damaged SOURCE fault.qdr EXPECTED fault/damaged.expected STATUS 2)
+qdrhost_fault(fault-journal FAULT journal SOURCE ${EXAMPLES}/fault/interrupted.qdr
+              SCRIPT fault/journal.script EXPECTED fault/journal.expected STATUS 0)

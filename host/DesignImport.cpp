@@ -43,9 +43,9 @@ YvHalvernObject* systemOf(const YvHalvernObject* table) {
 }
 
 YvHalvernObject* tableOnSystem(const std::string& systemName, const std::string& fullName) {
-  for (YvHalvernObject* table : YvRepository::current().objectsOfClass(YvRTRDTable::kClassName)) {
+  for (YvHalvernObject* table : YvRepository::current().objectsNamed(YvRTRDTable::kClassName, fullName)) {
     YvHalvernObject* system = systemOf(table);
-    if (system && system->getFullName() == systemName && table->getFullName() == fullName) return table;
+    if (system && system->getFullName() == systemName) return table;
   }
   return nullptr;
 }
@@ -470,7 +470,7 @@ void DesignImport::makeForeignKey(const ForeignKey& plan, ZEMTable& child, ZEMTa
   }
 }
 
-void DesignImport::makeTable(const Table& plan, const ZEMAuthorizationID& collection) const {
+YvHalvernObject* DesignImport::makeTable(const Table& plan, const ZEMAuthorizationID& collection) const {
   ZEMRDBSystem system = collection.get_RDBSystem();
   ZEMTableUOName name("", plan.name, plan.variation, plan.revision, "", "", collection.get_FullName(),
                       system.get_FullName());
@@ -500,6 +500,7 @@ void DesignImport::makeTable(const Table& plan, const ZEMAuthorizationID& collec
     }
   }
   makeKeys(plan, table);
+  return table.getCacheObject();
 }
 
 void DesignImport::intoCurrentRepository() const {
@@ -508,6 +509,7 @@ void DesignImport::intoCurrentRepository() const {
   std::vector<YvHalvernObject*> roots;
   // Elements first: columns take their type from them.
   makeDataElements(roots);
+  std::map<std::pair<std::string, std::string>, YvHalvernObject*> made;  // by system and full name
   for (const System& plan : systems_) {
     std::unique_ptr<ZEMRDBSystem> found{ZEMRDBSystem::retrieveByName(ZEMRDBSystemUOName(plan.name))};
     ZEMRDBSystem system = found ? *found : ZEMRDBSystem(ZEMRDBSystemUOName(plan.name));
@@ -519,24 +521,29 @@ void DesignImport::intoCurrentRepository() const {
           ZEMAuthorizationID::retrieveByName(collectionName, system)};
       ZEMAuthorizationID collection = existing ? *existing : ZEMAuthorizationID(collectionName, system);
       roots.push_back(collection.getCacheObject());
-      for (const Table& table : collectionPlan.tables) makeTable(table, collection);
+      for (const Table& table : collectionPlan.tables)
+        made[{plan.name, table.fullName}] = makeTable(table, collection);
     }
   }
   // Foreign keys last: their parents may come later in the description.
   for (const System& plan : systems_) {
     for (const Collection& collection : plan.collections) {
       for (const Table& tablePlan : collection.tables) {
-        YvHalvernObject* child = tableOnSystem(plan.name, tablePlan.fullName);
+        YvHalvernObject* child = made.at({plan.name, tablePlan.fullName});
         roots.push_back(child);
         ZEMTable table(static_cast<YvRTRDTable*>(child), 1);
         for (const ForeignKey& planned : tablePlan.foreignKeys) {
-          ZEMTable parent(static_cast<YvRTRDTable*>(tableOnSystem(plan.name, planned.references)), 1);
+          auto madeParent = made.find({plan.name, planned.references});
+          YvHalvernObject* parentObject =
+              madeParent != made.end() ? madeParent->second : tableOnSystem(plan.name, planned.references);
+          ZEMTable parent(static_cast<YvRTRDTable*>(parentObject), 1);
           makeForeignKey(planned, table, parent);
         }
       }
     }
   }
-  for (YvHalvernObject* root : roots) repository.store(root);
+  // One transaction: all of the description or nothing of it.
+  repository.store(roots);
 }
 
 // ---- shared data elements and what the column designer holds of a column ----

@@ -118,7 +118,8 @@ class DesignImport {
   void makeDataElements(std::vector<YvHalvernObject*>& roots) const;
   static void writeColumnDetails(ZEMColumn& column, ZEMTable& table, const ColumnDetails& details);
   void checkAgainstRepository() const;
-  void makeTable(const Table& table, const ZEMAuthorizationID& collection) const;
+  // Makes the table with its columns, indexes and keys; answers its repository object.
+  YvHalvernObject* makeTable(const Table& table, const ZEMAuthorizationID& collection) const;
   // The table's primary and unique keys and check constraints, through the model.
   static void makeKeys(const Table& plan, ZEMTable& table);
   static void makeForeignKey(const ForeignKey& plan, ZEMTable& child, ZEMTable& parent);

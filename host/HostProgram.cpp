@@ -114,6 +114,8 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
     UserDriver driver;
     DesignerLibrary library(DesignerLibrary::defaultPath());
     YvRepository::setCurrent(openRepository(path));
+    if (GvString note = YvRepository::current().openingNote(); !note.isEmpty())
+      out << "qdrhost: " << note << "\n";
     if (sample && fresh) {
       try {
         importDesign("the sample design", parseDesign("the sample design", qdrhostSampleDesign));

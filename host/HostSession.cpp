@@ -33,6 +33,7 @@
 #include "repository/YvRTRDTable.h"
 #include "repository/YvRepository.h"
 #include "services/HVException.h"
+#include "services/HVStoreProgressIndicator.h"
 
 namespace {
 // The buttons of a designer's button pad, and of the dialogs that follow its numbering.
@@ -141,14 +142,28 @@ int HostSession::run() {
     std::string line;
     while (nextCommand(line, prompt())) {
       Outcome outcome = execute(line);
-      if (outcome == Outcome::quit) return ranToEnd;
+      if (outcome == Outcome::quit) return endStatus();
       if (outcome == Outcome::failed && !input_.isInteractive()) return commandFailed;
     }
-    return ranToEnd;
+    return endStatus();
   } catch (const Stop& stop) {
     out_.flush();
     return stop.status;
   }
+}
+
+// Ending with a window whose last store failed loses its edits: that is said, and is no clean end.
+int HostSession::endStatus() {
+  std::map<GvWindowHandle, const HVStoreProgressIndicator::Record*> lastStore;
+  for (const auto& record : HVStoreProgressIndicator::journal()) lastStore[record.owner] = &record;
+  int status = ranToEnd;
+  for (const auto& [owner, record] : lastStore) {
+    GvWindow* window = GvWindow::windowWithHandle(owner);
+    if (!window || !record->failed) continue;
+    out_ << "error: window " << owner << " ends with changes that were not stored: its last store failed\n";
+    status = commandFailed;
+  }
+  return status;
 }
 
 std::string HostSession::prompt() const {
@@ -416,8 +431,7 @@ void HostSession::reportOpenedSince(const std::vector<GvWindow*>& before) {
 std::vector<YvHalvernObject*> HostSession::tablesNamed(const std::string& system,
                                                        const std::string& name) const {
   std::vector<YvHalvernObject*> found;
-  for (YvHalvernObject* table : YvRepository::current().objectsOfClass(YvRTRDTable::kClassName)) {
-    if (table->getFullName() != name) continue;
+  for (YvHalvernObject* table : YvRepository::current().objectsNamed(YvRTRDTable::kClassName, name)) {
     if (!system.empty() && systemNameOf(table) != system) continue;
     found.push_back(table);
   }

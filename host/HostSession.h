@@ -51,6 +51,7 @@ class HostSession : public GvInteraction {
   };
 
   bool nextCommand(std::string& line, const std::string& prompt);
+  int endStatus();
   std::string prompt() const;
   Outcome execute(const std::string& line);
   Outcome perform(CommandLine& command);

@@ -432,6 +432,7 @@ bool QdrumtnwWin::userMessage(GvEvent& event) {
     show();
     setFocus();
     storeFailed = 1;
+    reportFailedStore(event.pointer2<PIStoreResult>());
   } else {
     if (presentor) {
       if (!presentor->getModel() && isUsableTable()) {
@@ -449,6 +450,15 @@ bool QdrumtnwWin::userMessage(GvEvent& event) {
   event.setResult(event.parameter1());
   delete event.pointer2<PIStoreResult>();
   return true;
+}
+
+// The person hears why the store failed; the edits stay in the window to be stored again.
+void QdrumtnwWin::reportFailedStore(const PIStoreResult* result) {
+  GvString name = isUsableTable() ? modelTable->get_FullName() : GvResourceLibrary::text(newTableName);
+  YvMessageBox box(HVException("QDR0002E", {name, result ? result->text : GvString()}), this, 0);
+  box.setTitle(repositoryTitle);
+  box.setButtons(YvMessageBox::Button(1, true), YvMessageBox::Button(), YvMessageBox::Button());
+  box.show();
 }
 
 bool QdrumtnwWin::zemgNameForCreation(GvEvent& event) {
@@ -515,7 +525,12 @@ void QdrumtnwWin::createTable(const ZEMGRepositoryPageData& data) {
   try {
     modelTable = std::make_unique<ZEMTable>(uoName, *data.authorizationID());
     unstoredTable_ = true;
-    if (!modelTable->isNull()) bindDeleteLog(modelTable.get());
+    if (!modelTable->isNull()) {
+      bindDeleteLog(modelTable.get());
+      if (deletedTable_ && deletedTableRepository_ == YvRepository::current().serial())
+        YvRepository::current().handOverDeleteLog(deletedTable_, modelTable->getCacheObject());
+      deletedTable_ = nullptr;
+    }
     setAdviserItems(true);
     notifyAdviserState(1);
     modelTable->set_AnnotationText(data.annotation);
@@ -542,6 +557,8 @@ void QdrumtnwWin::resetTable() {
 void QdrumtnwWin::deleteTable() {
   QDR_TRACE("QdrumtnwWin::deleteTable()");
   if (!isUsableTable()) return;
+  deletedTable_ = modelTable->getCacheObject();
+  deletedTableRepository_ = YvRepository::current().serial();
   modelTable->deleteFromModel();
   if (presentor && presentor->modelObject == modelTable.get()) presentor->modelObject = nullptr;
   modelTable.reset();

@@ -23,10 +23,12 @@
 #include "services/HVPIMessageHandler.h"
 
 class QdrumtnbNbk;
+struct PIStoreResult;
 class QdrumtPresentor;
 class ZEMGNoteBookButton5Pad;
 class ZEMGRepositoryPageData;
 class ZEMTable;
+class YvHalvernObject;
 class sizeMcvInVpHandler;
 
 class QdrumtnwWin : public YvFrameWindow,
@@ -115,6 +117,7 @@ class QdrumtnwWin : public YvFrameWindow,
   void showNamingMessage(const char* messageId, unsigned long title, std::vector<GvString> inserts = {});
   void dropUnstoredChanges();
   void refreshAfterFailedStore();
+  void reportFailedStore(const PIStoreResult* result);
   void refuseClose();
   bool isUsableTable() const;
 
@@ -151,4 +154,8 @@ class QdrumtnwWin : public YvFrameWindow,
   };
   StoredIdentity beforeRename_;
   bool namingFailed_ = false;
+  // The table Delete took out of the model, until OK makes the new one that carries its deletion
+  // (the repository keeps deleted objects while it lives; its serial tells it is still the one).
+  YvHalvernObject* deletedTable_ = nullptr;
+  unsigned long deletedTableRepository_ = 0;
 };

@@ -67,12 +67,18 @@ void ZEMPDDSystem::set_repComponent(const GvString& component) {
 void ZEMPDDSystem::set_deleteLog(YvHalvernObject* object) {
   if (!object) throw GvInvalidRequest("The delete log needs a repository object");
   if (state().refuse) throw GvException("The delete log refused the binding");
+  free_deleteLog();
   state().bound = object;
   state().boundRepository = object->repository().serial();
+  // Deletions from now on belong to this object's designer; only its store performs them.
+  object->repository().bindDeleteLog(object);
   ++state().bindings;
 }
 
 void ZEMPDDSystem::free_deleteLog() {
+  // An object of a repository that has since been replaced is gone, and so is its binding.
+  YvRepository& repository = YvRepository::current();
+  if (state().bound && state().boundRepository == repository.serial()) repository.bindDeleteLog(nullptr);
   state().bound = nullptr;
   state().boundRepository = 0;
 }
@@ -80,9 +86,8 @@ void ZEMPDDSystem::free_deleteLog() {
 ZEMDeleteLog ZEMPDDSystem::get_deleteLog() {
   ZEMDeleteLog log;
   YvRepository& repository = YvRepository::current();
-  // An object of a repository that has since been replaced is gone: the log no longer shows it.
   if (state().bound && state().boundRepository == repository.serial()) log.boundObject = state().bound;
-  log.pendingDeletions = repository.pendingDeletions();
+  log.pendingDeletions = repository.pendingDeletions(log.boundObject);
   return log;
 }
 
@@ -95,6 +100,7 @@ int ZEMPDDSystem::deleteLogBindings() {
 }
 
 void ZEMPDDSystem::reset() {
+  free_deleteLog();
   state() = SystemState();
 }
 

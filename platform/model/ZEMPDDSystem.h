@@ -8,8 +8,9 @@
 
 class YvHalvernObject;
 
-// What the delete log shows: the object it is bound to (null when free) and the deletions that the
-// next store will perform.
+// What the delete log shows: the object it is bound to (null when free) and the deletions made while
+// it was bound there (while free: those made while no log was bound), which only a store of that
+// object performs.
 struct ZEMDeleteLog {
   YvHalvernObject* boundObject = nullptr;
   std::vector<YvHalvernObject*> pendingDeletions;

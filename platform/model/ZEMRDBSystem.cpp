@@ -41,10 +41,8 @@ ZEMPDOList<ZEMAuthorizationID> ZEMRDBSystem::get_ListOfAuthIDs() const {
 }
 
 ZEMRDBSystem* ZEMRDBSystem::retrieveByName(const ZEMRDBSystemUOName& name) {
-  for (YvHalvernObject* object : YvRepository::current().objectsOfClass(YvRDBSystem::kClassName)) {
-    if (object->getFullName() == name.get_Name()) return new ZEMRDBSystem(static_cast<YvRDBSystem*>(object));
-  }
-  return nullptr;
+  auto found = YvRepository::current().objectsNamed(YvRDBSystem::kClassName, name.get_Name());
+  return found.empty() ? nullptr : new ZEMRDBSystem(static_cast<YvRDBSystem*>(found.front()));
 }
 
 ZEMPDOList<ZEMRDBSystem> ZEMRDBSystem::get_AllSystems() {

@@ -29,11 +29,15 @@ bool sameName(const YvHalvernObject* table, const ZEMTableUOName& name) {
          table->attributeText("revision") == name.get_Revision();
 }
 
+// Looked up by the full name the parts make, so that only tables of that name are read.
 YvRTRDTable* tableNamed(const ZEMTableUOName& name, const YvRCollection* collection) {
-  for (YvHalvernObject* object :
-       collection->repository().referrersOf(collection, YvRTRDTable::kInCollection)) {
+  GvString fullName = ZEMYvUserObjectName::compose(name.get_Prefix(),
+                                                   collection->attributeText("name") + "." + name.get_Name(),
+                                                   name.get_Variation(), name.get_Revision());
+  for (YvHalvernObject* object : collection->repository().objectsNamed(YvRTRDTable::kClassName, fullName)) {
     auto* table = dynamic_cast<YvRTRDTable*>(object);
-    if (table && sameName(table, name)) return table;
+    if (table && table->firstRelated(YvRTRDTable::kInCollection) == collection && sameName(table, name))
+      return table;
   }
   // A table deleted from the model is still the repository's until its deletion is stored: its name
   // stays taken.

@@ -3,27 +3,49 @@
 #include <algorithm>
 
 #include "gavel/GvException.h"
+#include "repository/YvRepository.h"
 
 namespace {
 const std::vector<YvHalvernObject*>& noObjects() {
   static const std::vector<YvHalvernObject*> none;
   return none;
 }
+
+// Relations up to this length are searched; longer ones keep an index of positions.
+constexpr std::size_t searchedLength = 16;
 }  // namespace
 
 YvHalvernObject::YvHalvernObject(YvRepository& repository, long long id, const GvString& className)
     : repository_(&repository), id_(id), className_(className) {}
 
+void YvHalvernObject::ensureLoaded() const {
+  if (!loaded_) repository_->load(const_cast<YvHalvernObject&>(*this));
+}
+
+GvString YvHalvernObject::getFullName() const {
+  ensureLoaded();
+  return fullName_;
+}
+
 void YvHalvernObject::setFullName(const GvString& fullName) {
+  ensureLoaded();
+  GvString before = fullName_;
   fullName_ = fullName;
+  repository_->noteRename(*this, before);
   markChanged();
 }
 
+const GvString& YvHalvernObject::versionString() const {
+  ensureLoaded();
+  return version_;
+}
+
 WBRepositoryKey YvHalvernObject::getRepositoryKey() const {
-  return WBRepositoryKey(version_, className_ + "#" + GvString::number(id_));
+  return WBRepositoryKey(versionString(), className_ + "#" + GvString::number(id_));
 }
 
 const std::string* YvHalvernObject::attribute(const std::string& name) const {
+  ensureLoaded();
   auto found = attributes_.find(name);
   return found == attributes_.end() ? nullptr : &found->second;
 }
@@ -42,6 +64,7 @@ long long YvHalvernObject::attributeNumber(const std::string& name, long long fa
 }
 
 void YvHalvernObject::setAttribute(const std::string& name, const GvString& value) {
+  ensureLoaded();
   attributes_[name] = value.str();
   markChanged();
 }
@@ -51,12 +74,39 @@ void YvHalvernObject::setAttributeNumber(const std::string& name, long long valu
 }
 
 void YvHalvernObject::clearAttribute(const std::string& name) {
+  ensureLoaded();
   if (attributes_.erase(name) != 0) markChanged();
 }
 
+const std::map<std::string, std::string>& YvHalvernObject::attributes() const {
+  ensureLoaded();
+  return attributes_;
+}
+
+const GvString& YvHalvernObject::lastUpdate() const {
+  ensureLoaded();
+  return lastUpdate_;
+}
+
 const std::vector<YvHalvernObject*>& YvHalvernObject::related(const std::string& relation) const {
+  ensureLoaded();
   auto found = relations_.find(relation);
-  return found == relations_.end() ? noObjects() : found->second;
+  if (found == relations_.end()) return noObjects();
+  // Whoever asks for the members will read them: read those not read yet together.
+  if (auto unread = std::find(unread_.begin(), unread_.end(), relation); unread != unread_.end()) {
+    unread_.erase(unread);
+    repository_->loadMembers(found->second);
+  }
+  return found->second;
+}
+
+const std::map<std::string, std::vector<YvHalvernObject*>>& YvHalvernObject::relations() const {
+  ensureLoaded();
+  for (const auto& [name, members] : relations_) {
+    if (std::find(unread_.begin(), unread_.end(), name) != unread_.end()) repository_->loadMembers(members);
+  }
+  unread_.clear();
+  return relations_;
 }
 
 YvHalvernObject* YvHalvernObject::firstRelated(const std::string& relation) const {
@@ -74,13 +124,30 @@ YvHalvernObject* YvHalvernObject::nextRelated(const std::string& relation,
 
 std::size_t YvHalvernObject::positionInRelation(const std::string& relation,
                                                 const YvHalvernObject* object) const {
-  const auto& objects = related(relation);
-  auto found = std::find(objects.begin(), objects.end(), object);
-  return found == objects.end() ? 0 : static_cast<std::size_t>(found - objects.begin()) + 1;
+  ensureLoaded();
+  auto found = relations_.find(relation);
+  if (found == relations_.end()) return 0;
+  const auto& objects = found->second;
+  if (objects.size() <= searchedLength) {
+    auto at = std::find(objects.begin(), objects.end(), object);
+    return at == objects.end() ? 0 : static_cast<std::size_t>(at - objects.begin()) + 1;
+  }
+  auto [positions, made] = positions_.try_emplace(relation);
+  if (made) {
+    for (std::size_t i = 0; i < objects.size(); ++i) positions->second.emplace(objects[i], i + 1);
+  }
+  auto at = positions->second.find(object);
+  return at == positions->second.end() ? 0 : at->second;
+}
+
+std::vector<YvHalvernObject*>& YvHalvernObject::members(const std::string& relation) {
+  forgetPositions(relation);
+  return relations_[relation];
 }
 
 void YvHalvernObject::addRelated(const std::string& relation, YvHalvernObject* object) {
-  insertRelated(relation, related(relation).size() + 1, object);
+  ensureLoaded();
+  insertRelated(relation, relations_.count(relation) ? relations_[relation].size() + 1 : 1, object);
 }
 
 void YvHalvernObject::insertRelated(const std::string& relation, std::size_t position,
@@ -89,32 +156,43 @@ void YvHalvernObject::insertRelated(const std::string& relation, std::size_t pos
     throw GvInvalidRequest("Relating to an object that is not in the model");
   if (&object->repository() != repository_)
     throw GvInvalidRequest("Relating objects of different repositories");
-  auto& objects = relations_[relation];
+  ensureLoaded();
+  auto& objects = members(relation);
   std::size_t index = position == 0 ? 0 : std::min(position - 1, objects.size());
   objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(index), object);
+  if (!object->loaded_ && std::find(unread_.begin(), unread_.end(), relation) == unread_.end())
+    unread_.push_back(relation);
+  repository_->noteLink(*this, relation, *object, 1);
   markChanged();
 }
 
 bool YvHalvernObject::removeRelated(const std::string& relation, const YvHalvernObject* object) {
+  ensureLoaded();
   auto found = relations_.find(relation);
   if (found == relations_.end()) return false;
   auto& objects = found->second;
   auto at = std::find(objects.begin(), objects.end(), object);
   if (at == objects.end()) return false;
+  forgetPositions(relation);
+  YvHalvernObject* removed = *at;
   objects.erase(at);
   if (objects.empty()) relations_.erase(found);
+  repository_->noteLink(*this, relation, *removed, -1);
   markChanged();
   return true;
 }
 
 void YvHalvernObject::setOnlyRelated(const std::string& relation, YvHalvernObject* object) {
-  if (!object) {
-    if (relations_.erase(relation) != 0) markChanged();
-    return;
+  ensureLoaded();
+  auto found = relations_.find(relation);
+  if (found != relations_.end() && found->second.size() == 1 && found->second.front() == object) return;
+  if (found != relations_.end()) {
+    forgetPositions(relation);
+    for (YvHalvernObject* member : found->second) repository_->noteLink(*this, relation, *member, -1);
+    relations_.erase(found);
+    markChanged();
   }
-  if (related(relation).size() == 1 && firstRelated(relation) == object) return;
-  relations_.erase(relation);
-  addRelated(relation, object);
+  if (object) addRelated(relation, object);
 }
 
 std::optional<std::string> YvHalvernObject::queryValue(const std::string& name) const {

@@ -4,11 +4,16 @@
 // The repository owns its objects; everybody else holds plain pointers. An object deleted from the
 // model stays allocated (the repository keeps it until it is destroyed) so that stale handles never
 // dangle; it is no longer found, listed or related.
+//
+// An object of a repository file is read from the file when it is first used: until then the
+// repository knows only its id and class. Every accessor below reads it first, so callers never see
+// the difference.
 
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "gavel/GvString.h"
@@ -25,9 +30,9 @@ class YvHalvernObject {
   YvRepository& repository() const { return *repository_; }
   long long id() const { return id_; }
   const GvString& className() const { return className_; }
-  GvString getFullName() const { return fullName_; }
+  GvString getFullName() const;
   void setFullName(const GvString& fullName);
-  const GvString& versionString() const { return version_; }
+  const GvString& versionString() const;
   // Key text: the class name, '#' and the object id ("HalvernTRDTable#12").
   WBRepositoryKey getRepositoryKey() const;
 
@@ -38,7 +43,7 @@ class YvHalvernObject {
   void setAttribute(const std::string& name, const GvString& value);
   void setAttributeNumber(const std::string& name, long long value);
   void clearAttribute(const std::string& name);
-  const std::map<std::string, std::string>& attributes() const { return attributes_; }
+  const std::map<std::string, std::string>& attributes() const;
 
   // Relations, in relation order.
   const std::vector<YvHalvernObject*>& related(const std::string& relation) const;
@@ -53,7 +58,7 @@ class YvHalvernObject {
   bool removeRelated(const std::string& relation, const YvHalvernObject* object);
   // A single-valued relation: `object` becomes its only member; null empties it.
   void setOnlyRelated(const std::string& relation, YvHalvernObject* object);
-  const std::map<std::string, std::vector<YvHalvernObject*>>& relations() const { return relations_; }
+  const std::map<std::string, std::vector<YvHalvernObject*>>& relations() const;
   // Whether the objects of `relation` are parts of this object: deleting this object deletes them.
   virtual bool isPartRelation(const std::string& relation) const;
   // The value a repository query compares for an attribute name; none when the object has no such
@@ -61,11 +66,14 @@ class YvHalvernObject {
   virtual std::optional<std::string> queryValue(const std::string& name) const;
 
   // Repository state.
-  const GvString& lastUpdate() const { return lastUpdate_; }  // empty: never stored
+  const GvString& lastUpdate() const;  // empty: never stored
   bool isChanged() const { return changed_; }
   bool isStored() const { return stored_; }    // the backing store holds the object
   bool isDeleted() const { return deleted_; }  // removed from the model
   void markChanged() { changed_ = true; }
+  // The revision of the object the repository last read or stored (0: never stored). A store of an
+  // object whose stored revision has moved on since was made by another process, and is refused.
+  long long revision() const { return revision_; }
 
   // The cached copy for a view type: dropping a view type makes `status` answer 0 until the object
   // is retrieved again. Answers 1 while the cached copy is current.
@@ -78,6 +86,11 @@ class YvHalvernObject {
  private:
   friend class YvRepository;
 
+  // Reads the object from its repository's file when only its id and class are known yet.
+  void ensureLoaded() const;
+  std::vector<YvHalvernObject*>& members(const std::string& relation);
+  void forgetPositions(const std::string& relation) { positions_.erase(relation); }
+
   YvRepository* repository_;
   long long id_;
   GvString className_;
@@ -87,7 +100,13 @@ class YvHalvernObject {
   std::map<std::string, std::string> attributes_;
   std::map<std::string, std::vector<YvHalvernObject*>> relations_;
   std::set<GvString> deregistered_;
+  long long revision_ = 0;
   bool changed_ = true;
   bool stored_ = false;
   bool deleted_ = false;
+  bool loaded_ = true;
+  // Relations that may hold members not read yet.
+  mutable std::vector<std::string> unread_;
+  // Positions of the members of long relations, made when first asked for (1-based, first one).
+  mutable std::map<std::string, std::unordered_map<const YvHalvernObject*, std::size_t>> positions_;
 };

@@ -1,21 +1,43 @@
 #pragma once
-// The backing store of a repository without a file: the images of the last successful stores.
+// The backing store of a repository without a file: the images of the last successful stores, with an
+// index of who refers to whom. A transaction keeps the images it replaced to put them back when it
+// is rolled back.
 
 #include <map>
+#include <optional>
+#include <set>
+#include <tuple>
 
 #include "repository/YvStoreBackend.h"
 
 class YvMemoryStore : public YvStoreBackend {
  public:
-  std::vector<YvObjectImage> loadAll() override;
   std::optional<YvObjectImage> read(long long id) override;
-  void commit(const YvCommit& commit) override;
-  long long storeCount() const override { return storeCount_; }
-  long long nextId() const override { return nextId_; }
+  std::vector<YvObjectImage> readRange(long long first, long long last) override;
+  std::vector<YvObjectImage> readClass(const std::string& className) override;
+  std::vector<YvFoundObject> namesOfClass(const std::string& className, const std::string& prefix) override;
+  std::vector<YvObjectRef> referrers(long long target, const std::string& relation) override;
+  YvCounters counters() override { return counters_; }
+
+  void begin() override;
+  std::optional<long long> revisionOf(long long id) override;
+  void write(const YvObjectImage& image) override;
+  void remove(long long id) override;
+  void setCounters(const YvCounters& counters) override { counters_ = counters; }
+  void commit() override;
+  void rollback() noexcept override;
+
   bool isFile() const override { return false; }
 
  private:
+  void put(long long id, std::optional<YvObjectImage> image);
+  void index(const YvObjectImage& image, bool add);
+
   std::map<long long, YvObjectImage> images_;
-  long long storeCount_ = 0;
-  long long nextId_ = 1;
+  // (target, relation, source) for every relation member.
+  std::set<std::tuple<long long, std::string, long long>> links_;
+  YvCounters counters_;
+  // While a transaction runs: the images it replaced (none: the id was free) and the counters before it.
+  std::optional<std::map<long long, std::optional<YvObjectImage>>> undo_;
+  YvCounters countersBefore_;
 };

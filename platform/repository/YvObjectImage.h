@@ -1,10 +1,17 @@
 #pragma once
-// What the backing store keeps of one repository object: its identity, attributes and relations (by
-// object id, in relation order).
+// What the backing store keeps of one repository object: its identity, the revision it was stored at,
+// its attributes and its relations (by object id and class, in relation order).
 
 #include <map>
 #include <string>
 #include <vector>
+
+// A related object as the store names it: enough to stand for the object until it is read.
+struct YvObjectRef {
+  long long id = 0;
+  std::string className;
+  friend bool operator==(const YvObjectRef&, const YvObjectRef&) = default;
+};
 
 struct YvObjectImage {
   long long id = 0;
@@ -12,6 +19,7 @@ struct YvObjectImage {
   std::string fullName;
   std::string versionString;
   std::string lastUpdate;
+  long long revision = 0;  // counts the stores of the object; 1 after the first
   std::map<std::string, std::string> attributes;
-  std::map<std::string, std::vector<long long>> relations;
+  std::map<std::string, std::vector<YvObjectRef>> relations;
 };

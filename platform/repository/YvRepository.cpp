@@ -1,7 +1,8 @@
 #include "repository/YvRepository.h"
 
 #include <algorithm>
-#include <set>
+#include <stdexcept>
+#include <unordered_set>
 
 #include "gavel/GvException.h"
 #include "gavel/GvReset.h"
@@ -31,19 +32,28 @@ void checkOwnObject(const YvRepository* repository, const YvHalvernObject* objec
   if (!object) throw GvInvalidRequest("No repository object given");
   if (&object->repository() != repository) throw GvInvalidRequest("The object belongs to another repository");
 }
+
+// The part of a name pattern before its first wildcard: every match starts with it.
+std::string literalPrefix(const std::string& pattern) {
+  return pattern.substr(0, pattern.find_first_of("%_"));
+}
+
+// Members of a relation lying this close together by id are read in one range.
+bool closeTogether(long long first, long long last, std::size_t count) {
+  return last - first < static_cast<long long>(4 * count + 16);
+}
 }  // namespace
 
 YvRepository::YvRepository() : YvRepository(std::make_unique<YvMemoryStore>()) {}
 
 YvRepository::YvRepository(std::unique_ptr<YvStoreBackend> backend)
-    : backend_(std::move(backend)), serial_(nextSerial()) {}
+    : backend_(std::move(backend)), nextId_(backend_->openingCounters().nextId), serial_(nextSerial()) {}
 
 YvRepository::~YvRepository() = default;
 
-std::unique_ptr<YvRepository> YvRepository::openFile(const std::string& path) {
-  std::unique_ptr<YvRepository> repository(new YvRepository(YvSqliteStore::open(path)));
-  repository->load();
-  return repository;
+std::unique_ptr<YvRepository> YvRepository::openFile(const std::string& path,
+                                                     std::chrono::milliseconds lockWait) {
+  return std::unique_ptr<YvRepository>(new YvRepository(YvSqliteStore::open(path, lockWait)));
 }
 
 YvRepository& YvRepository::current() {
@@ -64,7 +74,18 @@ namespace {
 const GvReset::Registration registration(&YvRepository::resetCurrent);
 }  // namespace
 
-YvHalvernObject* YvRepository::make(long long id, const GvString& className) {
+GvString YvRepository::openingNote() const {
+  auto* file = dynamic_cast<YvSqliteStore*>(backend_.get());
+  return file ? GvString(file->openingNote()) : GvString();
+}
+
+void YvRepository::setLockWait(std::chrono::milliseconds wait) {
+  if (auto* file = dynamic_cast<YvSqliteStore*>(backend_.get())) file->setLockWait(wait);
+}
+
+// ---- objects in memory ----
+
+YvHalvernObject* YvRepository::make(long long id, const GvString& className, bool loaded) {
   const std::string& name = className.str();
   std::unique_ptr<YvHalvernObject> object;
   if (name == YvRTRDTable::kClassName) {
@@ -85,6 +106,12 @@ YvHalvernObject* YvRepository::make(long long id, const GvString& className) {
     object.reset(new YvHalvernObject(*this, id, className));
   }
   YvHalvernObject* made = object.get();
+  if (!loaded) {
+    // Known by id and class only; read when first used.
+    made->loaded_ = false;
+    made->changed_ = false;
+    made->stored_ = true;
+  }
   objects_[id] = std::move(object);
   nextId_ = std::max(nextId_, id + 1);
   return made;
@@ -92,60 +119,188 @@ YvHalvernObject* YvRepository::make(long long id, const GvString& className) {
 
 YvHalvernObject* YvRepository::create(const GvString& className, const GvString& versionString) {
   if (className.isEmpty()) throw GvInvalidRequest("A repository object needs a class name");
-  if (auto failure = takeFailure(Operation::create)) throw new RKException(*failure);
-  YvHalvernObject* object = make(nextId_, className);
+  strike(Operation::create);
+  YvHalvernObject* object = make(nextId_, className, true);
   object->version_ = versionString;
+  unstored_[className.str()].insert(object);
+  indexBody(*object, true);
   return object;
 }
 
-void YvRepository::load() {
-  std::vector<YvObjectImage> images = backend_->loadAll();
-  std::map<long long, YvHalvernObject*> byId;
-  for (const YvObjectImage& image : images) byId[image.id] = make(image.id, GvString(image.className));
-  for (const YvObjectImage& image : images) applyImage(byId[image.id], image, byId);
-  nextId_ = std::max(nextId_, backend_->nextId());
+YvHalvernObject* YvRepository::known(const YvObjectRef& ref) {
+  auto found = objects_.find(ref.id);
+  if (found != objects_.end()) {
+    YvHalvernObject* object = found->second.get();
+    auto unstored = unstored_.find(object->className_.str());
+    if (unstored == unstored_.end() || unstored->second.count(object) == 0) return object;
+    // Another process stored an object under the id we had given a new one of ours: ours moves on.
+    giveIdsFrom(ref.id + 1);
+  }
+  return make(ref.id, GvString(ref.className), false);
 }
 
-void YvRepository::applyImage(YvHalvernObject* object, const YvObjectImage& image,
-                              const std::map<long long, YvHalvernObject*>& byId) {
-  object->fullName_ = GvString(image.fullName);
-  object->version_ = GvString(image.versionString);
-  object->lastUpdate_ = GvString(image.lastUpdate);
-  object->attributes_ = image.attributes;
+void YvRepository::giveIdsFrom(long long first) {
+  std::vector<YvHalvernObject*> moving;
+  for (const auto& [className, objects] : unstored_) {
+    for (YvHalvernObject* object : objects) {
+      if (object->id_ < first) moving.push_back(object);
+    }
+  }
+  std::sort(moving.begin(), moving.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
+  long long next = std::max(first, nextId_);
+  for (YvHalvernObject* object : moving) {
+    auto node = objects_.extract(object->id_);
+    object->id_ = next;
+    node.key() = next++;
+    objects_.insert(std::move(node));
+  }
+  nextId_ = std::max(nextId_, next);
+}
+
+void YvRepository::load(YvHalvernObject& object) {
+  if (object.loaded_) return;
+  if (auto image = backend_->read(object.id_))
+    applyImage(&object, std::move(*image));
+  else
+    vanished(&object);
+}
+
+void YvRepository::loadMembers(const std::vector<YvHalvernObject*>& members) {
+  std::vector<YvHalvernObject*> unread;
+  for (YvHalvernObject* member : members) {
+    if (!member->loaded_) unread.push_back(member);
+  }
+  if (unread.empty()) return;
+  auto [low, high] =
+      std::minmax_element(unread.begin(), unread.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
+  long long first = (*low)->id_, last = (*high)->id_;
+  if (unread.size() == 1 || !closeTogether(first, last, unread.size())) {
+    for (YvHalvernObject* member : unread) load(*member);
+    return;
+  }
+  for (YvObjectImage& image : backend_->readRange(first, last)) {
+    auto found = objects_.find(image.id);
+    if (found != objects_.end() && !found->second->loaded_) applyImage(found->second.get(), std::move(image));
+  }
+  for (YvHalvernObject* member : unread) {
+    if (!member->loaded_) vanished(member);
+  }
+}
+
+void YvRepository::applyImage(YvHalvernObject* object, YvObjectImage&& image) {
+  ++objectsRead_;
+  if (object->loaded_) indexBody(*object, false);
+  object->fullName_ = GvString(std::move(image.fullName));
+  object->version_ = GvString(std::move(image.versionString));
+  object->lastUpdate_ = GvString(std::move(image.lastUpdate));
+  object->revision_ = image.revision;
+  object->attributes_ = std::move(image.attributes);
   object->relations_.clear();
+  object->positions_.clear();
+  object->unread_.clear();
   for (const auto& [name, targets] : image.relations) {
     std::vector<YvHalvernObject*> related;
-    for (long long id : targets) {
-      auto found = byId.find(id);
-      YvHalvernObject* target = found != byId.end() ? found->second : objectWithId(id);
-      if (target && !target->deleted_) related.push_back(target);
+    bool unread = false;
+    for (const YvObjectRef& ref : targets) {
+      YvHalvernObject* target = known(ref);
+      if (target->deleted_) continue;
+      related.push_back(target);
+      unread = unread || !target->loaded_;
     }
-    if (!related.empty()) object->relations_[name] = std::move(related);
+    if (related.empty()) continue;
+    object->relations_[name] = std::move(related);
+    if (unread) object->unread_.push_back(name);
   }
   object->deregistered_.clear();
   object->changed_ = false;
   object->stored_ = true;
+  object->loaded_ = true;
+  indexBody(*object, true);
 }
 
-YvObjectImage YvRepository::imageOf(const YvHalvernObject* object, const GvString& lastUpdate) const {
-  YvObjectImage image;
-  image.id = object->id_;
-  image.className = object->className_.str();
-  image.fullName = object->fullName_.str();
-  image.versionString = object->version_.str();
-  image.lastUpdate = lastUpdate.str();
-  image.attributes = object->attributes_;
-  for (const auto& [name, targets] : object->relations_) {
-    auto& ids = image.relations[name];
-    for (const YvHalvernObject* target : targets) ids.push_back(target->id_);
+// An object the store named is no longer there: another process deleted it since.
+void YvRepository::vanished(YvHalvernObject* object) {
+  object->loaded_ = true;
+  object->deleted_ = true;
+  object->stored_ = false;
+  object->changed_ = false;
+  auto holders = heldBy_.find(object);
+  if (holders == heldBy_.end()) return;
+  for (const auto& [entry, count] : std::map(holders->second)) {
+    auto& [relation, holder] = entry;
+    auto members = holder->relations_.find(*relation);
+    if (members == holder->relations_.end()) continue;
+    holder->forgetPositions(*relation);
+    std::erase(members->second, object);
+    if (members->second.empty()) holder->relations_.erase(members);
   }
-  return image;
+  heldBy_.erase(object);
 }
+
+void YvRepository::indexBody(YvHalvernObject& object, bool add) {
+  std::pair<const std::string*, std::string> key{word(object.className_.str()), object.fullName_.str()};
+  if (add) {
+    names_.emplace(key, &object);
+  } else {
+    auto [from, to] = names_.equal_range(key);
+    for (auto at = from; at != to; ++at) {
+      if (at->second == &object) {
+        names_.erase(at);
+        break;
+      }
+    }
+  }
+  for (const auto& [name, members] : object.relations_) {
+    for (YvHalvernObject* member : members) noteLink(object, name, *member, add ? 1 : -1);
+  }
+}
+
+void YvRepository::noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target,
+                            int count) {
+  auto& holders = heldBy_[&target];
+  std::pair<const std::string*, YvHalvernObject*> key{word(relation), &source};
+  int& held = holders[key];
+  held += count;
+  if (held <= 0) holders.erase(key);
+  if (holders.empty()) heldBy_.erase(&target);
+}
+
+void YvRepository::noteRename(YvHalvernObject& object, const GvString& before) {
+  const std::string* className = word(object.className_.str());
+  auto [from, to] = names_.equal_range({className, before.str()});
+  for (auto at = from; at != to; ++at) {
+    if (at->second == &object) {
+      names_.erase(at);
+      break;
+    }
+  }
+  names_.emplace(std::make_pair(className, object.fullName_.str()), &object);
+}
+
+const std::string* YvRepository::word(const std::string& text) {
+  return &*words_.insert(text).first;
+}
+
+std::vector<YvHalvernObject*> YvRepository::byId(std::vector<YvHalvernObject*> objects) {
+  std::sort(objects.begin(), objects.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
+  objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+  return objects;
+}
+
+// ---- look-ups ----
 
 YvHalvernObject* YvRepository::objectWithId(long long id) const {
+  YvRepository& self = reader();
   auto found = objects_.find(id);
-  if (found == objects_.end() || found->second->deleted_) return nullptr;
-  return found->second.get();
+  YvHalvernObject* object = nullptr;
+  if (found != objects_.end()) {
+    object = found->second.get();
+    self.load(*object);
+  } else if (auto image = backend_->read(id)) {
+    object = self.make(id, GvString(image->className), false);
+    self.applyImage(object, std::move(*image));
+  }
+  return object && !object->deleted_ ? object : nullptr;
 }
 
 YvHalvernObject* YvRepository::objectWithKey(const GvString& key) const {
@@ -158,20 +313,40 @@ YvHalvernObject* YvRepository::objectWithKey(const GvString& key) const {
 }
 
 std::vector<YvHalvernObject*> YvRepository::objectsOfClass(const GvString& className) const {
+  YvRepository& self = reader();
   std::vector<YvHalvernObject*> found;
-  for (const auto& [id, object] : objects_) {
-    if (!object->deleted_ && object->className_ == className) found.push_back(object.get());
+  for (YvObjectImage& image : backend_->readClass(className.str())) {
+    YvHalvernObject* object = self.known({image.id, image.className});
+    if (!object->loaded_) self.applyImage(object, std::move(image));
+    if (!object->deleted_ && object->className_ == className) found.push_back(object);
   }
-  return found;
+  if (auto unstored = unstored_.find(className.str()); unstored != unstored_.end()) {
+    for (YvHalvernObject* object : unstored->second) {
+      if (!object->deleted_) found.push_back(object);
+    }
+  }
+  return byId(std::move(found));
 }
 
 std::vector<YvHalvernObject*> YvRepository::referrersOf(const YvHalvernObject* target,
                                                         const std::string& relation) const {
   std::vector<YvHalvernObject*> found;
-  for (const auto& [id, object] : objects_) {
-    if (!object->deleted_ && object->positionInRelation(relation, target) != 0) found.push_back(object.get());
+  if (!target) return found;
+  YvRepository& self = reader();
+  // The file answers for the objects not read yet; what was read answers for itself.
+  if (target->stored_ || target->revision_ != 0) {
+    for (const YvObjectRef& ref : backend_->referrers(target->id_, relation)) {
+      YvHalvernObject* holder = self.known(ref);
+      if (!holder->loaded_ && !holder->deleted_) found.push_back(holder);
+    }
   }
-  return found;
+  if (auto holders = heldBy_.find(target); holders != heldBy_.end()) {
+    const std::string* wanted = self.word(relation);
+    for (const auto& [entry, count] : holders->second) {
+      if (entry.first == wanted && !entry.second->deleted_) found.push_back(entry.second);
+    }
+  }
+  return byId(std::move(found));
 }
 
 bool YvRepository::matchesPattern(const std::string& text, const std::string& pattern) {
@@ -198,147 +373,323 @@ bool YvRepository::matchesPattern(const std::string& text, const std::string& pa
 
 std::unique_ptr<YvModelCollection> YvRepository::searchByName(const GvString& className,
                                                               const GvString& pattern) const {
-  auto found = std::make_unique<YvModelCollection>();
-  for (YvHalvernObject* object : objectsOfClass(className)) {
-    if (matchesPattern(object->fullName_.str(), pattern.str())) found->add(object);
+  YvRepository& self = reader();
+  const std::string& wanted = pattern.str();
+  std::string prefix = literalPrefix(wanted);
+  std::vector<YvHalvernObject*> found;
+  for (const YvFoundObject& stored : backend_->namesOfClass(className.str(), prefix)) {
+    YvHalvernObject* object = self.known(stored.ref);
+    if (!object->loaded_ && !object->deleted_ && matchesPattern(stored.fullName, wanted))
+      found.push_back(object);
   }
-  return found;
+  const std::string* ofClass = self.word(className.str());
+  for (auto at = names_.lower_bound({ofClass, prefix});
+       at != names_.end() && at->first.first == ofClass &&
+       at->first.second.compare(0, prefix.size(), prefix) == 0;
+       ++at) {
+    if (!at->second->deleted_ && matchesPattern(at->first.second, wanted)) found.push_back(at->second);
+  }
+  auto collection = std::make_unique<YvModelCollection>();
+  for (YvHalvernObject* object : byId(std::move(found))) collection->add(object);
+  return collection;
 }
+
+std::vector<YvHalvernObject*> YvRepository::objectsNamed(const GvString& className,
+                                                         const GvString& fullName) const {
+  YvRepository& self = reader();
+  std::vector<YvHalvernObject*> found;
+  for (const YvFoundObject& stored : backend_->namesOfClass(className.str(), fullName.str())) {
+    if (stored.fullName != fullName.str()) continue;
+    YvHalvernObject* object = self.known(stored.ref);
+    if (!object->loaded_ && !object->deleted_) found.push_back(object);
+  }
+  auto [from, to] = names_.equal_range({self.word(className.str()), fullName.str()});
+  for (auto at = from; at != to; ++at) {
+    if (!at->second->deleted_) found.push_back(at->second);
+  }
+  return byId(std::move(found));
+}
+
+// ---- deleting ----
 
 void YvRepository::deleteFromModel(YvHalvernObject* object) {
   checkOwnObject(this, object);
+  load(*object);
   if (object->deleted_) return;
   removeFromModel(object, true);
 }
 
 void YvRepository::removeFromModel(YvHalvernObject* object, bool recordPending) {
   std::vector<YvHalvernObject*> doomed{object};
+  object->deleted_ = true;
   for (std::size_t i = 0; i < doomed.size(); ++i) {
     YvHalvernObject* current = doomed[i];
-    current->deleted_ = true;
     for (const auto& [name, parts] : current->relations_) {
       if (!current->isPartRelation(name)) continue;
       for (YvHalvernObject* part : parts) {
-        if (!part->deleted_) doomed.push_back(part);
+        load(*part);
+        if (part->deleted_) continue;
+        part->deleted_ = true;
+        doomed.push_back(part);
       }
     }
   }
-  for (auto& [id, other] : objects_) {
-    if (other->deleted_) continue;
-    for (auto relation = other->relations_.begin(); relation != other->relations_.end();) {
-      std::size_t erased =
-          std::erase_if(relation->second, [](YvHalvernObject* target) { return target->deleted_; });
-      if (erased != 0) other->markChanged();
-      relation = relation->second.empty() ? other->relations_.erase(relation) : std::next(relation);
-    }
-  }
+  for (YvHalvernObject* gone : doomed) dropRelations(gone);
   for (YvHalvernObject* gone : doomed) {
-    if (recordPending && gone->stored_) pending_.push_back(gone);
+    if (!recordPending || !gone->stored_) continue;
+    pending_.push_back(gone);
+    loggedUnder_[gone] = logOwner_;
   }
 }
 
+// Takes a deleted object out of the relations of the live objects that hold it.
+void YvRepository::dropRelations(YvHalvernObject* object) {
+  auto holders = heldBy_.find(object);
+  if (holders == heldBy_.end()) return;
+  for (const auto& [entry, count] : std::map(holders->second)) {
+    auto& [relation, holder] = entry;
+    if (holder->deleted_) continue;
+    auto members = holder->relations_.find(*relation);
+    if (members == holder->relations_.end()) continue;
+    holder->forgetPositions(*relation);
+    std::erase(members->second, object);
+    if (members->second.empty()) holder->relations_.erase(members);
+    noteLink(*holder, *relation, *object, -count);
+    holder->markChanged();
+  }
+}
+
+std::vector<YvHalvernObject*> YvRepository::pendingDeletions(const YvHalvernObject* logOwner) const {
+  std::vector<YvHalvernObject*> logged;
+  for (YvHalvernObject* object : pending_) {
+    if (loggedUnder_.at(object) == logOwner) logged.push_back(object);
+  }
+  return logged;
+}
+
+void YvRepository::handOverDeleteLog(const YvHalvernObject* from, YvHalvernObject* to) {
+  for (auto& [deletion, owner] : loggedUnder_) {
+    if (owner == from) owner = to;
+  }
+  if (logOwner_ == from) logOwner_ = to;
+}
+
+std::vector<YvHalvernObject*> YvRepository::deletionsFor(const std::vector<YvHalvernObject*>& roots) const {
+  auto standsFor = [&roots](const YvHalvernObject* owner) {
+    return std::find(roots.begin(), roots.end(), owner) != roots.end();
+  };
+  std::vector<YvHalvernObject*> deletions;
+  for (YvHalvernObject* object : pending_) {
+    const YvHalvernObject* owner = loggedUnder_.at(object);
+    if (!owner || standsFor(owner)) deletions.push_back(object);
+  }
+  return deletions;
+}
+
+// ---- storing ----
+
+YvObjectImage YvRepository::imageOf(const YvHalvernObject* object, const GvString& lastUpdate) const {
+  YvObjectImage image;
+  image.id = object->id_;
+  image.className = object->className_.str();
+  image.fullName = object->fullName_.str();
+  image.versionString = object->version_.str();
+  image.lastUpdate = lastUpdate.str();
+  image.revision = object->revision_ + 1;
+  image.attributes = object->attributes_;
+  for (const auto& [name, targets] : object->relations_) {
+    auto& refs = image.relations[name];
+    for (const YvHalvernObject* target : targets) refs.push_back({target->id_, target->className_.str()});
+  }
+  return image;
+}
+
+// The read objects reachable from `root`; what was never read has not changed and is not followed.
 std::vector<YvHalvernObject*> YvRepository::reachableFrom(YvHalvernObject* root) const {
   std::vector<YvHalvernObject*> reached{root};
   std::set<const YvHalvernObject*> seen{root};
   for (std::size_t i = 0; i < reached.size(); ++i) {
     for (const auto& [name, targets] : reached[i]->relations_) {
       for (YvHalvernObject* target : targets) {
-        if (seen.insert(target).second) reached.push_back(target);
+        if (target->loaded_ && seen.insert(target).second) reached.push_back(target);
       }
     }
   }
   return reached;
 }
 
-void YvRepository::store(YvHalvernObject* root) {
-  checkOwnObject(this, root);
-  if (root->deleted_) throw GvInvalidRequest("Storing an object that was deleted from the model");
-  std::vector<YvHalvernObject*> written;
-  for (YvHalvernObject* object : reachableFrom(root)) {
-    if (object == root || object->changed_ || !object->stored_) written.push_back(object);
-  }
-  YvCommit commit;
-  commit.storeNumber = backend_->storeCount() + 1;
-  commit.nextId = nextId_;
-  commit.injectedFailure = takeFailure(Operation::store);
-  GvString lastUpdate = GvString::number(commit.storeNumber);
-  for (const YvHalvernObject* object : written) commit.writes.push_back(imageOf(object, lastUpdate));
-  for (const YvHalvernObject* object : pending_) commit.deletes.push_back(object->id_);
+void YvRepository::checkRevision(const YvHalvernObject* object, bool deleting) {
+  std::optional<long long> stored = backend_->revisionOf(object->id_);
+  if (!stored && deleting) return;  // gone already
+  if (stored && *stored == object->revision_) return;
+  GvString what = "The repository object " + object->fullName_ + " (" + object->className_ + ")";
+  GvString since = stored ? GvString(" was changed by another process since it was read")
+                          : GvString(" was deleted by another process since it was read");
+  throw new RKException(
+      what + since +
+      "; nothing of this store was written. Close the designer and open it again to work on "
+      "what is stored now.");
+}
 
-  backend_->commit(commit);
+void YvRepository::store(YvHalvernObject* root) {
+  store(std::vector<YvHalvernObject*>{root});
+}
+
+void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
+  for (YvHalvernObject* root : roots) {
+    checkOwnObject(this, root);
+    load(*root);
+    if (root->deleted_) throw GvInvalidRequest("Storing an object that was deleted from the model");
+  }
+  // The roots, and the new or changed objects read or made that they reach.
+  std::vector<YvHalvernObject*> written;
+  std::unordered_set<const YvHalvernObject*> seen;
+  for (YvHalvernObject* root : roots) {
+    if (seen.insert(root).second) written.push_back(root);
+  }
+  std::vector<YvHalvernObject*> reached(written);
+  for (std::size_t i = 0; i < reached.size(); ++i) {
+    for (const auto& [name, targets] : reached[i]->relations_) {
+      for (YvHalvernObject* target : targets) {
+        if (!target->loaded_ || !seen.insert(target).second) continue;
+        reached.push_back(target);
+        if (target->changed_ || !target->stored_) written.push_back(target);
+      }
+    }
+  }
+  std::vector<YvHalvernObject*> deletions = deletionsFor(roots);
+  std::optional<SetFailure> injected = takeFailure(Operation::store);
+
+  GvString lastUpdate;
+  backend_->begin();
+  try {
+    YvCounters counters = backend_->counters();
+    giveIdsFrom(counters.nextId);
+    for (const YvHalvernObject* object : written) {
+      if (object->revision_ != 0) checkRevision(object, false);
+    }
+    for (const YvHalvernObject* object : deletions) checkRevision(object, true);
+    long long number = counters.storeCount + 1;
+    lastUpdate = GvString::number(number);
+    for (const YvHalvernObject* object : deletions) backend_->remove(object->id_);
+    for (const YvHalvernObject* object : written) backend_->write(imageOf(object, lastUpdate));
+    // A simulated failure strikes after the writes, so the rollback really has work to undo.
+    if (injected) raise(*injected);
+    backend_->setCounters({number, std::max(counters.nextId, nextId_)});
+    backend_->commit();
+  } catch (...) {
+    backend_->rollback();
+    throw;
+  }
 
   for (YvHalvernObject* object : written) {
+    if (object->revision_ == 0) unstored_[object->className_.str()].erase(object);
     object->lastUpdate_ = lastUpdate;
     object->changed_ = false;
     object->stored_ = true;
+    ++object->revision_;
   }
-  for (YvHalvernObject* object : pending_) object->stored_ = false;
-  pending_.clear();
+  for (YvHalvernObject* object : deletions) {
+    object->stored_ = false;
+    loggedUnder_.erase(object);
+    std::erase(pending_, object);
+  }
 }
 
 void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, const GvString& versionString) {
   checkOwnObject(this, root);
-  if (auto failure = takeFailure(Operation::retrieve)) throw new RKException(*failure);
+  strike(Operation::retrieve);
+  load(*root);
   if (root->version_ != versionString) {
-    throw new RKException("No object " + root->getFullName() + " in version " + versionString);
+    throw new RKException("No object " + root->fullName_ + " in version " + versionString);
   }
   std::map<long long, YvObjectImage> images;
   std::vector<long long> queue{root->id_};
+  if (root->revision_ == 0 && !root->deleted_) queue.clear();  // never stored: the file knows nothing of it
   for (std::size_t i = 0; i < queue.size(); ++i) {
     if (images.count(queue[i]) != 0) continue;
     auto image = backend_->read(queue[i]);
     if (!image) continue;
     for (const auto& [name, targets] : image->relations)
-      queue.insert(queue.end(), targets.begin(), targets.end());
+      for (const YvObjectRef& target : targets) queue.push_back(target.id);
     images.emplace(queue[i], std::move(*image));
   }
   if (images.count(root->id_) == 0) {
-    throw new RKException("The repository holds no stored " + viewType + " " + root->getFullName());
+    throw new RKException("The repository holds no stored " + viewType + " " + root->fullName_);
   }
 
   std::vector<YvHalvernObject*> oldTree;
   if (!root->deleted_) oldTree = reachableFrom(root);
-  std::map<long long, YvHalvernObject*> byId;
+  std::map<long long, YvHalvernObject*> tree;
   for (const auto& [id, image] : images) {
-    auto found = objects_.find(id);
-    YvHalvernObject* object =
-        found != objects_.end() ? found->second.get() : make(id, GvString(image.className));
+    YvHalvernObject* object = known({id, image.className});
     if (object->deleted_) {
       object->deleted_ = false;
+      loggedUnder_.erase(object);
       std::erase(pending_, object);
     }
-    byId[id] = object;
+    tree[id] = object;
   }
-  for (const auto& [id, image] : images) applyImage(byId[id], image, byId);
+  for (auto& [id, image] : images) applyImage(tree[id], std::move(image));
   for (YvHalvernObject* object : oldTree) {
-    if (byId.count(object->id_) == 0 && !object->stored_) removeFromModel(object, false);
+    if (tree.count(object->id_) == 0 && !object->stored_) removeFromModel(object, false);
   }
 }
 
-void YvRepository::failNext(Operation operation, const GvString& text) {
-  failures_[operation] = text;
+void YvRepository::failNext(Operation operation, const GvString& text, Failure kind) {
+  failures_[operation] = {text, kind};
 }
 
-std::optional<GvString> YvRepository::takeFailure(Operation operation) {
+std::optional<YvRepository::SetFailure> YvRepository::takeFailure(Operation operation) {
   auto found = failures_.find(operation);
   if (found == failures_.end()) return std::nullopt;
-  GvString text = found->second;
+  SetFailure failure = found->second;
   failures_.erase(found);
-  return text;
+  return failure;
 }
+
+void YvRepository::strike(Operation operation) {
+  if (auto failure = takeFailure(operation)) raise(*failure);
+}
+
+void YvRepository::raise(const SetFailure& failure) {
+  const auto& [text, kind] = failure;
+  switch (kind) {
+    case Failure::repository:
+      throw new RKException(text);
+    case Failure::platform:
+      throw GvException(text);
+    case Failure::other:
+      break;
+  }
+  throw std::runtime_error(text.str());
+}
+
+YvRepository::ReadScope::ReadScope(const YvRepository& repository) : backend_(*repository.backend_) {
+  backend_.beginReading();
+}
+
+YvRepository::ReadScope::~ReadScope() {
+  backend_.endReading();
+}
+
+// ---- the cache dump ----
 
 std::vector<GvString> YvRepository::describeCacheFor(const GvString& fullName) const {
   std::vector<GvString> lines;
   std::vector<const YvHalvernObject*> seen;
-  for (const auto& [id, object] : objects_) {
-    if (!object->deleted_ && object->fullName_ == fullName) describe(object.get(), 0, seen, lines);
+  std::vector<YvHalvernObject*> named;
+  for (const auto& [key, object] : names_) {
+    if (!object->deleted_ && key.second == fullName.str()) named.push_back(object);
   }
+  for (const YvHalvernObject* object : byId(std::move(named))) describe(object, 0, seen, lines);
   if (lines.empty()) lines.push_back("No cached object named \"" + fullName + "\"");
   return lines;
 }
 
 void YvRepository::describe(const YvHalvernObject* object, int depth,
                             std::vector<const YvHalvernObject*>& seen, std::vector<GvString>& lines) const {
+  reader().load(const_cast<YvHalvernObject&>(*object));
   std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
   GvString head = GvString(indent) + object->getRepositoryKey().getKey() + " \"" + object->fullName_ + "\"";
   if (std::find(seen.begin(), seen.end(), object) != seen.end()) {

@@ -1,18 +1,31 @@
 #pragma once
-// The repository: an in-memory object store with a backing store behind it (memory by default, or an
-// SQLite file). Objects are created, related, searched and deleted here; `store` writes a tree of
-// objects and the pending deletions in one transaction; `retrieve` throws away the in-memory changes
+// The repository: an object store with a backing store behind it (memory by default, or an SQLite
+// file). Objects are created, related, searched and deleted here; `store` writes trees of objects and
+// the deletions of their delete logs in one transaction; `retrieve` throws away the in-memory changes
 // of a stored tree and reads it again.
 //
+// A repository file is not read whole: an object is read when it is first used, and the look-ups by
+// class, by name and of referrers ask the file's indexes, then add what changed in memory since, so
+// they answer as if everything had been read.
+//
 // Deleting an object takes it (and its parts) out of the model at once and records it as a pending
-// deletion; the next successful store deletes it from the backing store. Objects that were never
-// stored simply disappear. Deleted objects stay allocated until the repository is destroyed.
+// deletion in the delete log bound at the time (`bindDeleteLog`; the physical-design system binds it
+// to the active designer's table). A store performs the deletions of its roots' logs only. Objects
+// that were never stored simply disappear. Deleted objects stay allocated until the repository is
+// destroyed.
+//
+// Every object stored carries the revision it was read at: a store of an object that another
+// process has stored since is refused, and nothing of that store is written. The store counters and
+// the ids of new objects are taken inside the store's own transaction.
 
-#include <functional>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "gavel/GvString.h"
@@ -25,11 +38,16 @@ class YvRepository {
   // Operations a test can make fail once with a given text (RKException*).
   enum class Operation { store, retrieve, create };
 
+  // How long a store or an open waits for a lock another process holds, unless told otherwise.
+  static constexpr std::chrono::milliseconds defaultLockWait{5000};
+
   // An in-memory repository.
   YvRepository();
-  // Opens a repository file, or creates it when the path does not exist. A file that is not ours is
-  // refused with RKException* and never changed. Opening loads what earlier runs stored.
-  static std::unique_ptr<YvRepository> openFile(const std::string& path);
+  // Opens a repository file, or creates it when the path does not exist. A file that is not ours,
+  // is busy past `lockWait` or is damaged is refused with RKException* and never changed; a file that
+  // a crash left with a journal is rolled back and opened.
+  static std::unique_ptr<YvRepository> openFile(const std::string& path,
+                                                std::chrono::milliseconds lockWait = defaultLockWait);
   ~YvRepository();
   YvRepository(const YvRepository&) = delete;
   YvRepository& operator=(const YvRepository&) = delete;
@@ -41,9 +59,13 @@ class YvRepository {
   // A number unique to this repository object within the process.
   unsigned long serial() const { return serial_; }
   bool hasFile() const { return backend_->isFile(); }
+  // What opening the file did that the person should hear of (a conversion), or empty.
+  GvString openingNote() const;
+  void setLockWait(std::chrono::milliseconds wait);
 
   // Creates an object of a class; known class names make their own object class, others a plain
-  // repository object. The version string is the object's version.
+  // repository object. The version string is the object's version. Until the object is first stored
+  // its id (and so its key) is provisional: the store may give it another.
   YvHalvernObject* create(const GvString& className, const GvString& versionString);
   template <class T>
   T* create(const GvString& versionString) {
@@ -54,26 +76,56 @@ class YvRepository {
   YvHalvernObject* objectWithId(long long id) const;
   YvHalvernObject* objectWithKey(const GvString& key) const;
   std::vector<YvHalvernObject*> objectsOfClass(const GvString& className) const;  // in creation order
-  // The live objects whose `relation` holds `target`.
+  // The live objects whose `relation` holds `target`, in creation order.
   std::vector<YvHalvernObject*> referrersOf(const YvHalvernObject* target, const std::string& relation) const;
   // Objects of a class whose full name matches `pattern`: '%' any run of characters, '_' any one.
   std::unique_ptr<YvModelCollection> searchByName(const GvString& className, const GvString& pattern) const;
+  // Objects of a class whose full name is `fullName`, in creation order.
+  std::vector<YvHalvernObject*> objectsNamed(const GvString& className, const GvString& fullName) const;
 
   void deleteFromModel(YvHalvernObject* object);
+  // Every pending deletion, and those of one delete log (null: the deletions made while no log was
+  // bound).
   const std::vector<YvHalvernObject*>& pendingDeletions() const { return pending_; }
+  std::vector<YvHalvernObject*> pendingDeletions(const YvHalvernObject* logOwner) const;
+  // Deletions from now on go to the delete log of `owner` (null: to no designer's log).
+  void bindDeleteLog(YvHalvernObject* owner) { logOwner_ = owner; }
+  // The deletions logged under `from` go to the log of `to`: a designer that deleted its table and
+  // made a new one carries the deletion with the new table's store.
+  void handOverDeleteLog(const YvHalvernObject* from, YvHalvernObject* to);
 
-  // Writes `root`, every new or changed object reachable from it through relations, and every pending
-  // deletion, in one transaction. Throws RKException* and changes nothing on failure. Success sets the
-  // written objects' last-update text to the number of this store ("1", "2", ...) and clears their
+  // Writes `root`, every new or changed object reachable from it through relations, and the pending
+  // deletions of root's delete log (those made while the log was bound to root, or to no log), in one
+  // transaction. Throws RKException* and changes nothing on failure. Success sets the written objects'
+  // last-update text to the number of this store ("1", "2", ...), moves their revision on and clears their
   // changed marks.
   void store(YvHalvernObject* root);
+  // The same for several roots, in one transaction.
+  void store(const std::vector<YvHalvernObject*>& roots);
   // Throws away the in-memory changes of the stored tree under `root` and reads it again; objects of
   // the old tree that were never stored are discarded, pending deletions within it come back.
   void retrieve(YvHalvernObject* root, const GvString& viewType, const GvString& versionString);
-  long long storeCount() const { return backend_->storeCount(); }
+  long long storeCount() const { return backend_->counters().storeCount; }
 
-  // Test hooks: the next call of `operation` fails with `text`.
-  void failNext(Operation operation, const GvString& text);
+  // While a scope lives, the reads from the file see one state of it and share one lock: a reader of
+  // much at once (a dump) is faster in one. Keep it short, as no other process can store meanwhile.
+  class ReadScope {
+   public:
+    explicit ReadScope(const YvRepository& repository);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+   private:
+    YvStoreBackend& backend_;
+  };
+
+  // Test hooks: the next call of `operation` fails with `text`: as the repository fails
+  // (RKException*), as the platform does (GvException) or as anything else may (std::runtime_error).
+  enum class Failure { repository, platform, other };
+  void failNext(Operation operation, const GvString& text, Failure kind = Failure::repository);
+  // How many objects were read from the backing store so far.
+  std::size_t objectsRead() const { return objectsRead_; }
 
   // A readable description of the cached objects with that full name and what they relate to.
   std::vector<GvString> describeCacheFor(const GvString& fullName) const;
@@ -81,22 +133,56 @@ class YvRepository {
   static bool matchesPattern(const std::string& text, const std::string& pattern);
 
  private:
+  friend class YvHalvernObject;
+
   explicit YvRepository(std::unique_ptr<YvStoreBackend> backend);
-  YvHalvernObject* make(long long id, const GvString& className);
-  void load();
-  void applyImage(YvHalvernObject* object, const YvObjectImage& image,
-                  const std::map<long long, YvHalvernObject*>& byId);
+  // Reading objects from the file is no change of the repository: the look-ups read through this.
+  YvRepository& reader() const { return const_cast<YvRepository&>(*this); }
+  YvHalvernObject* make(long long id, const GvString& className, bool loaded);
+  // The object the store names: the one in memory, else a new one to be read when first used.
+  YvHalvernObject* known(const YvObjectRef& ref);
+  void load(YvHalvernObject& object);
+  void loadMembers(const std::vector<YvHalvernObject*>& members);
+  void applyImage(YvHalvernObject* object, YvObjectImage&& image);
+  void vanished(YvHalvernObject* object);
   YvObjectImage imageOf(const YvHalvernObject* object, const GvString& lastUpdate) const;
   std::vector<YvHalvernObject*> reachableFrom(YvHalvernObject* root) const;
+  std::vector<YvHalvernObject*> deletionsFor(const std::vector<YvHalvernObject*>& roots) const;
+  void checkRevision(const YvHalvernObject* object, bool deleting);
+  void giveIdsFrom(long long first);
   void removeFromModel(YvHalvernObject* object, bool recordPending);
-  std::optional<GvString> takeFailure(Operation operation);
+  void dropRelations(YvHalvernObject* object);
+  using SetFailure = std::pair<GvString, Failure>;
+  std::optional<SetFailure> takeFailure(Operation operation);
+  // Throws the failure set for `operation`, once.
+  void strike(Operation operation);
+  [[noreturn]] static void raise(const SetFailure& failure);
   void describe(const YvHalvernObject* object, int depth, std::vector<const YvHalvernObject*>& seen,
                 std::vector<GvString>& lines) const;
+  static std::vector<YvHalvernObject*> byId(std::vector<YvHalvernObject*> objects);
+
+  // The in-memory indexes, kept by the objects as they change.
+  void noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target, int count);
+  void noteRename(YvHalvernObject& object, const GvString& before);
+  void indexBody(YvHalvernObject& object, bool add);
+  const std::string* word(const std::string& text);
 
   std::unique_ptr<YvStoreBackend> backend_;
   std::map<long long, std::unique_ptr<YvHalvernObject>> objects_;  // live and deleted, by id
   std::vector<YvHalvernObject*> pending_;
-  std::map<Operation, GvString> failures_;
+  std::unordered_map<const YvHalvernObject*, YvHalvernObject*> loggedUnder_;  // deletion -> log owner
+  YvHalvernObject* logOwner_ = nullptr;
+  // Objects never stored, by class.
+  std::map<std::string, std::set<YvHalvernObject*>> unstored_;
+  // Read or made objects by class and full name.
+  std::multimap<std::pair<const std::string*, std::string>, YvHalvernObject*> names_;
+  // For each object: who holds it in which relation, how many times.
+  std::unordered_map<const YvHalvernObject*, std::map<std::pair<const std::string*, YvHalvernObject*>, int>>
+      heldBy_;
+  // Class and relation names, held once: the indexes above name them by these.
+  std::unordered_set<std::string> words_;
+  std::map<Operation, SetFailure> failures_;
+  std::size_t objectsRead_ = 0;
   long long nextId_ = 1;
   unsigned long serial_;
 };

@@ -1,23 +1,23 @@
 #include "repository/YvSqliteStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "repository/RKException.h"
 
-namespace {
-[[noreturn]] void fail(sqlite3* db, const std::string& what) {
-  std::string text = what;
-  if (db) text += ": " + std::string(sqlite3_errmsg(db));
-  throw new RKException(GvString(text));
-}
-
-// One prepared statement; values are bound by position, starting at 1.
-class Statement {
+// One prepared statement, kept for the life of the connection. Values are bound by position from 1;
+// `Use` resets the statement when the caller is done, so no read keeps the file locked.
+class YvSqliteStore::Statement {
  public:
-  Statement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) fail(db, "Preparing a statement");
+  Statement(YvSqliteStore& store, const char* sql) : store_(store) {
+    if (sqlite3_prepare_v3(store.db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr) != SQLITE_OK)
+      store.fail("Preparing a statement");
   }
   ~Statement() { sqlite3_finalize(statement_); }
   Statement(const Statement&) = delete;
@@ -27,9 +27,13 @@ class Statement {
     check(sqlite3_bind_int64(statement_, index, value));
     return *this;
   }
+  // The value must live until the statement has run: callers bind strings they hold until then.
   Statement& bind(int index, const std::string& value) {
-    check(
-        sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+    check(sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC));
+    return *this;
+  }
+  Statement& bindBlob(int index, const std::string& value) {
+    check(sqlite3_bind_blob(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC));
     return *this;
   }
   // Answers true while a row is available.
@@ -37,44 +41,200 @@ class Statement {
     int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return false;
-    fail(db_, "Running a statement");
+    sqlite3_reset(statement_);
+    store_.fail("Running a statement");
   }
   void run() {
     while (step()) {
     }
-    sqlite3_reset(statement_);
+    reset();
   }
+  // Every use binds all of the statement's values again.
+  void reset() { sqlite3_reset(statement_); }
   long long integer(int column) const { return sqlite3_column_int64(statement_, column); }
   std::string text(int column) const {
-    const unsigned char* value = sqlite3_column_text(statement_, column);
+    const void* value = sqlite3_column_blob(statement_, column);
     int length = sqlite3_column_bytes(statement_, column);
-    return value ? std::string(reinterpret_cast<const char*>(value), static_cast<std::size_t>(length))
+    return value ? std::string(static_cast<const char*>(value), static_cast<std::size_t>(length))
                  : std::string();
   }
 
+  // Resets the statement at the end of the scope.
+  class Use {
+   public:
+    explicit Use(Statement& statement) : statement_(statement) {}
+    ~Use() { statement_.reset(); }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    Statement* operator->() { return &statement_; }
+    Statement& operator*() { return statement_; }
+
+   private:
+    Statement& statement_;
+  };
+
  private:
   void check(int result) {
-    if (result != SQLITE_OK) fail(db_, "Binding a value");
+    if (result != SQLITE_OK) store_.fail("Binding a value");
   }
-  sqlite3* db_;
+  YvSqliteStore& store_;
   sqlite3_stmt* statement_ = nullptr;
 };
 
-void execute(sqlite3* db, const char* sql) {
-  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(db, "Running a statement");
+namespace {
+using Statement = YvSqliteStore::Statement;
+
+const char* const kMetaSchema = "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+const char* const kObjectSchema =
+    // Class names, version strings, attribute and relation names, each held once.
+    "CREATE TABLE names(id INTEGER PRIMARY KEY, text TEXT NOT NULL UNIQUE);"
+    "CREATE TABLE objects(id INTEGER PRIMARY KEY, class INTEGER NOT NULL, name TEXT NOT NULL,"
+    " version INTEGER NOT NULL, last_update TEXT NOT NULL, revision INTEGER NOT NULL, body BLOB NOT NULL);"
+    "CREATE INDEX objects_by_name ON objects(class, name);"
+    // One row for every object a relation holds: who refers to whom.
+    "CREATE TABLE links(target INTEGER NOT NULL, relation INTEGER NOT NULL, source INTEGER NOT NULL,"
+    " PRIMARY KEY(target, relation, source)) WITHOUT ROWID;";
+
+// What a failed call means for the person, from SQLite's result code.
+std::string reasonOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "the repository file is locked by another process";
+    case SQLITE_READONLY:
+      if (code == SQLITE_READONLY_ROLLBACK)
+        return "a store was interrupted and cannot be rolled back while the file is read-only";
+      return "the repository file is read-only";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return "the repository file is damaged";
+    case SQLITE_FULL:
+      return "the disk is full";
+    case SQLITE_CANTOPEN:
+      return "the repository file or its journal cannot be opened (is its folder read-only?)";
+    case SQLITE_IOERR:
+      return "the repository file cannot be read or written";
+    default:
+      return std::string();
+  }
 }
 
-const char* const kSchema =
-    "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-    "CREATE TABLE objects(id INTEGER PRIMARY KEY, class TEXT NOT NULL, full_name TEXT NOT NULL,"
-    " version TEXT NOT NULL, last_update TEXT NOT NULL);"
-    "CREATE TABLE attributes(object INTEGER NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,"
-    " PRIMARY KEY(object, name));"
-    "CREATE TABLE relations(object INTEGER NOT NULL, name TEXT NOT NULL, position INTEGER NOT NULL,"
-    " target INTEGER NOT NULL, PRIMARY KEY(object, name, position));"
-    "CREATE INDEX relations_by_target ON relations(target);";
+// ---- the packed body: attributes and relations, then a check sum ----
 
-sqlite3* openDatabase(const std::string& path, int flags) {
+void putNumber(std::string& out, unsigned long long value) {
+  do {
+    auto byte = static_cast<unsigned char>(value & 0x7f);
+    value >>= 7;
+    if (value != 0) byte |= 0x80;
+    out.push_back(static_cast<char>(byte));
+  } while (value != 0);
+}
+
+void putText(std::string& out, const std::string& text) {
+  putNumber(out, text.size());
+  out += text;
+}
+
+// Reads what putNumber and putText wrote; a read past the end marks the body as damaged.
+class BodyReader {
+ public:
+  explicit BodyReader(const std::string& body) : body_(body) {}
+  unsigned long long number() {
+    unsigned long long value = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      if (at_ >= body_.size()) return broken();
+      auto byte = static_cast<unsigned char>(body_[at_++]);
+      value |= static_cast<unsigned long long>(byte & 0x7f) << shift;
+      if ((byte & 0x80) == 0) return value;
+    }
+    return broken();
+  }
+  std::string text() {
+    unsigned long long length = number();
+    if (length > body_.size() - at_) {
+      broken();
+      return std::string();
+    }
+    std::string value = body_.substr(at_, length);
+    at_ += length;
+    return value;
+  }
+  bool intact() const { return intact_; }
+  std::size_t position() const { return at_; }
+
+ private:
+  unsigned long long broken() {
+    intact_ = false;
+    at_ = body_.size();
+    return 0;
+  }
+  const std::string& body_;
+  std::size_t at_ = 0;
+  bool intact_ = true;
+};
+
+// FNV-1a over the row's fields, so a changed byte anywhere in the row is noticed when it is read.
+std::uint32_t checkSum(long long id, long long classId, const std::string& name, long long versionId,
+                       const std::string& lastUpdate, long long revision, const std::string& body,
+                       std::size_t bodyLength) {
+  std::uint32_t hash = 2166136261u;
+  auto mix = [&hash](const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 16777619u;
+  };
+  for (long long value : {id, classId, versionId, revision}) mix(&value, sizeof value);
+  mix(name.data(), name.size());
+  mix(lastUpdate.data(), lastUpdate.size());
+  mix(body.data(), bodyLength);
+  return hash;
+}
+
+void putSum(std::string& out, std::uint32_t sum) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((sum >> (8 * i)) & 0xff));
+}
+
+std::uint32_t sumAt(const std::string& body, std::size_t at) {
+  std::uint32_t sum = 0;
+  for (int i = 0; i < 4; ++i)
+    sum |= static_cast<std::uint32_t>(static_cast<unsigned char>(body[at + i])) << (8 * i);
+  return sum;
+}
+
+// Why the store cannot write at `path`, or empty. Judged by the permission bits as well as by
+// access(), so a read-only file stays read-only for a privileged user too.
+std::string readOnlyReason(const std::string& path, bool exists) {
+  auto writable = [](const std::filesystem::path& place) {
+    struct stat status {};
+    if (::stat(place.c_str(), &status) != 0) return false;
+    return ::access(place.c_str(), W_OK) == 0 && (status.st_mode & 0222) != 0;
+  };
+  std::filesystem::path file(path);
+  std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  if (exists && !writable(file)) return "the repository file is read-only";
+  if (!writable(folder)) return "the folder of the repository file is read-only";
+  return std::string();
+}
+
+bool hasDatabaseHeader(const std::string& path) {
+  char header[16] = {};
+  std::ifstream in(path, std::ios::binary);
+  return in.read(header, sizeof header) && std::memcmp(header, "SQLite format 3", 16) == 0;
+}
+}  // namespace
+
+// ---- opening ----
+
+std::unique_ptr<YvSqliteStore> YvSqliteStore::open(const std::string& path,
+                                                   std::chrono::milliseconds lockWait) {
+  std::error_code error;
+  bool exists = std::filesystem::exists(path, error);
+  if (exists && !hasDatabaseHeader(path)) throw new RKException(GvString("Not a repository file: " + path));
+  std::string readOnly = readOnlyReason(path, exists);
+  if (!exists && !readOnly.empty())
+    throw new RKException(GvString("Cannot create the repository file " + path + ": " + readOnly));
+
+  int flags =
+      readOnly.empty() ? SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     std::string text = "Cannot open the repository file " + path;
@@ -82,146 +242,521 @@ sqlite3* openDatabase(const std::string& path, int flags) {
     sqlite3_close(db);
     throw new RKException(GvString(text));
   }
-  return db;
-}
-
-// Whether an existing file carries our format mark. Reads only, through a read-only connection, so a
-// file that is not ours is never changed.
-bool isOurs(const std::string& path) {
-  sqlite3* db = openDatabase(path, SQLITE_OPEN_READONLY);
-  bool ours = false;
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT value FROM meta WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
-    sqlite3_bind_text(statement, 1, "format", -1, SQLITE_STATIC);
-    if (sqlite3_step(statement) == SQLITE_ROW) {
-      const unsigned char* value = sqlite3_column_text(statement, 0);
-      ours = value && std::string(reinterpret_cast<const char*>(value)) == YvSqliteStore::kFormat;
-    }
-  }
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
-  return ours;
-}
-}  // namespace
-
-std::unique_ptr<YvSqliteStore> YvSqliteStore::open(const std::string& path) {
-  std::error_code error;
-  bool exists = std::filesystem::exists(path, error);
-  if (exists && !isOurs(path)) throw new RKException(GvString("Not a repository file: " + path));
-
-  int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
-  sqlite3* db = openDatabase(path, flags);
   std::unique_ptr<YvSqliteStore> store(new YvSqliteStore(db, path));
-  if (!exists) {
-    execute(db, "BEGIN");
-    try {
-      execute(db, kSchema);
-      Statement mark(db, "INSERT INTO meta(key, value) VALUES(?1, ?2)");
-      mark.bind(1, std::string("format")).bind(2, std::string(kFormat)).run();
-      execute(db, "COMMIT");
-    } catch (RKException*) {
-      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-      throw;
-    }
-  }
-  store->readCounters();
+  sqlite3_extended_result_codes(db, 1);
+  store->setLockWait(lockWait);
+  store->readOnlyReason_ = readOnly;
+  if (exists)
+    store->inspect();
+  else
+    store->create();
   return store;
 }
 
 YvSqliteStore::YvSqliteStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
 YvSqliteStore::~YvSqliteStore() {
+  statements_.clear();
   sqlite3_close(db_);
 }
 
-void YvSqliteStore::readCounters() {
-  Statement meta(db_, "SELECT key, value FROM meta");
-  while (meta.step()) {
-    GvString value(meta.text(1));
-    if (meta.text(0) == "storeCount") storeCount_ = value.asInt();
-    if (meta.text(0) == "nextId") nextId_ = value.asInt();
-  }
-  Statement highest(db_, "SELECT COALESCE(MAX(id), 0) FROM objects");
-  if (highest.step()) nextId_ = std::max(nextId_, highest.integer(0) + 1);
+void YvSqliteStore::setLockWait(std::chrono::milliseconds wait) {
+  lockWait_ = wait;
+  sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
 }
 
-std::vector<YvObjectImage> YvSqliteStore::loadAll() {
-  std::vector<YvObjectImage> all;
-  Statement ids(db_, "SELECT id FROM objects ORDER BY id");
-  while (ids.step()) {
-    if (auto image = read(ids.integer(0))) all.push_back(std::move(*image));
-  }
-  return all;
+YvSqliteStore::Statement& YvSqliteStore::statement(const char* sql) {
+  auto& slot = statements_[sql];
+  if (!slot) slot = std::make_unique<Statement>(*this, sql);
+  return *slot;
 }
 
-std::optional<YvObjectImage> YvSqliteStore::read(long long id) {
-  Statement object(db_, "SELECT class, full_name, version, last_update FROM objects WHERE id = ?1");
-  object.bind(1, id);
-  if (!object.step()) return std::nullopt;
+void YvSqliteStore::fail(const std::string& what) {
+  int code = sqlite3_extended_errcode(db_);
+  std::string reason = reasonOf(code);
+  if ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB) damaged_ = true;
+  if ((code & 0xff) == SQLITE_BUSY && lockWait_.count() > 0)
+    reason += " (waited " + std::to_string(lockWait_.count()) + " ms)";
+  std::string text = path_ + ": " + (reason.empty() ? what : reason) + " (" + sqlite3_errmsg(db_) + ")";
+  throw new RKException(GvString(text));
+}
+
+void YvSqliteStore::refuse(const std::string& reason) {
+  throw new RKException(GvString(path_ + ": " + reason));
+}
+
+void YvSqliteStore::create() {
+  begin();
+  try {
+    for (const char* sql : {kMetaSchema, kObjectSchema}) {
+      if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail("Making the repository file");
+    }
+    Statement::Use mark(statement("INSERT INTO meta(key, value) VALUES(?1, ?2)"));
+    mark->bind(1, std::string("format")).bind(2, std::string(kFormat)).run();
+    commit();
+  } catch (...) {
+    rollback();
+    throw;
+  }
+}
+
+// The checks of an existing file, before anything of it is used. Reading the format mark is the
+// first read: a journal that a crash left is rolled back there, and another process's exclusive lock
+// is waited for there.
+void YvSqliteStore::inspect() {
+  std::string format;
+  // One read transaction: no other process can commit between the reads below.
+  sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+  struct EndRead {
+    sqlite3* db;
+    ~EndRead() {
+      if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+  } endRead{db_};
+  {
+    sqlite3_stmt* mark = nullptr;
+    int result = sqlite3_prepare_v2(db_, "SELECT value FROM meta WHERE key = 'format'", -1, &mark, nullptr);
+    if (result == SQLITE_OK) result = sqlite3_step(mark);
+    if (result == SQLITE_ROW) format = reinterpret_cast<const char*>(sqlite3_column_text(mark, 0));
+    int code = sqlite3_extended_errcode(db_);
+    std::string message = sqlite3_errmsg(db_);
+    sqlite3_finalize(mark);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+      switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+          refuse("the repository file is busy: another process holds it locked (waited " +
+                 std::to_string(lockWait_.count()) + " ms); try again when it is done");
+        case SQLITE_CORRUPT:
+          damaged_ = true;
+          refuse("the repository file is damaged (" + message + "); it was left as it is");
+        case SQLITE_READONLY:
+          refuse(reasonOf(code));
+        default:
+          throw new RKException(GvString("Not a repository file: " + path_));
+      }
+    }
+  }
+  if (format != kFormat && format != kEarlierFormat)
+    throw new RKException(GvString("Not a repository file: " + path_));
+  checkHeader(format == kFormat);
+  if (format == kEarlierFormat) {
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    convertEarlierLayout();
+  }
+  loadNames();
+  openingCounters_ = counters();
+}
+
+// A quick check of the file as a whole: the size the header gives against the file's, and the
+// structure of the small tables every open reads. Rows are checked as they are read.
+void YvSqliteStore::checkHeader(bool currentLayout) {
+  unsigned char header[100] = {};
+  {
+    std::ifstream in(path_, std::ios::binary);
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+  }
+  auto word = [&header](int at) {
+    return (static_cast<unsigned long>(header[at]) << 24) |
+           (static_cast<unsigned long>(header[at + 1]) << 16) |
+           (static_cast<unsigned long>(header[at + 2]) << 8) | header[at + 3];
+  };
+  unsigned long pageSize = (static_cast<unsigned long>(header[16]) << 8) | header[17];
+  if (pageSize == 1) pageSize = 65536;
+  std::error_code error;
+  auto bytes = std::filesystem::file_size(path_, error);
+  // The header's page count holds only when the change counter matches the number it was valid for.
+  if (!error && pageSize != 0 && word(24) == word(92) && word(28) * pageSize != bytes) {
+    damaged_ = true;
+    refuse("the repository file is damaged (its size does not match its header); it was left as it is");
+  }
+  for (const char* table : {"meta", "names"}) {
+    if (!currentLayout && std::strcmp(table, "names") == 0) continue;
+    std::string sql = std::string("PRAGMA quick_check(") + table + ")";
+    sqlite3_stmt* check = nullptr;
+    int result = sqlite3_prepare_v2(db_, sql.c_str(), -1, &check, nullptr);
+    std::string verdict;
+    if (result == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW)
+      verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    sqlite3_finalize(check);
+    if (verdict != "ok") {
+      damaged_ = true;
+      refuse("the repository file is damaged (" +
+             (verdict.empty() ? std::string(sqlite3_errmsg(db_)) : verdict) + "); it was left as it is");
+    }
+  }
+}
+
+// A file of the earlier layout (a row for every attribute and for every relation member) is
+// rewritten once into this one, in one transaction.
+void YvSqliteStore::convertEarlierLayout() {
+  if (!readOnlyReason_.empty())
+    refuse("the repository file is in an earlier layout and cannot be converted: " + readOnlyReason_);
+  begin();
+  try {
+    for (const char* sql :
+         {"ALTER TABLE objects RENAME TO earlier_objects",
+          "ALTER TABLE attributes RENAME TO earlier_attributes",
+          "ALTER TABLE relations RENAME TO earlier_relations", "DROP INDEX IF EXISTS relations_by_target"}) {
+      if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail("Converting the repository file");
+    }
+    if (sqlite3_exec(db_, kObjectSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+      fail("Converting the repository file");
+    std::map<long long, std::string> classes;
+    {
+      Statement all(*this, "SELECT id, class FROM earlier_objects");
+      while (all.step()) classes[all.integer(0)] = all.text(1);
+    }
+    Statement objects(*this,
+                      "SELECT id, class, full_name, version, last_update FROM earlier_objects ORDER BY id");
+    Statement attributes(*this, "SELECT name, value FROM earlier_attributes WHERE object = ?1");
+    Statement relations(
+        *this, "SELECT name, target FROM earlier_relations WHERE object = ?1 ORDER BY name, position");
+    long long converted = 0;
+    while (objects.step()) {
+      YvObjectImage image;
+      image.id = objects.integer(0);
+      image.className = objects.text(1);
+      image.fullName = objects.text(2);
+      image.versionString = objects.text(3);
+      image.lastUpdate = objects.text(4);
+      image.revision = 1;
+      attributes.bind(1, image.id);
+      while (attributes.step()) image.attributes[attributes.text(0)] = attributes.text(1);
+      attributes.reset();
+      relations.bind(1, image.id);
+      while (relations.step()) {
+        auto target = classes.find(relations.integer(1));
+        if (target != classes.end())
+          image.relations[relations.text(0)].push_back({target->first, target->second});
+      }
+      relations.reset();
+      write(image);
+      ++converted;
+    }
+    objects.reset();
+    for (const char* sql :
+         {"DROP TABLE earlier_objects", "DROP TABLE earlier_attributes", "DROP TABLE earlier_relations"}) {
+      if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail("Converting the repository file");
+    }
+    Statement::Use mark(statement("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)"));
+    mark->bind(1, std::string("format")).bind(2, std::string(kFormat)).run();
+    commit();
+    openingNote_ = path_ + " was converted from the earlier repository layout (" + std::to_string(converted) +
+                   " objects)";
+  } catch (...) {
+    rollback();
+    throw;
+  }
+}
+
+// ---- names ----
+
+void YvSqliteStore::loadNames() {
+  Statement::Use all(statement("SELECT id, text FROM names"));
+  while (all->step()) {
+    names_[all->integer(0)] = all->text(1);
+    nameIds_[all->text(1)] = all->integer(0);
+  }
+}
+
+std::optional<long long> YvSqliteStore::knownNameId(const std::string& text) const {
+  auto found = nameIds_.find(text);
+  if (found == nameIds_.end()) return std::nullopt;
+  return found->second;
+}
+
+long long YvSqliteStore::nameId(const std::string& text) {
+  if (auto known = knownNameId(text)) return *known;
+  // Inside the store's transaction: another process may have added the name since we read the names.
+  {
+    Statement::Use found(statement("SELECT id FROM names WHERE text = ?1"));
+    found->bind(1, text);
+    if (found->step()) {
+      long long id = found->integer(0);
+      names_[id] = text;
+      nameIds_[text] = id;
+      return id;
+    }
+  }
+  Statement::Use add(statement("INSERT INTO names(text) VALUES(?1)"));
+  add->bind(1, text).run();
+  long long id = sqlite3_last_insert_rowid(db_);
+  names_[id] = text;
+  nameIds_[text] = id;
+  namesAddedInTransaction_.insert(text);
+  return id;
+}
+
+const std::string& YvSqliteStore::nameText(long long id) {
+  auto found = names_.find(id);
+  if (found != names_.end()) return found->second;
+  loadNames();  // another process added names since
+  found = names_.find(id);
+  if (found == names_.end()) {
+    damaged_ = true;
+    refuse("the repository file is damaged (an object names an unknown class or attribute)");
+  }
+  return found->second;
+}
+
+// ---- reading ----
+
+YvObjectImage YvSqliteStore::imageFrom(Statement& row) {
   YvObjectImage image;
-  image.id = id;
-  image.className = object.text(0);
-  image.fullName = object.text(1);
-  image.versionString = object.text(2);
-  image.lastUpdate = object.text(3);
+  image.id = row.integer(0);
+  long long classId = row.integer(1);
+  image.className = nameText(classId);
+  image.fullName = row.text(2);
+  long long versionId = row.integer(3);
+  image.versionString = nameText(versionId);
+  image.lastUpdate = row.text(4);
+  image.revision = row.integer(5);
+  std::string body = row.text(6);
 
-  Statement attributes(db_, "SELECT name, value FROM attributes WHERE object = ?1");
-  attributes.bind(1, id);
-  while (attributes.step()) image.attributes[attributes.text(0)] = attributes.text(1);
-
-  Statement relations(db_, "SELECT name, target FROM relations WHERE object = ?1 ORDER BY name, position");
-  relations.bind(1, id);
-  while (relations.step()) image.relations[relations.text(0)].push_back(relations.integer(1));
+  BodyReader reader(body);
+  for (unsigned long long count = reader.number(); reader.intact() && count > 0; --count) {
+    const std::string& name = nameText(static_cast<long long>(reader.number()));
+    image.attributes[name] = reader.text();
+  }
+  for (unsigned long long count = reader.number(); reader.intact() && count > 0; --count) {
+    auto& targets = image.relations[nameText(static_cast<long long>(reader.number()))];
+    for (unsigned long long members = reader.number(); reader.intact() && members > 0; --members) {
+      auto id = static_cast<long long>(reader.number());
+      targets.push_back({id, nameText(static_cast<long long>(reader.number()))});
+    }
+  }
+  std::size_t end = reader.position();
+  if (!reader.intact() || body.size() != end + 4 ||
+      sumAt(body, end) != checkSum(image.id, classId, image.fullName, versionId, image.lastUpdate,
+                                   image.revision, body, end)) {
+    damaged_ = true;
+    refuse("the repository file is damaged (object " + std::to_string(image.id) +
+           " does not read back as stored)");
+  }
   return image;
 }
 
-void YvSqliteStore::commit(const YvCommit& commit) {
-  execute(db_, "BEGIN IMMEDIATE");
-  try {
-    for (long long id : commit.deletes) deleteObject(id);
-    for (const YvObjectImage& image : commit.writes) writeImage(image);
-    Statement counter(db_, "INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)");
-    counter.bind(1, std::string("storeCount")).bind(2, std::to_string(commit.storeNumber)).run();
-    counter.bind(1, std::string("nextId")).bind(2, std::to_string(commit.nextId)).run();
-    // A simulated failure strikes after the writes, so the rollback really has work to undo.
-    if (commit.injectedFailure) throw new RKException(*commit.injectedFailure);
-    execute(db_, "COMMIT");
-  } catch (RKException*) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
-  storeCount_ = commit.storeNumber;
-  nextId_ = std::max(nextId_, commit.nextId);
+std::optional<YvObjectImage> YvSqliteStore::read(long long id) {
+  Statement::Use row(
+      statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id = ?1"));
+  row->bind(1, id);
+  if (!row->step()) return std::nullopt;
+  return imageFrom(*row);
 }
 
-void YvSqliteStore::writeImage(const YvObjectImage& image) {
-  Statement object(db_,
-                   "INSERT OR REPLACE INTO objects(id, class, full_name, version, last_update)"
-                   " VALUES(?1, ?2, ?3, ?4, ?5)");
-  object.bind(1, image.id).bind(2, image.className).bind(3, image.fullName).bind(4, image.versionString);
-  object.bind(5, image.lastUpdate).run();
+std::vector<YvObjectImage> YvSqliteStore::readRange(long long first, long long last) {
+  std::vector<YvObjectImage> images;
+  Statement::Use rows(
+      statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id BETWEEN "
+                "?1 AND ?2"));
+  rows->bind(1, first).bind(2, last);
+  while (rows->step()) images.push_back(imageFrom(*rows));
+  return images;
+}
 
-  Statement clearAttributes(db_, "DELETE FROM attributes WHERE object = ?1");
-  clearAttributes.bind(1, image.id).run();
-  Statement attribute(db_, "INSERT INTO attributes(object, name, value) VALUES(?1, ?2, ?3)");
-  for (const auto& [name, value] : image.attributes)
-    attribute.bind(1, image.id).bind(2, name).bind(3, value).run();
+std::vector<YvObjectImage> YvSqliteStore::readClass(const std::string& className) {
+  std::vector<YvObjectImage> images;
+  auto classId = knownNameId(className);
+  if (!classId) return images;
+  Statement::Use rows(statement(
+      "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE class = ?1"));
+  rows->bind(1, *classId);
+  while (rows->step()) images.push_back(imageFrom(*rows));
+  return images;
+}
 
-  Statement clearRelations(db_, "DELETE FROM relations WHERE object = ?1");
-  clearRelations.bind(1, image.id).run();
-  Statement relation(db_, "INSERT INTO relations(object, name, position, target) VALUES(?1, ?2, ?3, ?4)");
+std::vector<YvFoundObject> YvSqliteStore::namesOfClass(const std::string& className,
+                                                       const std::string& prefix) {
+  std::vector<YvFoundObject> found;
+  auto classId = knownNameId(className);
+  if (!classId) return found;
+  Statement::Use rows(
+      statement("SELECT id, name FROM objects WHERE class = ?1 AND name >= ?2 ORDER BY class, name"));
+  rows->bind(1, *classId).bind(2, prefix);
+  while (rows->step()) {
+    std::string name = rows->text(1);
+    if (name.compare(0, prefix.size(), prefix) != 0) break;
+    found.push_back({{rows->integer(0), className}, std::move(name)});
+  }
+  return found;
+}
+
+std::vector<YvObjectRef> YvSqliteStore::referrers(long long target, const std::string& relation) {
+  std::vector<YvObjectRef> found;
+  auto relationId = knownNameId(relation);
+  if (!relationId) return found;
+  Statement::Use rows(
+      statement("SELECT links.source, objects.class FROM links JOIN objects ON objects.id = links.source"
+                " WHERE links.target = ?1 AND links.relation = ?2"));
+  rows->bind(1, target).bind(2, *relationId);
+  while (rows->step()) found.push_back({rows->integer(0), nameText(rows->integer(1))});
+  return found;
+}
+
+YvCounters YvSqliteStore::counters() {
+  YvCounters counters;
+  Statement::Use row(
+      statement("SELECT (SELECT value FROM meta WHERE key = 'storeCount'), (SELECT value FROM meta WHERE key "
+                "= 'nextId'),"
+                " (SELECT COALESCE(MAX(id), 0) FROM objects)"));
+  if (!row->step()) return counters;
+  counters.storeCount = row->integer(0);
+  counters.nextId = std::max(row->integer(1), row->integer(2) + 1);
+  return counters;
+}
+
+// ---- writing ----
+
+void YvSqliteStore::beginReading() {
+  if (inTransaction_ || sqlite3_get_autocommit(db_) == 0) return;
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) fail("Starting to read");
+}
+
+void YvSqliteStore::endReading() noexcept {
+  if (!inTransaction_ && sqlite3_get_autocommit(db_) == 0)
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void YvSqliteStore::begin() {
+  if (damaged_) refuse("the repository file is damaged; nothing is written into it");
+  if (!readOnlyReason_.empty()) refuse(readOnlyReason_);
+  if (inTransaction_) refuse("a store is already running");
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) fail("Starting a store");
+  inTransaction_ = true;
+  namesAddedInTransaction_.clear();
+}
+
+std::optional<long long> YvSqliteStore::revisionOf(long long id) {
+  Statement::Use row(statement("SELECT revision FROM objects WHERE id = ?1"));
+  row->bind(1, id);
+  if (!row->step()) return std::nullopt;
+  return row->integer(0);
+}
+
+void YvSqliteStore::link(long long target, long long relation, long long source, bool add) {
+  Statement::Use change(
+      statement(add ? "INSERT OR IGNORE INTO links(target, relation, source) VALUES(?1, ?2, ?3)"
+                    : "DELETE FROM links WHERE target = ?1 AND relation = ?2 AND source = ?3"));
+  change->bind(1, target).bind(2, relation).bind(3, source).run();
+}
+
+void YvSqliteStore::writeRow(const YvObjectImage& image) {
+  long long classId = nameId(image.className);
+  long long versionId = nameId(image.versionString);
+  std::string body;
+  putNumber(body, image.attributes.size());
+  for (const auto& [name, value] : image.attributes) {
+    putNumber(body, static_cast<unsigned long long>(nameId(name)));
+    putText(body, value);
+  }
+  putNumber(body, image.relations.size());
   for (const auto& [name, targets] : image.relations) {
-    long long position = 1;
-    for (long long target : targets)
-      relation.bind(1, image.id).bind(2, name).bind(3, position++).bind(4, target).run();
+    putNumber(body, static_cast<unsigned long long>(nameId(name)));
+    putNumber(body, targets.size());
+    for (const YvObjectRef& target : targets) {
+      putNumber(body, static_cast<unsigned long long>(target.id));
+      putNumber(body, static_cast<unsigned long long>(nameId(target.className)));
+    }
   }
+  putSum(body, checkSum(image.id, classId, image.fullName, versionId, image.lastUpdate, image.revision, body,
+                        body.size()));
+  Statement::Use row(
+      statement("INSERT OR REPLACE INTO objects(id, class, name, version, last_update, revision, body)"
+                " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
+  row->bind(1, image.id)
+      .bind(2, classId)
+      .bind(3, image.fullName)
+      .bind(4, versionId)
+      .bind(5, image.lastUpdate);
+  row->bind(6, image.revision).bindBlob(7, body).run();
 }
 
-void YvSqliteStore::deleteObject(long long id) {
-  for (const char* sql :
-       {"DELETE FROM objects WHERE id = ?1", "DELETE FROM attributes WHERE object = ?1",
-        "DELETE FROM relations WHERE object = ?1", "DELETE FROM relations WHERE target = ?1"}) {
-    Statement statement(db_, sql);
-    statement.bind(1, id).run();
+void YvSqliteStore::write(const YvObjectImage& image) {
+  if (image.revision == 1) {
+    // Stored for the first time: it has no links yet.
+    writeRow(image);
+    for (const auto& [name, targets] : image.relations) {
+      long long relation = nameId(name);
+      for (const YvObjectRef& target : targets) link(target.id, relation, image.id, true);
+    }
+    return;
   }
+  // The links follow the change of the relations: the ones the object no longer holds go.
+  std::set<std::pair<long long, long long>> before, after;  // relation name id, target
+  if (auto old = read(image.id)) {
+    for (const auto& [name, targets] : old->relations) {
+      long long relation = nameId(name);
+      for (const YvObjectRef& target : targets) before.insert({relation, target.id});
+    }
+  }
+  for (const auto& [name, targets] : image.relations) {
+    long long relation = nameId(name);
+    for (const YvObjectRef& target : targets) after.insert({relation, target.id});
+  }
+  writeRow(image);
+  for (const auto& [relation, target] : before)
+    if (after.count({relation, target}) == 0) link(target, relation, image.id, false);
+  for (const auto& [relation, target] : after)
+    if (before.count({relation, target}) == 0) link(target, relation, image.id, true);
+}
+
+void YvSqliteStore::remove(long long id) {
+  auto image = read(id);
+  if (!image) return;
+  for (const auto& [name, targets] : image->relations) {
+    long long relation = nameId(name);
+    for (const YvObjectRef& target : targets) link(target.id, relation, id, false);
+  }
+  std::vector<std::pair<long long, long long>> holders;  // source, relation id
+  {
+    Statement::Use rows(statement("SELECT source, relation FROM links WHERE target = ?1"));
+    rows->bind(1, id);
+    while (rows->step()) holders.emplace_back(rows->integer(0), rows->integer(1));
+  }
+  for (const auto& [source, relationId] : holders) {
+    // The holder keeps its revision: taking a deleted object out of it is part of the deletion.
+    if (auto holder = read(source)) {
+      auto relation = holder->relations.find(nameText(relationId));
+      if (relation != holder->relations.end()) {
+        std::erase_if(relation->second, [id](const YvObjectRef& target) { return target.id == id; });
+        if (relation->second.empty()) holder->relations.erase(relation);
+      }
+      writeRow(*holder);
+    }
+  }
+  {
+    Statement::Use unlink(statement("DELETE FROM links WHERE target = ?1"));
+    unlink->bind(1, id).run();
+  }
+  Statement::Use row(statement("DELETE FROM objects WHERE id = ?1"));
+  row->bind(1, id).run();
+}
+
+void YvSqliteStore::setCounters(const YvCounters& counters) {
+  Statement::Use counter(statement("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)"));
+  counter->bind(1, std::string("storeCount")).bind(2, std::to_string(counters.storeCount)).run();
+  counter->bind(1, std::string("nextId")).bind(2, std::to_string(counters.nextId)).run();
+}
+
+void YvSqliteStore::commit() {
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) fail("Ending a store");
+  inTransaction_ = false;
+  namesAddedInTransaction_.clear();
+}
+
+void YvSqliteStore::rollback() noexcept {
+  if (!inTransaction_) return;
+  inTransaction_ = false;
+  if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  // Names given out inside the transaction are gone with it.
+  for (const std::string& text : namesAddedInTransaction_) {
+    auto found = nameIds_.find(text);
+    if (found == nameIds_.end()) continue;
+    names_.erase(found->second);
+    nameIds_.erase(found);
+  }
+  namesAddedInTransaction_.clear();
 }

@@ -1,9 +1,20 @@
 #pragma once
-// The backing store of a repository file: an SQLite database with our format mark. Every statement
-// binds its values; no SQL text is ever built from data.
+// The backing store of a repository file: an SQLite database with our format mark, one row a
+// repository object (its attributes and relations packed in one checked field), an index by class and
+// full name and one of who refers to whom, so that a table is read on its own. Every statement binds
+// its values; no SQL text is ever built from data. Statements are prepared once per connection.
+//
+// Opening tells a file that is not ours from one another process holds locked (waited for, then
+// refused), one a crash left with a journal (rolled back, then opened) and a damaged one (refused and
+// left as it is). A file in the earlier layout is converted once. A read-only file, or one in a
+// read-only folder, opens for reading; its stores fail and say why.
 
+#include <chrono>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
 
 #include "repository/YvStoreBackend.h"
 
@@ -11,32 +22,71 @@ struct sqlite3;
 
 class YvSqliteStore : public YvStoreBackend {
  public:
-  // Opens a repository file or creates it when the path does not exist. An existing file that is not
-  // a repository file of ours is refused with RKException* and left untouched.
-  static std::unique_ptr<YvSqliteStore> open(const std::string& path);
+  // Opens a repository file or creates it when the path does not exist; waits at most `lockWait` for
+  // a lock another process holds. Refuses with RKException*, leaving the file untouched, a file that
+  // is not ours, a busy one and a damaged one.
+  static std::unique_ptr<YvSqliteStore> open(const std::string& path, std::chrono::milliseconds lockWait);
   ~YvSqliteStore() override;
   YvSqliteStore(const YvSqliteStore&) = delete;
   YvSqliteStore& operator=(const YvSqliteStore&) = delete;
 
-  std::vector<YvObjectImage> loadAll() override;
   std::optional<YvObjectImage> read(long long id) override;
-  void commit(const YvCommit& commit) override;
-  long long storeCount() const override { return storeCount_; }
-  long long nextId() const override { return nextId_; }
+  std::vector<YvObjectImage> readRange(long long first, long long last) override;
+  std::vector<YvObjectImage> readClass(const std::string& className) override;
+  std::vector<YvFoundObject> namesOfClass(const std::string& className, const std::string& prefix) override;
+  std::vector<YvObjectRef> referrers(long long target, const std::string& relation) override;
+  YvCounters counters() override;
+  YvCounters openingCounters() override { return openingCounters_; }
+
+  void beginReading() override;
+  void endReading() noexcept override;
+  void begin() override;
+  std::optional<long long> revisionOf(long long id) override;
+  void write(const YvObjectImage& image) override;
+  void remove(long long id) override;
+  void setCounters(const YvCounters& counters) override;
+  void commit() override;
+  void rollback() noexcept override;
+
   bool isFile() const override { return true; }
   const std::string& path() const { return path_; }
+  void setLockWait(std::chrono::milliseconds wait);
+  // What opening did that the person should hear of (a conversion of an earlier layout), or empty.
+  const std::string& openingNote() const { return openingNote_; }
 
-  // The text that marks a file as ours (meta key "format").
-  static constexpr const char* kFormat = "qdrum-repository 1";
+  // The texts that mark a file as ours (meta key "format"): the layout of now and the earlier one.
+  static constexpr const char* kFormat = "qdrum-repository 2";
+  static constexpr const char* kEarlierFormat = "qdrum-repository 1";
+
+  class Statement;
 
  private:
   YvSqliteStore(sqlite3* db, std::string path);
-  void readCounters();
-  void writeImage(const YvObjectImage& image);
-  void deleteObject(long long id);
+  Statement& statement(const char* sql);
+  [[noreturn]] void fail(const std::string& what);
+  [[noreturn]] void refuse(const std::string& reason);
+  void create();
+  void inspect();
+  void checkHeader(bool currentLayout);
+  void convertEarlierLayout();
+  void loadNames();
+  long long nameId(const std::string& text);
+  const std::string& nameText(long long id);
+  std::optional<long long> knownNameId(const std::string& text) const;
+  YvObjectImage imageFrom(Statement& row);
+  void writeRow(const YvObjectImage& image);
+  void link(long long target, long long relation, long long source, bool add);
 
   sqlite3* db_;
   std::string path_;
-  long long storeCount_ = 0;
-  long long nextId_ = 1;
+  std::chrono::milliseconds lockWait_{0};
+  std::string readOnlyReason_;  // why stores cannot write here; empty when they can
+  bool damaged_ = false;
+  bool inTransaction_ = false;
+  std::string openingNote_;
+  YvCounters openingCounters_;
+  std::map<const char*, std::unique_ptr<Statement>> statements_;
+  std::unordered_map<std::string, long long> nameIds_;
+  std::unordered_map<long long, std::string> names_;
+  std::set<std::string> namesAddedInTransaction_;
 };

@@ -1,31 +1,59 @@
 #pragma once
-// Where a repository keeps what was stored: in memory, or in a file. A commit is all or nothing.
+// Where a repository keeps what was stored: in memory, or in a file. The repository reads objects on
+// demand through the look-ups below and writes in transactions: `begin` takes the store's write lock
+// (waiting a bounded time for another process to let go of it), the counters and revisions read
+// inside are those of the store as it is now, and `commit` makes everything written since `begin`
+// visible at once, or nothing when it fails. Failures are RKException*.
 
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "gavel/GvString.h"
 #include "repository/YvObjectImage.h"
 
-// One store: the objects to write, the objects to delete (their relations from other objects go
-// with them), the new counters, and a failure to simulate inside the transaction.
-struct YvCommit {
-  std::vector<YvObjectImage> writes;
-  std::vector<long long> deletes;
-  long long storeNumber = 0;
-  long long nextId = 0;
-  std::optional<GvString> injectedFailure;
+// The store-wide counters: how many stores were made, and the first object id nobody was given.
+struct YvCounters {
+  long long storeCount = 0;
+  long long nextId = 1;
+};
+
+// An object's id and class, with its full name where the look-up gives it.
+struct YvFoundObject {
+  YvObjectRef ref;
+  std::string fullName;
 };
 
 class YvStoreBackend {
  public:
   virtual ~YvStoreBackend() = default;
 
-  virtual std::vector<YvObjectImage> loadAll() = 0;
   virtual std::optional<YvObjectImage> read(long long id) = 0;
-  // Throws RKException* and changes nothing when any part fails.
-  virtual void commit(const YvCommit& commit) = 0;
-  virtual long long storeCount() const = 0;
-  virtual long long nextId() const = 0;
+  // The stored objects whose ids lie in [first, last], in id order (a run of related objects is
+  // mostly made in one go, so one read brings them all).
+  virtual std::vector<YvObjectImage> readRange(long long first, long long last) = 0;
+  virtual std::vector<YvObjectImage> readClass(const std::string& className) = 0;
+  // Objects of a class whose full name starts with `prefix` (all of the class for an empty prefix).
+  virtual std::vector<YvFoundObject> namesOfClass(const std::string& className,
+                                                  const std::string& prefix) = 0;
+  // The objects whose `relation` holds `target`.
+  virtual std::vector<YvObjectRef> referrers(long long target, const std::string& relation) = 0;
+  virtual YvCounters counters() = 0;
+  // The counters as they were when the store was opened.
+  virtual YvCounters openingCounters() { return counters(); }
+
+  // Reads between these see one state of the store; another process cannot store meanwhile.
+  virtual void beginReading() {}
+  virtual void endReading() noexcept {}
+
+  virtual void begin() = 0;
+  // The revision the store holds of an object, inside a transaction; none when it holds no such object.
+  virtual std::optional<long long> revisionOf(long long id) = 0;
+  virtual void write(const YvObjectImage& image) = 0;
+  // Deletes the object and takes it out of the relations of every object that holds it.
+  virtual void remove(long long id) = 0;
+  virtual void setCounters(const YvCounters& counters) = 0;
+  virtual void commit() = 0;
+  virtual void rollback() noexcept = 0;
+
   virtual bool isFile() const = 0;
 };

@@ -1,8 +1,11 @@
 #include "services/HVStoreProgressIndicator.h"
 
+#include <exception>
+
 #include "gavel/GvReset.h"
 #include "repository/RKException.h"
 #include "repository/YvRepository.h"
+#include "services/HVException.h"
 #include "services/HVPIMessageHandler.h"
 
 namespace {
@@ -48,16 +51,29 @@ bool HVStoreProgressIndicator::defaultProcedure(GvEvent& event) {
 
 void HVStoreProgressIndicator::run() {
   auto result = std::make_unique<PIStoreResult>();
+  std::vector<YvHalvernObject*> roots;
   for (const PIObject& item : objects_) {
-    if (!item.object) continue;
-    try {
-      YvRepository::current().store(item.object);
-    } catch (RKException* failure) {
-      result->failed = true;
-      result->text = failure->getText();
-      delete failure;
-      break;
-    }
+    if (item.object) roots.push_back(item.object);
+  }
+  // Whatever goes wrong ends as a failed store: the repository has rolled its transaction back.
+  try {
+    if (!roots.empty()) YvRepository::current().store(roots);
+  } catch (RKException* failure) {
+    std::unique_ptr<RKException> owned(failure);
+    result->failed = true;
+    result->text = owned->getText();
+  } catch (const HVException& failure) {
+    result->failed = true;
+    result->text = failure.getUserMessage();
+  } catch (const GvException& failure) {
+    result->failed = true;
+    result->text = failure.textCount() != 0 ? failure.text(0) : GvString(failure.name());
+  } catch (const std::exception& failure) {
+    result->failed = true;
+    result->text = failure.what();
+  } catch (...) {
+    result->failed = true;
+    result->text = "The store failed for a reason the repository did not give";
   }
   Record& record = records()[record_ - 1];
   record.finished = true;

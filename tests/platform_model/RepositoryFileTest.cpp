@@ -5,35 +5,15 @@
 
 #include <memory>
 
-#include "support/TempFile.h"
 #include "model/ZEMPDDSystem.h"
 #include "repository/RKException.h"
 #include "repository/YvRColumnDefinition.h"
 #include "repository/YvRTRDTable.h"
+#include "support/RepositoryChecks.h"
 #include "support/SampleRepository.h"
+#include "support/TempFile.h"
 
 namespace {
-// Runs `call`, expects it to throw RKException*, and answers its text.
-template <class Call>
-GvString repositoryFailure(Call call) {
-  try {
-    call();
-  } catch (RKException* failure) {
-    std::unique_ptr<RKException> owned(failure);
-    return owned->getText();
-  }
-  ADD_FAILURE() << "no RKException was thrown";
-  return GvString();
-}
-
-std::vector<GvString> columnNames(const ZEMTable& table) {
-  std::vector<GvString> names;
-  ZEMPDOList<ZEMColumn> columns = table.get_Columns();
-  for (ZEMColumn* column = columns.first(); column; column = columns.next())
-    names.push_back(column->get_SQLIdentifier());
-  return names;
-}
-
 // The table of that name in the current repository (a null handle when there is none).
 ZEMTable lookup(const GvString& name, const GvString& collection = "SYSADM",
                 const GvString& system = "PRODSYS") {
@@ -243,4 +223,206 @@ TEST_F(RepositoryFile, RetrieveThrowsAwayChangesOfTheStoredTree) {
   EXPECT_TRUE(added.isNull());      // the never-stored column is gone
   EXPECT_TRUE(repository.pendingDeletions().empty());
   EXPECT_FALSE(object->isChanged());
+}
+
+TEST_F(RepositoryFile, OpeningReadsOnlyWhatIsAskedFor) {
+  {
+    SampleRepository sample(file.path());
+    for (const char* name : {"DEPT", "EMPLOYEE", "PROJECT"})
+      sample.table(name, {{"C1"}, {"C2"}, {"C3"}, {"C4"}, {"C5"}, {"C6"}, {"C7"}, {"C8"}});
+  }
+  reopen();
+  YvRepository& repository = YvRepository::current();
+  EXPECT_EQ(repository.objectsRead(), 0u);
+  ZEMTable dept = lookup("DEPT");
+  EXPECT_EQ(columnNames(dept).size(), 8u);
+  // The collection, the table, its definition and its eight columns; no other table.
+  EXPECT_EQ(repository.objectsRead(), 11u);
+  EXPECT_EQ(repository.objectsOfClass(YvRTRDTable::kClassName).size(), 3u);
+  EXPECT_EQ(repository.objectsRead(), 13u) << "listing tables reads the tables, not their columns";
+}
+
+// Look-ups read the file's indexes and what changed in memory since: they answer as if everything
+// had been read.
+TEST_F(RepositoryFile, LookUpsSeeTheFileAndTheChangesInMemory) {
+  {
+    SampleRepository sample(file.path());
+    ZEMTable dept = sample.table("DEPT", {{"DEPTNO"}});
+    sample.table("EMPLOYEE", {{"EMPNO"}});
+    sample.table("EMPACT", {{"EMPNO"}});
+    sample.index(dept, "DEPTIX", {"DEPTNO"});
+  }
+  reopen();
+  YvRepository& repository = YvRepository::current();
+  auto names = [&](const GvString& pattern) {
+    std::vector<GvString> found;
+    auto matches = repository.searchByName(YvRTRDTable::kClassName, pattern);
+    for (std::size_t i = 1; i <= matches->count(); ++i)
+      found.push_back(matches->elementAtPosition(i)->getFullName());
+    return found;
+  };
+  EXPECT_EQ(names("SYSADM.EMP%"), (std::vector<GvString>{"SYSADM.EMPLOYEE", "SYSADM.EMPACT"}));
+
+  // Read, then renamed in memory; a new table; a deleted one.
+  ZEMTable employee = lookup("EMPLOYEE");
+  employee.set_FullName("", "STAFF", "", "");
+  ZEMAuthorizationID collection;
+  lookup("DEPT").get_AuthID(collection);
+  ZEMTable fresh(ZEMTableUOName("", "EMPNEW", "", "", "", "", "SYSADM", "PRODSYS"), collection);
+  lookup("EMPACT").deleteFromModel();
+  EXPECT_EQ(names("SYSADM.EMP%"), (std::vector<GvString>{"SYSADM.EMPNEW"}));
+  EXPECT_EQ(names("%STAFF"), (std::vector<GvString>{"SYSADM.STAFF"}));
+  EXPECT_EQ(repository.objectsNamed(YvRTRDTable::kClassName, "SYSADM.EMPLOYEE").size(), 0u);
+  EXPECT_EQ(repository.objectsOfClass(YvRTRDTable::kClassName).size(), 3u);
+
+  std::vector<YvHalvernObject*> inCollection =
+      repository.referrersOf(collection.getCacheObject(), YvRTRDTable::kInCollection);
+  EXPECT_EQ(inCollection.size(), 3u);
+  EXPECT_EQ(inCollection.back(), fresh.getCacheObject()) << "in creation order";
+
+  // A referrer that was never read (the index) and one made in memory.
+  ZEMColumn deptNo = SampleRepository::column(lookup("DEPT"), "DEPTNO");
+  EXPECT_TRUE(deptNo.isIndexColumn());
+  ZEMTable dept = lookup("DEPT");
+  ZEMIndex second("DEPTIX2", dept);
+  second.addColumn(deptNo);
+  EXPECT_EQ(repository.referrersOf(deptNo.getCacheObject(), "pHasIndexColumns").size(), 2u);
+  second.removeColumn(deptNo);
+  lookup("DEPT").get_ListOfIndexes().first()->removeColumn(deptNo);
+  EXPECT_FALSE(deptNo.isIndexColumn());
+  // The file's index of referrers follows what was stored.
+  YvRepository::current().store(lookup("DEPT").getCacheObject());
+  reopen();
+  EXPECT_FALSE(SampleRepository::column(lookup("DEPT"), "DEPTNO").isIndexColumn());
+}
+
+TEST_F(RepositoryFile, SeveralRootsAreStoredInOneTransaction) {
+  {
+    SampleRepository sample(file.path());
+    sample.collection();
+  }
+  reopen();
+  ZEMAuthorizationID collection;
+  {
+    std::unique_ptr<ZEMAuthorizationID> found{ZEMAuthorizationID::retrieveByFullName("SYSADM", "PRODSYS")};
+    collection = *found;
+  }
+  std::vector<YvHalvernObject*> roots;
+  for (const char* name : {"T1", "T2", "T3"}) {
+    ZEMTable table(ZEMTableUOName("", name, "", "", "", "", "SYSADM", "PRODSYS"), collection);
+    ZEMColumn column("C1", table);
+    roots.push_back(table.getCacheObject());
+  }
+  std::string bytes = file.contents();
+  // The failure strikes after every table was written: the last one is refused, and so are all.
+  YvRepository::current().failNext(YvRepository::Operation::store, "refused");
+  repositoryFailure([&] { YvRepository::current().store(roots); });
+  EXPECT_EQ(file.contents(), bytes);
+
+  YvRepository::current().store(roots);
+  reopen();
+  for (const char* name : {"T1", "T2", "T3"}) {
+    SCOPED_TRACE(name);
+    ZEMTable table = lookup(name);
+    ASSERT_FALSE(table.isNull());
+    EXPECT_EQ(columnNames(table), std::vector<GvString>{"C1"});
+    EXPECT_EQ(table.get_LastUpdate(), lookup("T1").get_LastUpdate()) << "one store";
+  }
+}
+
+// Deletions go to the delete log bound when they are made; a store performs only its own.
+TEST_F(RepositoryFile, StoreCarriesOnlyTheDeletionsOfItsOwnDeleteLog) {
+  {
+    SampleRepository sample(file.path());
+    sample.table("DEPT", {{"DEPTNO"}, {"MGRNO"}});
+    sample.table("PROJECT", {{"PROJNO"}});
+    sample.table("ACT", {{"ACTNO"}});
+  }
+  reopen();
+  YvRepository& repository = YvRepository::current();
+  ZEMTable dept = lookup("DEPT");
+  ZEMTable project = lookup("PROJECT");
+
+  ZEMPDDSystem::set_deleteLog(dept.getCacheObject());
+  dept.removeColumn(SampleRepository::column(dept, "MGRNO"));
+  ZEMPDDSystem::set_deleteLog(project.getCacheObject());
+  EXPECT_TRUE(ZEMPDDSystem::get_deleteLog().pendingDeletions.empty());
+  ZEMColumn added("PROJNAME", project);
+  repository.store(project.getCacheObject());
+  ZEMPDDSystem::free_deleteLog();
+
+  {
+    auto stored = YvRepository::openFile(file.path());
+    auto found = stored->objectsNamed(YvRColumnDefinition::kClassName, "MGRNO");
+    EXPECT_EQ(found.size(), 1u) << "DEPT's deletion waits for DEPT's store";
+  }
+  repository.store(dept.getCacheObject());
+  EXPECT_TRUE(repository.pendingDeletions().empty());
+
+  // A table deleted, and a new one its log is handed to: the new table's store takes the old one away.
+  ZEMTable act = lookup("ACT");
+  YvHalvernObject* deleted = act.getCacheObject();
+  ZEMAuthorizationID collection;
+  act.get_AuthID(collection);
+  ZEMPDDSystem::set_deleteLog(deleted);
+  act.deleteFromModel();
+  ZEMTable activity(ZEMTableUOName("", "ACTIVITY", "", "", "", "", "SYSADM", "PRODSYS"), collection);
+  ZEMPDDSystem::set_deleteLog(activity.getCacheObject());
+  repository.handOverDeleteLog(deleted, activity.getCacheObject());
+  ZEMColumn column("ACTKWD", activity);
+  repository.store(activity.getCacheObject());
+  ZEMPDDSystem::free_deleteLog();
+
+  reopen();
+  EXPECT_EQ(columnNames(lookup("DEPT")), std::vector<GvString>{"DEPTNO"});
+  EXPECT_EQ(columnNames(lookup("PROJECT")), (std::vector<GvString>{"PROJNO", "PROJNAME"}));
+  EXPECT_TRUE(YvRepository::current().objectsNamed(YvRTRDTable::kClassName, "SYSADM.ACT").empty());
+  EXPECT_EQ(columnNames(lookup("ACTIVITY")), std::vector<GvString>{"ACTKWD"});
+}
+
+TEST_F(RepositoryFile, FileOfTheEarlierLayoutIsConvertedOnce) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.path().c_str(), &db), SQLITE_OK);
+  const char* earlier =
+      "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+      "CREATE TABLE objects(id INTEGER PRIMARY KEY, class TEXT NOT NULL, full_name TEXT NOT NULL,"
+      " version TEXT NOT NULL, last_update TEXT NOT NULL);"
+      "CREATE TABLE attributes(object INTEGER NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,"
+      " PRIMARY KEY(object, name));"
+      "CREATE TABLE relations(object INTEGER NOT NULL, name TEXT NOT NULL, position INTEGER NOT NULL,"
+      " target INTEGER NOT NULL, PRIMARY KEY(object, name, position));"
+      "CREATE INDEX relations_by_target ON relations(target);"
+      "INSERT INTO meta VALUES('format', 'qdrum-repository 1'), ('storeCount', '3'), ('nextId', '6');"
+      "INSERT INTO objects VALUES(1, 'HalvernRDBSystem', 'PRODSYS', 'QDR:R1:MAIN', '1'),"
+      " (2, 'HalvernRCollection', 'SYSADM', 'QDR:R1:MAIN', '2'), (3, 'HalvernTRDTable', 'SYSADM.DEPT', "
+      "'QDR:R1:MAIN', '3'),"
+      " (4, 'HalvernPersistentRelDef', 'SYSADM.DEPT', 'QDR:R1:MAIN', '3'),"
+      " (5, 'HalvernColumnDefinition', 'DEPTNO', 'QDR:R1:MAIN', '3');"
+      "INSERT INTO attributes VALUES(1, 'name', 'PRODSYS'), (1, 'version', '258'), (2, 'name', 'SYSADM'),"
+      " (3, 'name', 'DEPT'), (3, 'qualifier', 'SYSADM'), (3, 'prefix', ''), (3, 'variation', ''),"
+      " (3, 'revision', ''), (3, 'annotationText', 'departments'), (5, 'columnName', 'DEPTNO'), (5, "
+      "'dataType', '5'),"
+      " (2, 'prefix', ''), (2, 'variation', ''), (2, 'revision', '');"
+      "INSERT INTO relations VALUES(2, 'pOnSystem', 1, 1), (3, 'pInCollection', 1, 2), (3, "
+      "'pHasTDefinition', 1, 4),"
+      " (4, 'pHasColumns', 1, 5);";
+  ASSERT_EQ(sqlite3_exec(db, earlier, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+
+  reopen();
+  EXPECT_TRUE(YvRepository::current().openingNote().includes("converted"));
+  ZEMTable dept = lookup("DEPT");
+  ASSERT_FALSE(dept.isNull());
+  EXPECT_EQ(dept.get_AnnotationText(), "departments");
+  EXPECT_EQ(dept.get_LastUpdate(), "3");
+  EXPECT_EQ(dept.get_RDBSystem().get_Version(), 258);
+  EXPECT_EQ(columnNames(dept), std::vector<GvString>{"DEPTNO"});
+  EXPECT_EQ(SampleRepository::column(dept, "DEPTNO").get_Type(), 5);
+
+  dept.set_Component("HR");
+  YvRepository::current().store(dept.getCacheObject());
+  reopen();
+  EXPECT_TRUE(YvRepository::current().openingNote().isEmpty()) << "converted once";
+  EXPECT_EQ(lookup("DEPT").get_Component(), "HR");
+  EXPECT_EQ(lookup("DEPT").get_LastUpdate(), "4");
 }

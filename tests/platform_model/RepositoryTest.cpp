@@ -161,3 +161,37 @@ TEST(YvRepository, CacheDumpDescribesTheObjectTree) {
   EXPECT_TRUE(mentions("\"PRODSYS\""));
   EXPECT_EQ(sample.repository().describeCacheFor("NOSUCH").size(), 1u);
 }
+
+// Long relations answer positions from an index of their own; it follows every change.
+TEST(YvRepository, PositionsInALongRelationFollowItsChanges) {
+  SampleRepository sample;
+  YvRepository& repository = sample.repository();
+  YvHalvernObject* owner = repository.create("Owner", "QDR:R1:MAIN");
+  std::vector<YvHalvernObject*> members;
+  for (int i = 0; i < 40; ++i) {
+    members.push_back(repository.create("Member", "QDR:R1:MAIN"));
+    owner->addRelated("pHas", members.back());
+  }
+  auto expectOrder = [&](const std::vector<YvHalvernObject*>& order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(owner->positionInRelation("pHas", order[i]), i + 1);
+      EXPECT_EQ(owner->nextRelated("pHas", order[i]), i + 1 < order.size() ? order[i + 1] : nullptr);
+    }
+  };
+  expectOrder(members);
+
+  YvHalvernObject* moved = members[30];
+  owner->removeRelated("pHas", moved);
+  owner->insertRelated("pHas", 1, moved);
+  members.erase(members.begin() + 30);
+  members.insert(members.begin(), moved);
+  expectOrder(members);
+
+  repository.deleteFromModel(members[5]);
+  members.erase(members.begin() + 5);
+  expectOrder(members);
+  EXPECT_EQ(owner->positionInRelation("pHas", moved), 1u);
+  owner->setOnlyRelated("pHas", moved);
+  EXPECT_EQ(owner->positionInRelation("pHas", members[1]), 0u);
+}

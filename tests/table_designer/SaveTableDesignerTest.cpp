@@ -141,6 +141,10 @@ TEST_F(SaveTableDesignerTest, FailedStoreShowsTheWindowAgainAndLosesNothing) {
   rename(designer, "STAFF");
   stored.repository().failNext(YvRepository::Operation::store, "the disk is full");
   expectSaveOptions();
+  driver.expectBox("QDR0002E")
+      .withInserts({"SYSADM.STAFF", "the disk is full"})
+      .withTitle(28002)
+      .withOwner(handle);
   pressPad(designer, QdrumtnwWin::okButton);
 
   EXPECT_TRUE(designer.isVisible());
@@ -443,6 +447,7 @@ TEST_F(SaveTableDesignerTest, AdoptedTableThatWasNeverStoredGoesWithTheWindow) {
   EXPECT_EQ(designer.table(), adopted);
   sample.repository().failNext(YvRepository::Operation::store, "offline");
   expectSaveOptions();
+  driver.expectBox("QDR0002E").withInserts({"SYSADM.NEWTABLE", "offline"});
   pressPad(designer, QdrumtnwWin::okButton);
   EXPECT_TRUE(designer.isVisible()) << "the store failed";
   pressPad(designer, QdrumtnwWin::cancelButton);

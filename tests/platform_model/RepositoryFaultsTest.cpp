@@ -1,0 +1,276 @@
+// The repository file under the faults a user's machine gives: a lock another process holds, a
+// read-only file or folder, a second writer, a journal a crash left, damaged pages.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "model/ZEMPDDSystem.h"
+#include "repository/RKException.h"
+#include "repository/YvRColumnDefinition.h"
+#include "repository/YvRTRDTable.h"
+#include "support/RepositoryChecks.h"
+#include "support/SampleRepository.h"
+#include "support/TempFile.h"
+
+namespace {
+using namespace std::chrono_literals;
+
+ZEMTable lookup(const GvString& name) {
+  std::unique_ptr<ZEMTable> found{
+      ZEMTable::retrieveByName(ZEMTableUOName("", name, "", "", "", "", "SYSADM", "PRODSYS"))};
+  return found ? *found : ZEMTable();
+}
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A second process's connection to the file.
+class OtherProcess {
+ public:
+  explicit OtherProcess(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+  ~OtherProcess() { sqlite3_close(db_); }
+  OtherProcess(const OtherProcess&) = delete;
+  OtherProcess& operator=(const OtherProcess&) = delete;
+  void run(const char* sql) {
+    ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// Everything a repository file holds, as text: what the model reads of every object.
+std::string everything(YvRepository& repository) {
+  std::string text;
+  for (const char* className : {"HalvernRDBSystem", "HalvernRCollection", "HalvernTRDTable",
+                                "HalvernPersistentRelDef", "HalvernColumnDefinition", "HalvernTRDIndex"}) {
+    for (YvHalvernObject* object : repository.objectsOfClass(className)) {
+      text += object->getRepositoryKey().getKey().str() + " " + object->getFullName().str() + " " +
+              object->lastUpdate().str() + "\n";
+      for (const auto& [name, value] : object->attributes()) text += "  " + name + "=" + value + "\n";
+      for (const auto& [name, targets] : object->relations()) {
+        text += "  " + name + ":";
+        for (const YvHalvernObject* target : targets) text += " " + target->getFullName().str();
+        text += "\n";
+      }
+    }
+  }
+  return text;
+}
+
+class RepositoryFaults : public testing::Test {
+ protected:
+  void TearDown() override { YvRepository::resetCurrent(); }
+  // A file with three small tables; the sample's repository stays current.
+  void makeFile(const std::string& path, int tables = 3) {
+    SampleRepository sample(path);
+    for (int i = 1; i <= tables; ++i)
+      sample.table("T" + std::to_string(i), {{"C1"}, {"C2", ZEMColumnEnum::VARCHAR, 20}, {"C3"}});
+    ZEMTable first = lookup("T1");
+    sample.index(first, "T1IX", {"C1"});
+  }
+  void reopen(std::chrono::milliseconds lockWait = 100ms) {
+    YvRepository::setCurrent(YvRepository::openFile(file.path(), lockWait));
+  }
+
+  TempFile file;
+};
+}  // namespace
+
+TEST_F(RepositoryFaults, StoreWaitsForALockThenFailsAndWorksOnceItIsGone) {
+  makeFile(file.path());
+  reopen();
+  ZEMTable table = lookup("T1");
+  ZEMColumn added("C4", table);
+  OtherProcess other(file.path());
+  other.run("BEGIN IMMEDIATE");
+  std::string bytes = file.contents();
+
+  GvString reason = repositoryFailure([&] { YvRepository::current().store(table.getCacheObject()); });
+  EXPECT_TRUE(reason.includes("locked by another process")) << reason;
+  EXPECT_TRUE(file.contents() == bytes);
+  EXPECT_TRUE(added.getCacheObject()->isChanged() || !added.getCacheObject()->isStored())
+      << "the edit is kept";
+
+  other.run("ROLLBACK");
+  YvRepository::current().store(table.getCacheObject());
+  reopen();
+  EXPECT_EQ(columnNames(lookup("T1")), (std::vector<GvString>{"C1", "C2", "C3", "C4"}));
+}
+
+TEST_F(RepositoryFaults, ReadOnlyFileOrFolderOpensForReadingAndItsStoresSayWhy) {
+  TempFile folderName;
+  std::filesystem::path folder = folderName.path() + ".d";
+  std::filesystem::create_directory(folder);
+  std::string inFolder = (folder / "repository.qdr").string();
+  makeFile(file.path());
+  makeFile(inFolder);
+  YvRepository::resetCurrent();
+  struct Case {
+    std::string path;
+    std::string locked;
+    const char* reason;
+  } cases[] = {{file.path(), file.path(), "the repository file is read-only"},
+               {inFolder, folder.string(), "the folder of the repository file is read-only"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    struct stat before {};
+    ::stat(c.locked.c_str(), &before);
+    ::chmod(c.locked.c_str(), before.st_mode & ~0222);
+    {
+      YvRepository::setCurrent(YvRepository::openFile(c.path, 100ms));
+      ZEMTable table = lookup("T2");
+      ASSERT_FALSE(table.isNull());
+      EXPECT_EQ(columnNames(table).size(), 3u);
+      table.set_Component("CHANGED");
+      GvString reason = repositoryFailure([&] { YvRepository::current().store(table.getCacheObject()); });
+      EXPECT_TRUE(reason.includes(c.reason)) << reason;
+      EXPECT_EQ(table.get_Component(), "CHANGED");
+      YvRepository::resetCurrent();
+    }
+    ::chmod(c.locked.c_str(), before.st_mode);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// Two repository objects on one file stand for two processes.
+TEST_F(RepositoryFaults, SecondWriterIsRefusedAndTheCountersStayRight) {
+  makeFile(file.path());
+  YvRepository::resetCurrent();
+  auto first = YvRepository::openFile(file.path(), 100ms);
+  auto second = YvRepository::openFile(file.path(), 100ms);
+  long long stores = first->storeCount();
+  auto tableIn = [](YvRepository& repository, const char* name) {
+    return repository.objectsNamed(YvRTRDTable::kClassName, GvString("SYSADM.") + name).front();
+  };
+  // Both read T1 (and the second T2), then each adds a column: the new columns get the same id.
+  YvHalvernObject* firstT1 = tableIn(*first, "T1");
+  YvHalvernObject* secondT1 = tableIn(*second, "T1");
+  YvHalvernObject* secondT2 = tableIn(*second, "T2");
+  EXPECT_EQ(secondT1->attributeText("component"), "");
+  firstT1->setAttribute("component", "FIRST");
+  YvHalvernObject* firstColumn = first->create(YvRColumnDefinition::kClassName, firstT1->versionString());
+  static_cast<YvRColumnDefinition*>(firstColumn)->_set_columnName("FROMFIRST");
+  firstT1->addRelated("pExtraColumn", firstColumn);
+  YvHalvernObject* secondColumn = second->create(YvRColumnDefinition::kClassName, secondT2->versionString());
+  static_cast<YvRColumnDefinition*>(secondColumn)->_set_columnName("FROMSECOND");
+  secondT2->addRelated("pExtraColumn", secondColumn);
+  EXPECT_EQ(firstColumn->id(), secondColumn->id());
+
+  first->store(firstT1);
+  secondT1->setAttribute("component", "SECOND");
+  std::string bytes = bytesOf(file.path());
+  GvString refusal = repositoryFailure([&] {
+    second->store(std::vector<YvHalvernObject*>{secondT2, secondT1});
+  });
+  EXPECT_TRUE(refusal.includes("SYSADM.T1") && refusal.includes("changed by another process")) << refusal;
+  EXPECT_TRUE(bytesOf(file.path()) == bytes) << "nothing of that store is written, not even T2";
+
+  second->store(secondT2);
+  EXPECT_NE(secondColumn->id(), firstColumn->id()) << "the second writer's new column took a free id";
+  EXPECT_EQ(secondT2->lastUpdate(), GvString::number(stores + 2));
+
+  auto fresh = YvRepository::openFile(file.path());
+  EXPECT_EQ(fresh->storeCount(), stores + 2);
+  EXPECT_EQ(tableIn(*fresh, "T1")->attributeText("component"), "FIRST");
+  EXPECT_EQ(tableIn(*fresh, "T1")->firstRelated("pExtraColumn")->getFullName(), "FROMFIRST");
+  EXPECT_EQ(tableIn(*fresh, "T2")->firstRelated("pExtraColumn")->getFullName(), "FROMSECOND");
+}
+
+TEST_F(RepositoryFaults, FileABusyProcessHoldsIsWaitedForThenRefused) {
+  makeFile(file.path());
+  YvRepository::resetCurrent();
+  OtherProcess other(file.path());
+  other.run("BEGIN EXCLUSIVE");
+  GvString reason = repositoryFailure([&] { YvRepository::openFile(file.path(), 100ms); });
+  EXPECT_TRUE(reason.includes("busy")) << reason;
+  other.run("ROLLBACK");
+  reopen();
+  EXPECT_FALSE(lookup("T1").isNull());
+}
+
+// A store killed half-way leaves the file mixed and its journal beside it, as SQLite leaves them.
+TEST_F(RepositoryFaults, JournalOfAKilledStoreIsRolledBackOnOpen) {
+  makeFile(file.path(), 60);
+  YvRepository::resetCurrent();
+  std::string before;
+  {
+    YvRepository::setCurrent(YvRepository::openFile(file.path()));
+    before = everything(YvRepository::current());
+    YvRepository::resetCurrent();
+  }
+  TempFile crashed;
+  {
+    OtherProcess killed(file.path());
+    // A small cache makes the store write pages into the file before it commits.
+    killed.run("PRAGMA cache_size = 2; BEGIN IMMEDIATE; UPDATE objects SET name = name || ' (half stored)';");
+    std::filesystem::copy_file(file.path(), crashed.path());
+    std::filesystem::copy_file(file.path() + "-journal", crashed.path() + "-journal");
+    killed.run("ROLLBACK");
+  }
+  ASSERT_TRUE(bytesOf(crashed.path()) != bytesOf(file.path())) << "the copy is a mixed file";
+
+  YvRepository::setCurrent(YvRepository::openFile(crashed.path()));
+  EXPECT_EQ(everything(YvRepository::current()), before);
+  EXPECT_FALSE(std::filesystem::exists(crashed.path() + "-journal"));
+  ZEMTable table = lookup("T7");
+  table.set_Component("AFTER");
+  YvRepository::current().store(table.getCacheObject());
+}
+
+// Whatever page is damaged, the file is never read wrong: opening it or reading it says "damaged",
+// nothing is written into it, or (a page nothing uses) it reads as it was stored.
+TEST_F(RepositoryFaults, DamagedPageIsToldAndTheFileIsLeftAsItIs) {
+  makeFile(file.path(), 8);
+  YvRepository::resetCurrent();
+  std::string good = bytesOf(file.path());
+  std::string stored;
+  {
+    YvRepository::setCurrent(YvRepository::openFile(file.path()));
+    stored = everything(YvRepository::current());
+    YvRepository::resetCurrent();
+  }
+  constexpr std::size_t pageSize = 4096;
+  ASSERT_EQ(good.size() % pageSize, 0u);
+  int toldAtOpen = 0, toldOnReading = 0;
+  for (std::size_t page = 0; page < good.size() / pageSize; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    std::string damaged = good;
+    // The first hundred bytes are the file header: without it the file is no database at all.
+    for (std::size_t at = std::max<std::size_t>(page * pageSize, 100); at < (page + 1) * pageSize; ++at)
+      damaged[at] = static_cast<char>(0x5a ^ (at & 0xff));
+    TempFile copy;
+    copy.write(damaged);
+    try {
+      auto repository = YvRepository::openFile(copy.path(), 100ms);
+      try {
+        std::string read = everything(*repository);
+        EXPECT_EQ(read, stored) << "read without a word of damage";
+      } catch (RKException* failure) {
+        std::unique_ptr<RKException> owned(failure);
+        EXPECT_TRUE(owned->getText().includes("damaged")) << owned->getText();
+        ++toldOnReading;
+        auto tables = repository->objectsNamed(YvRTRDTable::kClassName, "SYSADM.T1");
+        if (!tables.empty()) {
+          GvString refusal = repositoryFailure([&] { repository->store(tables.front()); });
+          EXPECT_TRUE(refusal.includes("damaged")) << refusal;
+        }
+      }
+    } catch (RKException* failure) {
+      std::unique_ptr<RKException> owned(failure);
+      EXPECT_TRUE(owned->getText().includes("damaged")) << owned->getText();
+      ++toldAtOpen;
+    }
+    EXPECT_TRUE(copy.contents() == damaged) << "left as it is";
+  }
+  EXPECT_GT(toldAtOpen, 0);
+  EXPECT_GT(toldOnReading, 0);
+}

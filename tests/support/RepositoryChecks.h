@@ -1,0 +1,34 @@
+#pragma once
+// Checks of what the repository answers: a failure it throws, and the columns of a table.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "gavel/GvString.h"
+#include "model/ZEMColumn.h"
+#include "model/ZEMTable.h"
+#include "repository/RKException.h"
+
+// Runs `call`, expects it to throw RKException*, and answers its text.
+template <class Call>
+GvString repositoryFailure(Call call) {
+  try {
+    call();
+  } catch (RKException* failure) {
+    std::unique_ptr<RKException> owned(failure);
+    return owned->getText();
+  }
+  ADD_FAILURE() << "no RKException was thrown";
+  return GvString();
+}
+
+// The table's column names, in column order.
+inline std::vector<GvString> columnNames(const ZEMTable& table) {
+  std::vector<GvString> names;
+  ZEMPDOList<ZEMColumn> columns = table.get_Columns();
+  for (ZEMColumn* column = columns.first(); column; column = columns.next())
+    names.push_back(column->get_SQLIdentifier());
+  return names;
+}

@@ -1,0 +1,224 @@
+// What a designer's store carries and how a failed store ends, played at the window on a repository
+// file: deletions of one designer never reach the file through another's store, and a store that
+// fails, for whatever reason, says why and keeps the edit.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "column_designer/QdrumcnwWin.h"
+#include "column_designer/QdrumcpiPnl.h"
+#include "framework/QdrumxpgPnl.h"
+#include "gavel/GvResourceLibrary.h"
+#include "repository/RKException.h"
+#include "repository/YvRTRDTable.h"
+#include "services/HVStoreProgressIndicator.h"
+#include "services/ZemgTypedAdviser.h"
+#include "support/TableDesignerTest.h"
+#include "support/TempFile.h"
+#include "table_designer/QdrumtccCnr.h"
+#include "table_designer/QdrumtnbNbk.h"
+#include "table_designer/QdrumtpcPnl.h"
+
+namespace {
+using namespace std::chrono_literals;
+
+class StoreFaultsTest : public TableDesignerTest {
+ protected:
+  void TearDown() override {
+    TableDesignerTest::TearDown();
+    YvRepository::resetCurrent();
+  }
+  // The repository file with EMPLOYEE and DEPT, current, waiting little for locks.
+  void makeFile() {
+    YvRepository::resetCurrent();
+    std::filesystem::remove(file.path());
+    {
+      SampleRepository stored(file.path());
+      stored.table("EMPLOYEE", {{"EMPNO"}, {"NAME", ZEMColumnEnum::VARCHAR, 40}, {"PHONE"}});
+      stored.table("DEPT", {{"DEPTNO"}, {"MGRNO"}});
+    }
+    YvRepository::setCurrent(YvRepository::openFile(file.path(), 100ms));
+  }
+  static ZEMTable table(const GvString& name) {
+    std::unique_ptr<ZEMTable> found{
+        ZEMTable::retrieveByName(ZEMTableUOName("", name, "", "", "", "", "SYSADM", "PRODSYS"))};
+    return found ? *found : ZEMTable();
+  }
+  // What a fresh repository object reads from the file: the table's column names, or "gone".
+  std::vector<GvString> storedColumns(const GvString& name) {
+    auto fresh = YvRepository::openFile(file.path());
+    auto tables = fresh->objectsNamed(YvRTRDTable::kClassName, "SYSADM." + name);
+    if (tables.empty()) return {"gone"};
+    std::vector<GvString> names;
+    ZEMPDOList<ZEMColumn> columns = ZEMTable(static_cast<YvRTRDTable*>(tables.front()), 1).get_Columns();
+    for (ZEMColumn* column = columns.first(); column; column = columns.next())
+      names.push_back(column->get_SQLIdentifier());
+    return names;
+  }
+  GvString storedComponent(const GvString& name) {
+    auto fresh = YvRepository::openFile(file.path());
+    return fresh->objectsNamed(YvRTRDTable::kClassName, "SYSADM." + name).front()->attributeText("component");
+  }
+  void typeComponent(QdrumtnwWin& designer, const GvString& text) {
+    driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(42277));
+    driver.type(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_COMPONENT}),
+                text);
+  }
+  void deleteColumn(QdrumtnwWin& designer, long row) {
+    driver.turnTo(*designer.notebookWindow(), 1);
+    auto& page = UserDriver::findAs<QdrumtpcPnl>(designer, QdrumtpcPnl::pageId);
+    driver.selectRow(page.columnsContainer(), row);
+    driver.expectBox("QDR2015I").answer(5);
+    driver.press(UserDriver::find(designer, {QdrumtpcPnl::pageId, QdrumtpcPnl::QDRUMTPC_PUSH_DELETE}));
+  }
+  void pressPadAndStore(QdrumtnwWin& designer, unsigned long button) {
+    expectSaveOptions();
+    pressPad(designer, button);
+  }
+  static void expectEditable(QdrumtnwWin& designer) {
+    EXPECT_TRUE(designer.isVisible());
+    for (unsigned long button : {9801ul, 9802ul, 9803ul, 9804ul})
+      EXPECT_TRUE(UserDriver::find(designer, button).isEnabled()) << button;
+  }
+
+  TempFile file;
+};
+}  // namespace
+
+TEST_F(StoreFaultsTest, DeleteThenCancelInOneDesignerLeavesTheTableWhenAnotherStores) {
+  makeFile();
+  QdrumtnwWin& employee = openTable(table("EMPLOYEE"));
+  QdrumtnwWin& dept = openTable(table("DEPT"));
+  employee.setFocus();  // the person clicks into the first window
+  driver.chooseMenu(employee, 42537);
+  pressPad(employee, QdrumtnwWin::cancelButton);
+
+  dept.setFocus();
+  typeComponent(dept, "FINANCE");
+  pressPadAndStore(dept, QdrumtnwWin::applyButton);
+  EXPECT_EQ(storedComponent("DEPT"), "FINANCE");
+  EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME", "PHONE"}));
+}
+
+// Delete, then OK under another name: the new table's store takes the deleted one out of the file.
+TEST_F(StoreFaultsTest, TheTableMadeAfterDeleteCarriesTheDeletionToTheFile) {
+  makeFile();
+  QdrumtnwWin& designer = openTable(table("EMPLOYEE"));
+  driver.chooseMenu(designer, 42537);
+  driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(42277));
+  driver.type(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}), "STAFF");
+  driver.turnTo(*designer.notebookWindow(), 1);
+  driver.onModal(QdrumcnwWin::frameResource, [this](GvFrameWindow& column) {
+    driver.type(UserDriver::find(column, {QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_ENTRY_NAME}), "STAFFNO");
+    driver.select(UserDriver::find(column, {QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_COMBO_DATATYPE}),
+                  "INTEGER");
+    driver.press(UserDriver::find(column, QdrumcnwWin::okButton));
+  });
+  driver.press(UserDriver::find(designer, {QdrumtpcPnl::pageId, QdrumtpcPnl::QDRUMTPC_PUSH_CREATE}));
+  pressPadAndStore(designer, QdrumtnwWin::okButton);
+  EXPECT_EQ(storedColumns("STAFF"), std::vector<GvString>{"STAFFNO"});
+  EXPECT_EQ(storedColumns("EMPLOYEE"), std::vector<GvString>{"gone"});
+}
+
+// The adviser commands apply the pages' edits before the adviser starts; they are that designer's
+// and wait for its store.
+TEST_F(StoreFaultsTest, RemovalsTheAdviserAppliedReachTheFileOnlyWithTheirDesignersStore) {
+  makeFile();
+  QdrumtnwWin& employee = openTable(table("EMPLOYEE"));
+  deleteColumn(employee, 3);
+  driver.chooseMenu(employee, 42553);
+  ASSERT_EQ(ZemgAdviserJournal::starts().size(), 1u);
+
+  QdrumtnwWin& dept = openTable(table("DEPT"));
+  typeComponent(dept, "FINANCE");
+  pressPadAndStore(dept, QdrumtnwWin::applyButton);
+  EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME", "PHONE"}));
+
+  employee.setFocus();
+  pressPadAndStore(employee, QdrumtnwWin::applyButton);
+  EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME"}));
+}
+
+TEST_F(StoreFaultsTest, AnyFailureOfAStoreIsToldAndTheNextStoreWorks) {
+  makeFile();
+  const YvRepository::Failure kinds[] = {YvRepository::Failure::repository, YvRepository::Failure::platform,
+                                         YvRepository::Failure::other};
+  QdrumtnwWin& designer = openTable(table("EMPLOYEE"));
+  typeComponent(designer, "PAYROLL");
+  deleteColumn(designer, 3);
+  for (YvRepository::Failure kind : kinds) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    YvRepository::current().failNext(YvRepository::Operation::store, "no room left", kind);
+    driver.expectBox("QDR0002E").withInserts({"SYSADM.EMPLOYEE", "no room left"}).withTitle(28002);
+    pressPadAndStore(designer, QdrumtnwWin::okButton);
+    expectEditable(designer);
+    EXPECT_TRUE(HVStoreProgressIndicator::journal().back().failed);
+    EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME", "PHONE"}));
+  }
+  pressPadAndStore(designer, QdrumtnwWin::applyButton);
+  EXPECT_EQ(storedComponent("EMPLOYEE"), "PAYROLL");
+  EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME"}));
+}
+
+// The reasons a user's machine gives: each is in the box, the window keeps the edit, and the store
+// goes through once the cause is gone.
+TEST_F(StoreFaultsTest, StoreRefusedByTheFileSaysWhyAndKeepsTheEdit) {
+  enum class Fault { lock, readOnly, secondWriter };
+  struct Case {
+    Fault fault;
+    const char* reason;
+  } cases[] = {{Fault::lock, "locked by another process"},
+               {Fault::readOnly, "the repository file is read-only"},
+               {Fault::secondWriter, "changed by another process"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    makeFile();
+    struct stat mode {};
+    ::stat(file.path().c_str(), &mode);
+    if (c.fault == Fault::readOnly) {
+      ::chmod(file.path().c_str(), mode.st_mode & ~0222);
+      YvRepository::setCurrent(YvRepository::openFile(file.path(), 100ms));
+    }
+    QdrumtnwWin& designer = openTable(table("EMPLOYEE"));
+    typeComponent(designer, "PAYROLL");
+    sqlite3* other = nullptr;
+    if (c.fault == Fault::lock) {
+      sqlite3_open(file.path().c_str(), &other);
+      sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    } else if (c.fault == Fault::secondWriter) {
+      auto another = YvRepository::openFile(file.path());
+      YvHalvernObject* employee = another->objectsNamed(YvRTRDTable::kClassName, "SYSADM.EMPLOYEE").front();
+      employee->setAttribute("component", "FROM ANOTHER");
+      another->store(employee);
+    }
+
+    driver.expectBox("QDR0002E").withTitle(28002).withOwner(designer.handle());
+    pressPadAndStore(designer, QdrumtnwWin::okButton);
+    ASSERT_FALSE(driver.boxJournal().empty());
+    GvString shown = driver.boxJournal().back().request.inserts.at(1);
+    EXPECT_TRUE(shown.includes(c.reason)) << shown;
+    expectEditable(designer);
+    EXPECT_EQ(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_COMPONENT}).text(),
+              "PAYROLL");
+
+    switch (c.fault) {
+      case Fault::lock:
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        pressPadAndStore(designer, QdrumtnwWin::okButton);
+        EXPECT_EQ(storedComponent("EMPLOYEE"), "PAYROLL") << "stored once the lock is gone";
+        break;
+      case Fault::readOnly:
+        ::chmod(file.path().c_str(), mode.st_mode);
+        EXPECT_EQ(storedComponent("EMPLOYEE"), "");
+        break;
+      case Fault::secondWriter:
+        EXPECT_EQ(storedComponent("EMPLOYEE"), "FROM ANOTHER") << "the first writer's change stays";
+        break;
+    }
+    UserDriver::destroyAllWindows();
+  }
+}
