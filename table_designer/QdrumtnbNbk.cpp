@@ -12,6 +12,7 @@
 #include "model/ZEMTable.h"
 #include "model/ZEMYvUserObjectName.h"
 #include "presentation/YvFrameWindow.h"
+#include "storage_pages/QdrumtpoPnl.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumRelay.h"
 #include "table_designer/QdrumtPresentor.h"
@@ -44,6 +45,7 @@ struct QdrumtnbNbk::PageEntry {
 const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
   static const PageEntry entries[] = {
       {&QdrumtnbNbk::columnsPageHandle, 42267, 33004, true, false, &makePage<QdrumtpcPnl>},
+      {&QdrumtnbNbk::optionsPageHandle, 42266, 33003, true, false, &makePage<QdrumtpoPnl>},
       {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
   };
   count = std::size(entries);
