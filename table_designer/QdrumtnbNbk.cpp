@@ -13,6 +13,7 @@
 #include "model/ZEMYvUserObjectName.h"
 #include "presentation/YvFrameWindow.h"
 #include "storage_pages/QdrumtpoPnl.h"
+#include "storage_pages/QdrumtptPnl.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumRelay.h"
 #include "table_designer/QdrumtPresentor.h"
@@ -45,6 +46,7 @@ struct QdrumtnbNbk::PageEntry {
 const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
   static const PageEntry entries[] = {
       {&QdrumtnbNbk::columnsPageHandle, 42267, 33004, true, false, &makePage<QdrumtpcPnl>},
+      {&QdrumtnbNbk::tableSpacePageHandle, 42272, 33009, false, false, &makePage<QdrumtptPnl>},
       {&QdrumtnbNbk::optionsPageHandle, 42266, 33003, true, false, &makePage<QdrumtpoPnl>},
       {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
   };

@@ -4,20 +4,34 @@
 // request; it goes away when it is closed or has delivered.
 //
 // The name pattern reaches a query only through its placeholder "##FULLNAME##", which stands inside a
-// quoted literal: every quote of the pattern is doubled, so a pattern can never end the literal.
+// quoted literal: every quote of the pattern is doubled, so a pattern can never end the literal. A
+// request with a query is answered by the query (YvSearchQuery) run against the current repository,
+// one without by the objects of the class whose full name matches the pattern.
+//
+// At the window the person types the pattern (entry 47301), presses Search (47302), picks one of the
+// objects found (list 47303, their full names) and presses Choose (47304), or Cancel (47305).
 
 #include <vector>
 
 #include "gavel/GvCommandHandler.h"
+#include "kit/YvEntryField.h"
+#include "kit/YvListBox.h"
+#include "kit/YvMultiCellCanvas.h"
+#include "kit/YvPushButton.h"
 #include "presentation/YvFrameWindow.h"
 #include "repository/YvModelCollection.h"
 #include "services/popOrSearchData.h"
 
 class YvHalvernObject;
 
-class YvSearchRepositoryDialog : public YvFrameWindow {
+class YvSearchRepositoryDialog : public YvFrameWindow, public GvCommandHandler {
  public:
   static constexpr unsigned long windowId = 47300;
+  static constexpr unsigned long patternEntry = 47301;
+  static constexpr unsigned long searchButton = 47302;
+  static constexpr unsigned long foundList = 47303;
+  static constexpr unsigned long chooseButton = 47304;
+  static constexpr unsigned long cancelButton = 47305;
   static constexpr const char* placeholder = "##FULLNAME##";
 
   explicit YvSearchRepositoryDialog(popOrSearchData* request);
@@ -39,7 +53,16 @@ class YvSearchRepositoryDialog : public YvFrameWindow {
   static const std::vector<popOrSearchData>& requests();
   static void reset();
 
+ protected:
+  bool command(GvCommandEvent& event) override;
+
  private:
+  YvMultiCellCanvas canvas_;
+  YvEntryField pattern_;
+  YvPushButton search_;
+  YvListBox list_;
+  YvPushButton choose_;
+  YvPushButton cancel_;
   popOrSearchData request_;
   GvWindowHandle ownerHandle_;
   GvString effectiveQuery_;
