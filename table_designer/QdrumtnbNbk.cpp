@@ -12,6 +12,7 @@
 #include "model/ZEMTable.h"
 #include "model/ZEMYvUserObjectName.h"
 #include "presentation/YvFrameWindow.h"
+#include "storage_pages/QdrumtpiPnl.h"
 #include "storage_pages/QdrumtpoPnl.h"
 #include "storage_pages/QdrumtptPnl.h"
 #include "table_designer/QdrumPageCheck.h"
@@ -48,6 +49,7 @@ const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
       {&QdrumtnbNbk::columnsPageHandle, 42267, 33004, true, false, &makePage<QdrumtpcPnl>},
       {&QdrumtnbNbk::tableSpacePageHandle, 42272, 33009, false, false, &makePage<QdrumtptPnl>},
       {&QdrumtnbNbk::optionsPageHandle, 42266, 33003, true, false, &makePage<QdrumtpoPnl>},
+      {&QdrumtnbNbk::indexesPageHandle, 42271, 33008, true, false, &makePage<QdrumtpiPnl>},
       {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
   };
   count = std::size(entries);
