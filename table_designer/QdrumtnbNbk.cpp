@@ -12,6 +12,7 @@
 #include "model/ZEMTable.h"
 #include "model/ZEMYvUserObjectName.h"
 #include "presentation/YvFrameWindow.h"
+#include "storage_pages/QdrumtpbPnl.h"
 #include "storage_pages/QdrumtpiPnl.h"
 #include "storage_pages/QdrumtpoPnl.h"
 #include "storage_pages/QdrumtptPnl.h"
@@ -50,6 +51,7 @@ const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
       {&QdrumtnbNbk::tableSpacePageHandle, 42272, 33009, false, false, &makePage<QdrumtptPnl>},
       {&QdrumtnbNbk::optionsPageHandle, 42266, 33003, true, false, &makePage<QdrumtpoPnl>},
       {&QdrumtnbNbk::indexesPageHandle, 42271, 33008, true, false, &makePage<QdrumtpiPnl>},
+      {&QdrumtnbNbk::statisticsPageHandle, 42276, 33015, false, false, &makePage<QdrumtpbPnl>},
       {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
   };
   count = std::size(entries);
