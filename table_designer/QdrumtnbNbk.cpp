@@ -13,6 +13,7 @@
 #include "model/ZEMYvUserObjectName.h"
 #include "presentation/YvFrameWindow.h"
 #include "storage_pages/QdrumtpbPnl.h"
+#include "storage_pages/QdrumtpfPnl.h"
 #include "storage_pages/QdrumtpiPnl.h"
 #include "storage_pages/QdrumtpoPnl.h"
 #include "storage_pages/QdrumtptPnl.h"
@@ -52,6 +53,7 @@ const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
       {&QdrumtnbNbk::optionsPageHandle, 42266, 33003, true, false, &makePage<QdrumtpoPnl>},
       {&QdrumtnbNbk::indexesPageHandle, 42271, 33008, true, false, &makePage<QdrumtpiPnl>},
       {&QdrumtnbNbk::statisticsPageHandle, 42276, 33015, false, false, &makePage<QdrumtpbPnl>},
+      {&QdrumtnbNbk::physicalDesignsPageHandle, 42265, 33002, true, false, &makePage<QdrumtpfPnl>},
       {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
   };
   count = std::size(entries);
