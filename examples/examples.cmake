@@ -58,3 +58,15 @@ qdrhost_example(rename-refused REPOSITORY rename-refused.qdr FRESH rename-refuse
                 SCRIPT rename-refused.script EXPECTED rename-refused.expected SETUP rename-refused)
 qdrhost_example(rename-refused-dump REPOSITORY rename-refused.qdr INPUT dump.input EXPECTED sample-design.json
                 AFTER rename-refused)
+
+# Where tables lie, their options, statistics extracted from a live database and the physical designs
+# that contain them: set at the window and stored in one run, shown again and dumped in the next.
+qdrhost_example(import-dump-storage REPOSITORY import-dump-storage.qdr FRESH import-dump-storage.qdr
+                IMPORT storage-design.json INPUT dump.input EXPECTED storage-design.json)
+qdrhost_example(table-properties REPOSITORY properties.qdr FRESH properties.qdr IMPORT storage-design.json
+                ARGS --live-database live-databases.json SCRIPT table-properties.script
+                EXPECTED table-properties.expected SETUP properties)
+qdrhost_example(table-properties-reopen REPOSITORY properties.qdr SCRIPT table-properties-reopen.script
+                EXPECTED table-properties-reopen.expected AFTER properties)
+qdrhost_example(indexes-page REPOSITORY indexes-page.qdr FRESH indexes-page.qdr IMPORT storage-design.json
+                SCRIPT indexes-page.script EXPECTED indexes-page.expected)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "host/DesignDumpStorage.h"
 #include "host/DesignTerms.h"
 #include "model/ZEMColumn.h"
 #include "model/ZEMIndex.h"
@@ -104,6 +105,7 @@ json DesignDump::table(YvHalvernObject* object) {
   }
   sortByName(indexes);
   if (!indexes.empty()) description["indexes"] = indexes;
+  DesignDumpStorage::addTableParts(description, object);
   return description;
 }
 
@@ -136,9 +138,14 @@ json DesignDump::of(const YvRepository& repository) {
     }
     json system = {{"name", systemName}, {"version", version}};
     if (!collections.empty()) system["collections"] = collections;
+    if (json databases = DesignDumpStorage::databases(repository, systemName); !databases.empty())
+      system["databases"] = databases;
     systems.push_back(system);
   }
-  return {{"systems", systems}};
+  json description = {{"systems", systems}};
+  if (json designs = DesignDumpStorage::physicalDesigns(repository); !designs.empty())
+    description["physicalDesigns"] = designs;
+  return description;
 }
 
 std::string DesignDump::text(const YvRepository& repository) {

@@ -146,7 +146,8 @@ class DesignImport::Reader {
 // ---- reading the description ----
 
 DesignImport::System DesignImport::Reader::system(const json& value, const std::string& at) const {
-  const json& object = this->object(value, at, "a system", {"name", "version", "collections"});
+  const json& object = this->object(value, at, "a system",
+                                    {"name", "version", "collections", DesignImportStorage::databasesKey});
   System system;
   system.line = lineOf(at);
   system.name = text(object, at, "name", true, "a system");
@@ -183,9 +184,11 @@ DesignImport::Collection DesignImport::Reader::collection(const json& value, con
 
 DesignImport::Table DesignImport::Reader::table(const json& value, const std::string& at,
                                                 const std::string& collection) const {
-  const json& object = this->object(value, at, "a table",
-                                    {"name", "variation", "revision", "annotation", "component", "columns",
-                                     "primaryKey", "uniqueKeys", "foreignKeys", "indexes"});
+  const json& object = this->object(
+      value, at, "a table",
+      {"name", "variation", "revision", "annotation", "component", "columns", "primaryKey", "uniqueKeys",
+       "foreignKeys", "indexes", DesignImportStorage::tablespaceKey, DesignImportStorage::databaseKey,
+       DesignImportStorage::optionsKey, DesignImportStorage::statisticsKey, DesignImportStorage::designsKey});
   Table table;
   table.line = lineOf(at);
   table.name = text(object, at, "name", true, "a table");
@@ -309,7 +312,8 @@ DesignImport::Index DesignImport::Reader::index(const json& value, const std::st
 
 DesignImport::DesignImport(const std::string& text) : json_(LinedJson::parse(text)) {
   Reader reader(json_);
-  const json& root = reader.object(json_.value(), "", "the description", {"systems"});
+  const json& root =
+      reader.object(json_.value(), "", "the description", {"systems", DesignImportStorage::designsKey});
   const json& systems = reader.array(root, "", "systems", true, "the description");
   std::set<std::string> names;
   for (std::size_t i = 0; i < systems.size(); ++i) {
@@ -319,6 +323,7 @@ DesignImport::DesignImport(const std::string& text) : json_(LinedJson::parse(tex
       reader.refuse(place, "system " + system.name + " is described twice");
     systems_.push_back(std::move(system));
   }
+  storage_ = std::make_unique<DesignImportStorage>(json_);
 }
 
 // ---- making it ----
@@ -378,6 +383,7 @@ void DesignImport::checkAgainstRepository() const {
     }
   }
   checkForeignKeys();
+  storage_->checkAgainstRepository();
 }
 
 void DesignImport::relateColumns(YvHalvernObject* key, const ZEMTable& table,
@@ -471,5 +477,6 @@ void DesignImport::intoCurrentRepository() const {
       }
     }
   }
+  storage_->intoCurrentRepository(roots);
   for (YvHalvernObject* root : roots) repository.store(root);
 }

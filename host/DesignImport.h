@@ -7,9 +7,11 @@
 // table does not have, or describes a table the repository holds already is refused with the line
 // and the reason (DesignError), and the repository is left as it was.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/DesignImportStorage.h"
 #include "host/LinedJson.h"
 #include "model/ZEMColumnEnum.h"
 
@@ -87,4 +89,5 @@ class DesignImport {
 
   LinedJson json_;
   std::vector<System> systems_;
+  std::unique_ptr<DesignImportStorage> storage_;
 };

@@ -75,9 +75,9 @@ QdrumtpbPnl::QdrumtpbPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, v
       pctPagesText(QDRUMTPB_TEXT_PCTPAGES, this, this),
       pctPagesEntry(QDRUMTPB_ENTRY_PCTPAGES, this, this),
       pctRowCompText(QDRUMTPB_TEXT_PCTROWCOMP, this, this),
-      nPagesEntry(QDRUMTPB_ENTRY_NPAGES, this, this),
-      nPagesText(QDRUMTPB_TEXT_NPAGES, this, this),
       pctRowCompEntry(QDRUMTPB_ENTRY_PCTROWCOMP, this, this),
+      nPagesText(QDRUMTPB_TEXT_NPAGES, this, this),
+      nPagesEntry(QDRUMTPB_ENTRY_NPAGES, this, this),
       timeText(QDRUMTPB_TEXT_TIME, this, this),
       timeEntry(QDRUMTPB_ENTRY_TIME, this, this),
       dateText(QDRUMTPB_TEXT_DATE, this, this),
@@ -133,7 +133,6 @@ void QdrumtpbPnl::setupControls() {
   addToCell(&cardinalityEntry, 4, 6);
   addToCell(&pctPagesText, 2, 8);
   addToCell(&pctPagesEntry, 4, 8);
-  // Each label beside the entry whose value it names.
   addToCell(&pctRowCompText, 2, 10);
   addToCell(&pctRowCompEntry, 4, 10);
   addToCell(&nPagesText, 2, 12);

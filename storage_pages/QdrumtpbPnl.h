@@ -102,12 +102,13 @@ class QdrumtpbPnl : public YvMultiCellCanvas,
   YvStaticText pctPagesText;
   YvEntryField pctPagesEntry;
   short pctPages = 0;
+  // Each label is made just before the entry it stands beside, so the order of input follows the grid.
   YvStaticText pctRowCompText;
-  YvEntryField nPagesEntry;
-  int nPages = 0;
-  YvStaticText nPagesText;
   YvEntryField pctRowCompEntry;
   short pctRowComp = 0;
+  YvStaticText nPagesText;
+  YvEntryField nPagesEntry;
+  int nPages = 0;
   YvStaticText timeText;
   YvEntryField timeEntry;
   GvString statisticsTime;

@@ -31,6 +31,12 @@ YvAliasSearchWindow::YvAliasSearchWindow(const YvVantrelSearchInputs& inputs)
   GvCommandHandler::handleEventsFor(&canvas_);
 }
 
+GvWindow& YvAliasSearchWindow::show(bool visible) {
+  YvFrameWindow::show(visible);
+  if (visible) list_.setFocus();
+  return *this;
+}
+
 YvAliasSearchWindow::~YvAliasSearchWindow() {
   destroyWindow();
 }

@@ -37,6 +37,8 @@ class YvAliasSearchWindow : public YvFrameWindow, public GvCommandHandler {
 
   explicit YvAliasSearchWindow(const YvVantrelSearchInputs& inputs);
   ~YvAliasSearchWindow() override;
+  // Shown, the window takes the focus into its list.
+  GvWindow& show(bool visible = true) override;
 
  protected:
   bool command(GvCommandEvent& event) override;

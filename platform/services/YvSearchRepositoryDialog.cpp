@@ -51,6 +51,12 @@ YvSearchRepositoryDialog::~YvSearchRepositoryDialog() {
   destroyWindow();
 }
 
+GvWindow& YvSearchRepositoryDialog::show(bool visible) {
+  YvFrameWindow::show(visible);
+  if (visible) pattern_.setFocus();
+  return *this;
+}
+
 GvString YvSearchRepositoryDialog::substitutePattern(const GvString& query, const GvString& namePattern) {
   std::string escaped;
   for (char c : namePattern.str()) {

@@ -37,6 +37,8 @@ class YvSearchRepositoryDialog : public YvFrameWindow, public GvCommandHandler {
   explicit YvSearchRepositoryDialog(popOrSearchData* request);
   ~YvSearchRepositoryDialog() override;
 
+  // Shown, the dialog takes the focus into its pattern entry, as the person's next input goes there.
+  GvWindow& show(bool visible = true) override;
   const popOrSearchData& request() const { return request_; }
   // The person searches with a name pattern ('%' any run, '_' one character): answers what was found.
   const std::vector<YvHalvernObject*>& search(const GvString& namePattern);
