@@ -19,6 +19,23 @@ constexpr std::size_t commentLimit = 255;
 bool names(unsigned long id, unsigned long control) {
   return id == 0 || id == control;
 }
+
+// The radios of a group that `id` names show the choice: the one whose id it is selected, the rest not.
+void showChoice(unsigned long id, unsigned short choice, std::initializer_list<YvRadioButton*> radios) {
+  for (YvRadioButton* radio : radios) {
+    if (!names(id, radio->id())) continue;
+    if (choice == radio->id())
+      radio->select();
+    else
+      radio->deselect();
+  }
+}
+
+// The choice becomes the id of the selected radio of those `id` names.
+void takeChoice(unsigned long id, unsigned short& choice, std::initializer_list<YvRadioButton*> radios) {
+  for (YvRadioButton* radio : radios)
+    if (names(id, radio->id()) && radio->isSelected()) choice = static_cast<unsigned short>(radio->id());
+}
 }  // namespace
 
 QdrumtpoPnl* QdrumtpoPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
@@ -231,20 +248,8 @@ bool QdrumtpoPnl::setControls(GvEvent& event) {
   if (names(id, QDRUMTPO_ENTRY_OBID)) obidEntry.setText(GvString::number(obid));
   if (names(id, QDRUMTPO_ENTRY_LABEL)) labelEntry.setText(label);
   if (names(id, QDRUMTPO_ENTRY_COMMENT)) commentEntry.setText(comment);
-  for (YvRadioButton* radio : {&auditNone, &auditChanges, &auditAll}) {
-    if (!names(id, radio->id())) continue;
-    if (auditChoice == radio->id())
-      radio->select();
-    else
-      radio->deselect();
-  }
-  for (YvRadioButton* radio : {&captureNone, &captureChanges}) {
-    if (!names(id, radio->id())) continue;
-    if (captureChoice == radio->id())
-      radio->select();
-    else
-      radio->deselect();
-  }
+  showChoice(id, auditChoice, {&auditNone, &auditChanges, &auditAll});
+  showChoice(id, captureChoice, {&captureNone, &captureChanges});
   if (names(id, QDRUMTPO_CHECK_RESTRICTDROP)) restrictDropCheck.select(restrictDrop != 0);
   setCcsidControls();
   return false;
@@ -268,13 +273,8 @@ bool QdrumtpoPnl::queryControls(GvEvent& event) {
   if (names(id, QDRUMTPO_ENTRY_COMMENT)) comment = commentEntry.text();
   if (names(id, QDRUMTPO_ENTRY_OBID))
     obid = static_cast<short>(std::strtol(obidEntry.text().c_str(), nullptr, 10));
-  for (YvRadioButton* radio : {&auditNone, &auditChanges, &auditAll}) {
-    if (names(id, radio->id()) && radio->isSelected()) auditChoice = static_cast<unsigned short>(radio->id());
-  }
-  for (YvRadioButton* radio : {&captureNone, &captureChanges}) {
-    if (names(id, radio->id()) && radio->isSelected())
-      captureChoice = static_cast<unsigned short>(radio->id());
-  }
+  takeChoice(id, auditChoice, {&auditNone, &auditChanges, &auditAll});
+  takeChoice(id, captureChoice, {&captureNone, &captureChanges});
   if (names(id, QDRUMTPO_CHECK_RESTRICTDROP)) restrictDrop = restrictDropCheck.isSelected() ? 1 : 0;
   if (id == 0 || id == QDRUMTPO_CHECK_CCSID || id == QDRUMTPO_RADIO_CCSID_ASCII ||
       id == QDRUMTPO_RADIO_CCSID_EBCDIC) {
