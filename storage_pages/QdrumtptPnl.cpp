@@ -7,7 +7,7 @@
 #include "model/ZEMTable.h"
 #include "services/HVException.h"
 #include "services/HVOpenProgressIndicator.h"
-#include "services/YvSearchQuery.h"
+#include "services/YvRepositoryQuery.h"
 #include "services/YvSearchRepositoryDialog.h"
 #include "services/ZEMTTTProp.h"
 #include "services/popOrSearchData.h"
@@ -33,7 +33,7 @@ GvString searchQuery(const GvString& objectClass, const GvString& systemName) {
   GvString systemAttribute = forDatabases ? "obj.relationalSystem..wbName" : "obj.relationalSystem";
   return "SELECT obj FROM " + objectClass + " obj WHERE obj." + nameAttribute + " LIKE '" +
          YvSearchRepositoryDialog::placeholder + "' AND " + systemAttribute + " = " +
-         YvSearchQuery::quoted(systemName) + ";";
+         YvRepositoryQuery::quoted(systemName) + ";";
 }
 }  // namespace
 

@@ -117,6 +117,12 @@ void YvHalvernObject::setOnlyRelated(const std::string& relation, YvHalvernObjec
   addRelated(relation, object);
 }
 
+std::optional<std::string> YvHalvernObject::queryValue(const std::string& name) const {
+  const std::string* held = attribute(name);
+  if (!held) return std::nullopt;
+  return *held;
+}
+
 bool YvHalvernObject::isPartRelation(const std::string&) const {
   return false;
 }

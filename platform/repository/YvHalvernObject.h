@@ -6,6 +6,7 @@
 // dangle; it is no longer found, listed or related.
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ class YvHalvernObject {
   const std::map<std::string, std::vector<YvHalvernObject*>>& relations() const { return relations_; }
   // Whether the objects of `relation` are parts of this object: deleting this object deletes them.
   virtual bool isPartRelation(const std::string& relation) const;
+  // The value a repository query compares for an attribute name; none when the object has no such
+  // value. Plain objects answer their attributes; an object can answer derived values too.
+  virtual std::optional<std::string> queryValue(const std::string& name) const;
 
   // Repository state.
   const GvString& lastUpdate() const { return lastUpdate_; }  // empty: never stored

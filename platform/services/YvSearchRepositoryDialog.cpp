@@ -6,7 +6,7 @@
 #include "gavel/GvResourceLibrary.h"
 #include "kit/YvSearchResultsHandler.h"
 #include "repository/YvRepository.h"
-#include "services/YvSearchQuery.h"
+#include "services/YvRepositoryQuery.h"
 
 namespace {
 std::vector<popOrSearchData>& requestLog() {
@@ -22,26 +22,20 @@ std::vector<GvWindowHandle>& openDialogs() {
 YvSearchRepositoryDialog::YvSearchRepositoryDialog(popOrSearchData* request)
     : YvFrameWindow(windowId, desktopWindow(),
                     request && request->owner ? request->owner->frameWindow() : nullptr),
-      canvas_(windowId + 10, this, this),
-      pattern_(patternEntry, &canvas_, &canvas_),
-      search_(searchButton, &canvas_, &canvas_),
-      list_(foundList, &canvas_, &canvas_),
-      choose_(chooseButton, &canvas_, &canvas_),
-      cancel_(cancelButton, &canvas_, &canvas_),
       request_(request ? *request : popOrSearchData()),
-      ownerHandle_(request_.owner ? request_.owner->handle() : 0) {
+      ownerHandle_(request_.owner ? request_.owner->handle() : 0),
+      patternEntry_(patternEntryId, this, this),
+      searchButton_(searchButtonId, this, this),
+      foundList_(foundListId, this, this),
+      okButton_(okButtonId, this, this),
+      cancelButton_(cancelButtonId, this, this) {
   // Nobody keeps the dialog: it goes with its window.
   setAutoDeleteObject();
-  setClient(&canvas_);
-  pattern_.setLimit(254).setText("%");
-  for (YvPushButton* button : {&search_, &choose_, &cancel_})
-    button->setText(GvResourceLibrary::text(button->id()));
-  canvas_.addToCell(&pattern_, 1, 1, 2, 1);
-  canvas_.addToCell(&search_, 3, 1);
-  canvas_.addToCell(&list_, 1, 2, 3, 1);
-  canvas_.addToCell(&choose_, 1, 3);
-  canvas_.addToCell(&cancel_, 2, 3);
-  GvCommandHandler::handleEventsFor(&canvas_);
+  patternEntry_.setLimit(255);
+  searchButton_.setText(GvResourceLibrary::text(42018));
+  okButton_.setText(GvResourceLibrary::text(okButtonId));
+  cancelButton_.setText(GvResourceLibrary::text(cancelButtonId));
+  GvCommandHandler::handleEventsFor(this);
   requestLog().push_back(request_);
   openDialogs().push_back(handle());
 }
@@ -49,12 +43,6 @@ YvSearchRepositoryDialog::YvSearchRepositoryDialog(popOrSearchData* request)
 YvSearchRepositoryDialog::~YvSearchRepositoryDialog() {
   std::erase(openDialogs(), handle());
   destroyWindow();
-}
-
-GvWindow& YvSearchRepositoryDialog::show(bool visible) {
-  YvFrameWindow::show(visible);
-  if (visible) pattern_.setFocus();
-  return *this;
 }
 
 GvString YvSearchRepositoryDialog::substitutePattern(const GvString& query, const GvString& namePattern) {
@@ -73,31 +61,36 @@ GvString YvSearchRepositoryDialog::substitutePattern(const GvString& query, cons
 const std::vector<YvHalvernObject*>& YvSearchRepositoryDialog::search(const GvString& namePattern) {
   effectiveQuery_ = request_.query.isEmpty() ? GvString() : substitutePattern(request_.query, namePattern);
   found_.clear();
-  list_.removeAll();
+  foundList_.removeAll();
   if (!effectiveQuery_.isEmpty()) {
-    found_ = YvSearchQuery(effectiveQuery_).evaluate(YvRepository::current());
+    found_ = YvRepositoryQuery(effectiveQuery_).evaluate(YvRepository::current());
   } else {
     auto matches = YvRepository::current().searchByName(request_.objectClass, namePattern);
     for (YvHalvernObject* object : *matches) found_.push_back(object);
   }
-  for (YvHalvernObject* object : found_) list_.addAsLast(object->getFullName(), object);
+  for (YvHalvernObject* object : found_) foundList_.addAsLast(object->getFullName(), object);
   return found_;
+}
+
+GvWindow& YvSearchRepositoryDialog::show(bool visible) {
+  YvFrameWindow::show(visible);
+  if (visible) patternEntry_.setFocus();
+  return *this;
 }
 
 bool YvSearchRepositoryDialog::command(GvCommandEvent& event) {
   switch (event.commandId()) {
-    case searchButton:
-      search(pattern_.text());
+    case searchButtonId:
+      search(patternEntry_.text().isEmpty() ? GvString("%") : patternEntry_.text());
       return true;
-    case chooseButton: {
+    case okButtonId: {
       std::vector<YvHalvernObject*> chosen;
-      for (long index : list_.selectedIndexes())
-        chosen.push_back(static_cast<YvHalvernObject*>(list_.itemHandle(index)));
-      // Nothing picked: the dialog waits for a choice.
+      for (long index : foundList_.selectedIndexes())
+        chosen.push_back(static_cast<YvHalvernObject*>(foundList_.itemHandle(index)));
       if (!chosen.empty()) choose(chosen);
       return true;
     }
-    case cancelButton:
+    case cancelButtonId:
       cancel();
       return true;
     default:

@@ -3,20 +3,19 @@
 // chooses objects, which go to the request's owner as search results. It keeps its own copy of the
 // request; it goes away when it is closed or has delivered.
 //
-// The name pattern reaches a query only through its placeholder "##FULLNAME##", which stands inside a
-// quoted literal: every quote of the pattern is doubled, so a pattern can never end the literal. A
-// request with a query is answered by the query (YvSearchQuery) run against the current repository,
-// one without by the objects of the class whose full name matches the pattern.
+// A request without a query searches the class by full name; a request with one is answered by the
+// query (YvRepositoryQuery) evaluated against the current repository. The name pattern reaches a query
+// only through its placeholder "##FULLNAME##", which stands inside a quoted literal: every quote of the
+// pattern is doubled, so a pattern can never end the literal.
 //
-// At the window the person types the pattern (entry 47301), presses Search (47302), picks one of the
-// objects found (list 47303, their full names) and presses Choose (47304), or Cancel (47305).
+// At the window the person types the pattern into entry 101, presses Search (102), picks a found name
+// in list 103 and presses OK (9801) to take it, or Cancel (9804).
 
 #include <vector>
 
 #include "gavel/GvCommandHandler.h"
 #include "kit/YvEntryField.h"
 #include "kit/YvListBox.h"
-#include "kit/YvMultiCellCanvas.h"
 #include "kit/YvPushButton.h"
 #include "presentation/YvFrameWindow.h"
 #include "repository/YvModelCollection.h"
@@ -27,21 +26,25 @@ class YvHalvernObject;
 class YvSearchRepositoryDialog : public YvFrameWindow, public GvCommandHandler {
  public:
   static constexpr unsigned long windowId = 47300;
-  static constexpr unsigned long patternEntry = 47301;
-  static constexpr unsigned long searchButton = 47302;
-  static constexpr unsigned long foundList = 47303;
-  static constexpr unsigned long chooseButton = 47304;
-  static constexpr unsigned long cancelButton = 47305;
+  static constexpr unsigned long patternEntryId = 101;
+  static constexpr unsigned long searchButtonId = 102;
+  static constexpr unsigned long foundListId = 103;
+  static constexpr unsigned long okButtonId = 9801;
+  static constexpr unsigned long cancelButtonId = 9804;
   static constexpr const char* placeholder = "##FULLNAME##";
 
   explicit YvSearchRepositoryDialog(popOrSearchData* request);
   ~YvSearchRepositoryDialog() override;
 
-  // Shown, the dialog takes the focus into its pattern entry, as the person's next input goes there.
+  // Shown, the dialog becomes the active window, with the focus in its pattern entry.
   GvWindow& show(bool visible = true) override;
+
   const popOrSearchData& request() const { return request_; }
   // The person searches with a name pattern ('%' any run, '_' one character): answers what was found.
+  // A malformed query is refused with RKException*.
   const std::vector<YvHalvernObject*>& search(const GvString& namePattern);
+  // What the last search found.
+  const std::vector<YvHalvernObject*>& found() const { return found_; }
   // The request's query with the pattern in place of its placeholder; empty without a query.
   const GvString& effectiveQuery() const { return effectiveQuery_; }
   // The person chooses these objects: the results go to the owner and the dialog goes away.
@@ -59,14 +62,13 @@ class YvSearchRepositoryDialog : public YvFrameWindow, public GvCommandHandler {
   bool command(GvCommandEvent& event) override;
 
  private:
-  YvMultiCellCanvas canvas_;
-  YvEntryField pattern_;
-  YvPushButton search_;
-  YvListBox list_;
-  YvPushButton choose_;
-  YvPushButton cancel_;
   popOrSearchData request_;
   GvWindowHandle ownerHandle_;
   GvString effectiveQuery_;
   std::vector<YvHalvernObject*> found_;
+  YvEntryField patternEntry_;
+  YvPushButton searchButton_;
+  YvListBox foundList_;
+  YvPushButton okButton_;
+  YvPushButton cancelButton_;
 };

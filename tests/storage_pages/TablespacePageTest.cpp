@@ -51,9 +51,9 @@ class TablespacePageTest : public TablePropertiesTest {
     driver.press(UserDriver::find(page, searchButton));
     YvSearchRepositoryDialog* dialog = YvSearchRepositoryDialog::current();
     ASSERT_NE(dialog, nullptr);
-    driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::searchButton));
-    driver.select(UserDriver::find(*dialog, YvSearchRepositoryDialog::foundList), fullName);
-    driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::chooseButton));
+    driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::searchButtonId));
+    driver.select(UserDriver::find(*dialog, YvSearchRepositoryDialog::foundListId), fullName);
+    driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::okButtonId));
   }
   void chooseTablespace(GvWindow& page, const GvString& fullName) {
     search(page, P::QDRUMTPT_PUSH_SEARCH_TABLESPACE, fullName);
@@ -127,23 +127,23 @@ TEST_F(TablespacePageTest, SearchesOnlyTheDesignsSystemWithItsNameAsALiteral) {
             "SELECT obj FROM HalvernTRDTablespace obj WHERE obj.VantrelTolvarTablespace LIKE '##FULLNAME##' "
             "AND obj.relationalSystem = 'O''SYS';");
   YvSearchRepositoryDialog& dialog = *YvSearchRepositoryDialog::current();
-  driver.press(UserDriver::find(dialog, YvSearchRepositoryDialog::searchButton));
-  auto& found = UserDriver::findAs<YvListBox>(dialog, YvSearchRepositoryDialog::foundList);
+  driver.press(UserDriver::find(dialog, YvSearchRepositoryDialog::searchButtonId));
+  auto& found = UserDriver::findAs<YvListBox>(dialog, YvSearchRepositoryDialog::foundListId);
   ASSERT_EQ(found.count(), 1);
   EXPECT_EQ(found.itemText(0), "DBMINE.TSMINE");
   // A pattern with a quote stays inside its literal.
-  driver.type(UserDriver::find(dialog, YvSearchRepositoryDialog::patternEntry), "' OR 'A'='A");
-  driver.press(UserDriver::find(dialog, YvSearchRepositoryDialog::searchButton));
+  driver.type(UserDriver::find(dialog, YvSearchRepositoryDialog::patternEntryId), "' OR 'A'='A");
+  driver.press(UserDriver::find(dialog, YvSearchRepositoryDialog::searchButtonId));
   EXPECT_EQ(found.count(), 0);
-  driver.press(UserDriver::find(dialog, YvSearchRepositoryDialog::cancelButton));
+  driver.press(UserDriver::find(dialog, YvSearchRepositoryDialog::cancelButtonId));
 
   driver.press(UserDriver::find(page, P::QDRUMTPT_PUSH_SEARCH_DATABASE));
   EXPECT_EQ(YvSearchRepositoryDialog::requests().back().query,
             "SELECT obj FROM HalvernTRDDatabase obj WHERE obj.VantrelTolvarDatabaseName LIKE '##FULLNAME##' "
             "AND obj.relationalSystem..wbName = 'O''SYS';");
   YvSearchRepositoryDialog& databases = *YvSearchRepositoryDialog::current();
-  driver.press(UserDriver::find(databases, YvSearchRepositoryDialog::searchButton));
-  auto& foundDatabases = UserDriver::findAs<YvListBox>(databases, YvSearchRepositoryDialog::foundList);
+  driver.press(UserDriver::find(databases, YvSearchRepositoryDialog::searchButtonId));
+  auto& foundDatabases = UserDriver::findAs<YvListBox>(databases, YvSearchRepositoryDialog::foundListId);
   ASSERT_EQ(foundDatabases.count(), 1);
   EXPECT_EQ(foundDatabases.itemText(0), "DBMINE");
 }
