@@ -101,3 +101,15 @@ qdrhost_fault(fault-read-only FAULT read-only SOURCE fault.qdr SCRIPT fault/read
 qdrhost_fault(fault-damaged FAULT damaged SOURCE fault.qdr EXPECTED fault/damaged.expected STATUS 2)
 qdrhost_fault(fault-journal FAULT journal SOURCE ${EXAMPLES}/fault/interrupted.qdr
               SCRIPT fault/journal.script EXPECTED fault/journal.expected STATUS 0)
+
+# Where tables lie, their options, statistics extracted from a live database and the physical designs
+# that contain them: set at the window and stored in one run, shown again and dumped in the next.
+qdrhost_example(import-dump-storage REPOSITORY import-dump-storage.qdr FRESH import-dump-storage.qdr
+                IMPORT storage-design.json INPUT dump.input EXPECTED storage-design.json)
+qdrhost_example(table-properties REPOSITORY properties.qdr FRESH properties.qdr IMPORT storage-design.json
+                ARGS --live-database live-databases.json SCRIPT table-properties.script
+                EXPECTED table-properties.expected SETUP properties)
+qdrhost_example(table-properties-reopen REPOSITORY properties.qdr SCRIPT table-properties-reopen.script
+                EXPECTED table-properties-reopen.expected AFTER properties)
+qdrhost_example(indexes-page REPOSITORY indexes-page.qdr FRESH indexes-page.qdr IMPORT storage-design.json
+                SCRIPT indexes-page.script EXPECTED indexes-page.expected)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "host/DesignDumpStorage.h"
 #include "host/DesignTerms.h"
 #include "model/ZEMCheckConstraint.h"
 #include "model/ZEMColumn.h"
@@ -138,6 +139,7 @@ json DesignDump::table(YvHalvernObject* object) {
   }
   sortByName(indexes);
   if (!indexes.empty()) description["indexes"] = indexes;
+  DesignDumpStorage::addTableParts(description, object);
   return description;
 }
 
@@ -221,6 +223,8 @@ json DesignDump::of(const YvRepository& repository) {
     }
     json system = {{"name", systemName}, {"version", version}};
     if (!collections.empty()) system["collections"] = collections;
+    if (json databases = DesignDumpStorage::databases(repository, systemName); !databases.empty())
+      system["databases"] = databases;
     systems.push_back(system);
   }
   json description = {{"systems", systems}};
@@ -229,6 +233,8 @@ json DesignDump::of(const YvRepository& repository) {
     elements.push_back(dataElementOf(*static_cast<YvDataElement*>(object)));
   sortByName(elements);
   if (!elements.empty()) description["dataElements"] = elements;
+  if (json designs = DesignDumpStorage::physicalDesigns(repository); !designs.empty())
+    description["physicalDesigns"] = designs;
   return description;
 }
 

@@ -177,7 +177,8 @@ class DesignImport::Reader {
 // ---- reading the description ----
 
 DesignImport::System DesignImport::Reader::system(const json& value, const std::string& at) const {
-  const json& object = this->object(value, at, "a system", {"name", "version", "collections"});
+  const json& object = this->object(value, at, "a system",
+                                    {"name", "version", "collections", DesignImportStorage::databasesKey});
   System system;
   system.line = lineOf(at);
   system.name = text(object, at, "name", true, "a system");
@@ -214,10 +215,12 @@ DesignImport::Collection DesignImport::Reader::collection(const json& value, con
 
 DesignImport::Table DesignImport::Reader::table(const json& value, const std::string& at,
                                                 const std::string& collection) const {
-  const json& object =
-      this->object(value, at, "a table",
-                   {"name", "variation", "revision", "annotation", "component", "columns", "primaryKey",
-                    "uniqueKeys", "foreignKeys", "indexes", "checkConstraints"});
+  const json& object = this->object(
+      value, at, "a table",
+      {"name", "variation", "revision", "annotation", "component", "columns", "primaryKey", "uniqueKeys",
+       "foreignKeys", "indexes", "checkConstraints", DesignImportStorage::tablespaceKey,
+       DesignImportStorage::databaseKey, DesignImportStorage::optionsKey, DesignImportStorage::statisticsKey,
+       DesignImportStorage::designsKey});
   Table table;
   table.line = lineOf(at);
   table.name = text(object, at, "name", true, "a table");
@@ -360,7 +363,8 @@ DesignImport::Index DesignImport::Reader::index(const json& value, const std::st
 
 DesignImport::DesignImport(const std::string& text) : json_(LinedJson::parse(text)) {
   Reader reader(json_);
-  const json& root = reader.object(json_.value(), "", "the description", {"dataElements", "systems"});
+  const json& root = reader.object(json_.value(), "", "the description",
+                                   {"dataElements", "systems", DesignImportStorage::designsKey});
   const json& elements = reader.array(root, "", "dataElements", false, "the description");
   std::set<std::string> elementNames;
   for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -379,6 +383,7 @@ DesignImport::DesignImport(const std::string& text) : json_(LinedJson::parse(tex
       reader.refuse(place, "system " + system.name + " is described twice");
     systems_.push_back(std::move(system));
   }
+  storage_ = std::make_unique<DesignImportStorage>(json_);
 }
 
 // ---- making it ----
@@ -439,6 +444,7 @@ void DesignImport::checkAgainstRepository() const {
   }
   checkForeignKeys();
   checkDataElements();
+  storage_->checkAgainstRepository();
 }
 
 void DesignImport::makeKeys(const Table& plan, ZEMTable& table) {
@@ -542,6 +548,7 @@ void DesignImport::intoCurrentRepository() const {
       }
     }
   }
+  storage_->intoCurrentRepository(roots);
   // One transaction: all of the description or nothing of it.
   repository.store(roots);
 }

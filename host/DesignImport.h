@@ -8,9 +8,11 @@
 // and the reason (DesignError), and the repository is left as it was.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/DesignImportStorage.h"
 #include "host/LinedJson.h"
 #include "model/ZEMColumnEnum.h"
 
@@ -127,4 +129,5 @@ class DesignImport {
   LinedJson json_;
   std::vector<DataElement> dataElements_;
   std::vector<System> systems_;
+  std::unique_ptr<DesignImportStorage> storage_;
 };

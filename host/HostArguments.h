@@ -1,5 +1,6 @@
 #pragma once
-// The host's command line: `qdrhost [--repository FILE] [--import DESIGN.json] [--script FILE]`.
+// The host's command line:
+// `qdrhost [--repository FILE] [--import DESIGN.json] [--live-database FILE.json] [--script FILE]`.
 
 #include <stdexcept>
 #include <string>
@@ -16,8 +17,9 @@ class HostArguments {
   static HostArguments parse(int argc, const char* const* argv);
   static const char* usage();
 
-  std::string repository;  // empty: the sample repository in the user's data directory
-  std::string design;      // empty: nothing to import
-  std::string script;      // empty: commands from standard input
+  std::string repository;     // empty: the sample repository in the user's data directory
+  std::string design;         // empty: nothing to import
+  std::string script;         // empty: commands from standard input
+  std::string liveDatabases;  // empty: no live database answers
   bool help = false;
 };

@@ -16,6 +16,7 @@
 #include "host/DesignerLibrary.h"
 #include "host/HostArguments.h"
 #include "host/HostSession.h"
+#include "host/LiveDatabaseFile.h"
 #include "repository/RKException.h"
 #include "repository/YvRepository.h"
 
@@ -53,6 +54,14 @@ void importDesign(const std::string& name, const DesignImport& design) {
     std::string text = failure->getText().str();
     delete failure;
     throw StartFailure(name + ": the repository refused the design: " + text);
+  }
+}
+
+void loadLiveDatabases(const std::string& name, const std::string& text) {
+  try {
+    LiveDatabaseFile::load(text);
+  } catch (const DesignError& refused) {
+    throw StartFailure(name + ":" + std::to_string(refused.line()) + ": " + refused.reason());
   }
 }
 
@@ -96,6 +105,8 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
     // Everything that can refuse the start is checked before the repository is touched.
     std::optional<DesignImport> design;
     if (!arguments.design.empty()) design.emplace(parseDesign(arguments.design, readFile(arguments.design)));
+    std::string liveDatabases =
+        arguments.liveDatabases.empty() ? std::string() : readFile(arguments.liveDatabases);
     std::unique_ptr<CommandInput> input = arguments.script.empty() ? CommandInput::fromStandardInput()
                                                                    : CommandInput::fromFile(arguments.script);
 
@@ -112,6 +123,8 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
     bool fresh = !std::filesystem::exists(path);
 
     UserDriver driver;
+    // Catalogued once the driver has put the platform back as it starts.
+    if (!liveDatabases.empty()) loadLiveDatabases(arguments.liveDatabases, liveDatabases);
     DesignerLibrary library(DesignerLibrary::defaultPath());
     YvRepository::setCurrent(openRepository(path));
     if (GvString note = YvRepository::current().openingNote(); !note.isEmpty())

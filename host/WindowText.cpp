@@ -24,8 +24,9 @@ struct FrameKind {
   const char* kind;
 };
 // The frames a person meets, by window id.
-const FrameKind frameKinds[] = {{42262, "table"},  {47100, "save-options"}, {47200, "store-progress"},
-                                {42242, "column"}, {47300, "search"},       {47400, "settings"}};
+const FrameKind frameKinds[] = {{42262, "table"},        {47100, "save-options"},  {47200, "store-progress"},
+                                {42242, "column"},       {47300, "search"},        {47400, "settings"},
+                                {47330, "alias-search"}, {42800, "index-designer"}};
 
 std::string hyphenated(std::string text) {
   std::replace(text.begin(), text.end(), ' ', '-');

@@ -15,6 +15,11 @@
 #include "model/ZEMTable.h"
 #include "model/ZEMYvUserObjectName.h"
 #include "presentation/YvFrameWindow.h"
+#include "storage_pages/QdrumtpbPnl.h"
+#include "storage_pages/QdrumtpfPnl.h"
+#include "storage_pages/QdrumtpiPnl.h"
+#include "storage_pages/QdrumtpoPnl.h"
+#include "storage_pages/QdrumtptPnl.h"
 #include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumRelay.h"
@@ -52,6 +57,11 @@ const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
       {&QdrumtnbNbk::uniqueKeysPageHandle, 42269, 33006, false, false, &makePage<QdrumtpuPnl>},
       {&QdrumtnbNbk::foreignKeysPageHandle, 42270, 33007, true, false, &makePage<QdrumtpsPnl>},
       {&QdrumtnbNbk::checkConstraintsPageHandle, 42693, 33010, false, true, &makePage<QdrumtchPnl>},
+      {&QdrumtnbNbk::tableSpacePageHandle, 42272, 33009, false, false, &makePage<QdrumtptPnl>},
+      {&QdrumtnbNbk::optionsPageHandle, 42266, 33003, true, false, &makePage<QdrumtpoPnl>},
+      {&QdrumtnbNbk::indexesPageHandle, 42271, 33008, true, false, &makePage<QdrumtpiPnl>},
+      {&QdrumtnbNbk::statisticsPageHandle, 42276, 33015, false, false, &makePage<QdrumtpbPnl>},
+      {&QdrumtnbNbk::physicalDesignsPageHandle, 42265, 33002, true, false, &makePage<QdrumtpfPnl>},
       {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
   };
   count = std::size(entries);

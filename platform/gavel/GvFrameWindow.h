@@ -31,6 +31,15 @@ class GvFrameWindow : public GvWindow {
   bool isModal() const { return modal_; }
   static std::vector<GvFrameWindow*> modalFrames();
 
+  // The mouse pointer over the frame: a system pointer of the class library.
+  static constexpr unsigned long arrowPointer = 0;
+  static constexpr unsigned long waitPointer = 2;
+  GvFrameWindow& setMousePointer(unsigned long systemPointer) {
+    pointer_ = systemPointer;
+    return *this;
+  }
+  unsigned long mousePointer() const { return pointer_; }
+
  protected:
   bool defaultProcedure(GvEvent& event) override;
   void windowDestroying() override;
@@ -44,4 +53,5 @@ class GvFrameWindow : public GvWindow {
   };
   std::vector<Extension> extensions_;
   bool modal_ = false;
+  unsigned long pointer_ = arrowPointer;
 };

@@ -5,10 +5,14 @@
 #include "gavel/GvException.h"
 #include "model/ZEMCheckConstraint.h"
 #include "model/ZEMColumn.h"
+#include "model/ZEMDatabase.h"
 #include "model/ZEMForeignKey.h"
 #include "model/ZEMIndex.h"
 #include "model/ZEMPDDSystem.h"
+#include "model/ZEMPhysicalDesign.h"
 #include "model/ZEMPrimaryKey.h"
+#include "model/ZEMTableStatistics.h"
+#include "model/ZEMTablespace.h"
 #include "model/ZEMUniqueKey.h"
 #include "repository/RKException.h"
 #include "repository/YvRCollection.h"
@@ -116,6 +120,153 @@ void ZEMTable::set_Component(const GvString& component) {
 
 GvString ZEMTable::get_LastUpdate() const {
   return live().lastUpdate();
+}
+
+// ---- where the table lies ----
+
+bool ZEMTable::hasTablespace() const {
+  return live().firstRelated(kInTablespace) != nullptr;
+}
+
+bool ZEMTable::get_Tablespace(ZEMTablespace& tablespace) const {
+  YvHalvernObject* object = live().firstRelated(kInTablespace);
+  if (!object) return false;
+  tablespace = ZEMTablespace(object, 0);
+  return true;
+}
+
+void ZEMTable::set_Tablespace(const ZEMTablespace& tablespace) {
+  live().setOnlyRelated(kInTablespace, tablespace.isNull() ? nullptr : tablespace.getCacheObject());
+}
+
+bool ZEMTable::get_Database(ZEMDatabase& database) const {
+  YvHalvernObject* object = live().firstRelated(kInDatabase);
+  if (!object) return false;
+  database = ZEMDatabase(object, 1);
+  return true;
+}
+
+void ZEMTable::set_Database(const ZEMDatabase& database) {
+  live().setOnlyRelated(kInDatabase, database.isNull() ? nullptr : database.getCacheObject());
+}
+
+// ---- options ----
+
+namespace {
+// A one-character code kept as its character; 0 is kept as no value at all.
+char codeOf(const YvHalvernObject& table, const char* attribute) {
+  GvString text = table.attributeText(attribute);
+  return text.isEmpty() ? 0 : text.str()[0];
+}
+
+void setCode(YvHalvernObject& table, const char* attribute, char code) {
+  if (code == 0)
+    table.clearAttribute(attribute);
+  else
+    table.setAttribute(attribute, GvString(std::string(1, code)));
+}
+}  // namespace
+
+GvString ZEMTable::get_EditProc() const {
+  return live().attributeText("editProc");
+}
+void ZEMTable::set_EditProc(const GvString& name) {
+  live().setAttribute("editProc", name);
+}
+GvString ZEMTable::get_ValidProc() const {
+  return live().attributeText("validProc");
+}
+void ZEMTable::set_ValidProc(const GvString& name) {
+  live().setAttribute("validProc", name);
+}
+short ZEMTable::get_OBID() const {
+  return static_cast<short>(live().attributeNumber("obid", 0));
+}
+void ZEMTable::set_OBID(short obid) {
+  live().setAttributeNumber("obid", obid);
+}
+char ZEMTable::get_AuditOption() const {
+  return codeOf(live(), "auditOption");
+}
+void ZEMTable::set_AuditOption(char option) {
+  setCode(live(), "auditOption", option);
+}
+int ZEMTable::get_DataCaptureFlag() const {
+  return static_cast<int>(live().attributeNumber("dataCapture", 0));
+}
+void ZEMTable::set_DataCaptureFlag(int flag) {
+  live().setAttributeNumber("dataCapture", flag);
+}
+char ZEMTable::get_ccsid() const {
+  return codeOf(live(), "ccsid");
+}
+void ZEMTable::set_ccsid(char ccsid) {
+  setCode(live(), "ccsid", ccsid);
+}
+int ZEMTable::get_restrictDrop() const {
+  return static_cast<int>(live().attributeNumber("restrictDrop", 0));
+}
+void ZEMTable::set_restrictDrop(int restrict) {
+  live().setAttributeNumber("restrictDrop", restrict);
+}
+GvString ZEMTable::get_Label() const {
+  return live().attributeText("label");
+}
+void ZEMTable::set_Label(const GvString& label) {
+  live().setAttribute("label", label);
+}
+GvString ZEMTable::get_Comment() const {
+  return live().attributeText("comment");
+}
+void ZEMTable::set_Comment(const GvString& comment) {
+  live().setAttribute("comment", comment);
+}
+
+// ---- catalog statistics ----
+
+bool ZEMTable::get_TableStatistics(ZEMTableStatistics& statistics) const {
+  const YvHalvernObject& table = live();
+  if (!table.attribute("statsStatus")) return false;
+  statistics.set_Status(static_cast<char>(table.attributeNumber("statsStatus", 0)));
+  statistics.set_Cardinality(static_cast<int>(table.attributeNumber("statsCardinality", 0)));
+  statistics.set_NPages(static_cast<int>(table.attributeNumber("statsPages", 0)));
+  statistics.set_PCTPages(static_cast<short>(table.attributeNumber("statsPctPages", 0)));
+  statistics.set_PCTROWCOMP(static_cast<short>(table.attributeNumber("statsPctRowComp", 0)));
+  statistics.set_RecLength(static_cast<short>(table.attributeNumber("statsRecLength", 0)));
+  statistics.set_RUNSTATSDate(table.attributeText("statsTime"));
+  return true;
+}
+
+void ZEMTable::set_TableStatistics(const ZEMTableStatistics& statistics) {
+  YvHalvernObject& table = live();
+  table.setAttributeNumber("statsStatus", static_cast<unsigned char>(statistics.get_Status()));
+  table.setAttributeNumber("statsCardinality", statistics.get_Cardinality());
+  table.setAttributeNumber("statsPages", statistics.get_NPages());
+  table.setAttributeNumber("statsPctPages", statistics.get_PCTPages());
+  table.setAttributeNumber("statsPctRowComp", statistics.get_PCTROWCOMP());
+  table.setAttributeNumber("statsRecLength", statistics.get_RecLength());
+  GvString time;
+  statistics.get_RUNSTATSDate(time);
+  table.setAttribute("statsTime", time);
+}
+
+// ---- physical designs ----
+
+void ZEMTable::get_PhysicalDesigns(ZEMPDOList<ZEMPhysicalDesign>& designs) const {
+  designs.removeAll();
+  for (YvHalvernObject* design : live().related(kInPhysicalDesigns))
+    designs.add(ZEMPhysicalDesign(design, 0));
+}
+
+void ZEMTable::addPhysicalDesign(const ZEMPhysicalDesign& design) {
+  YvHalvernObject& table = live();
+  if (design.isNull()) throw GvInvalidRequest("Adding a null physical design");
+  if (table.positionInRelation(kInPhysicalDesigns, design.getCacheObject()) == 0)
+    table.addRelated(kInPhysicalDesigns, design.getCacheObject());
+}
+
+void ZEMTable::removePhysicalDesign(const ZEMPhysicalDesign& design) {
+  live().removeRelated(kInPhysicalDesigns, design.getCacheObject());
 }
 
 YvRPersistentRelDef* ZEMTable::get_TableDefinition() const {

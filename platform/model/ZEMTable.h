@@ -14,9 +14,13 @@ class YvRPersistentRelDef;
 class YvRTRDTable;
 class ZEMCheckConstraint;
 class ZEMColumn;
+class ZEMDatabase;
 class ZEMForeignKey;
 class ZEMIndex;
+class ZEMPhysicalDesign;
 class ZEMPrimaryKey;
+class ZEMTableStatistics;
+class ZEMTablespace;
 class ZEMUniqueKey;
 
 class ZEMTable : public ZEMPhysicalDesignObject {
@@ -40,6 +44,48 @@ class ZEMTable : public ZEMPhysicalDesignObject {
   void set_Component(const GvString& component);
   // Empty while the table was never stored.
   GvString get_LastUpdate() const;
+
+  // Where the table lies: its table space and its database, each named by the table. The getters fill
+  // the handle and answer false when the table names none; a null handle given to a setter clears it.
+  static constexpr const char* kInTablespace = "pInTablespace";
+  static constexpr const char* kInDatabase = "pInDatabase";
+  bool hasTablespace() const;
+  bool get_Tablespace(ZEMTablespace& tablespace) const;
+  void set_Tablespace(const ZEMTablespace& tablespace);
+  bool get_Database(ZEMDatabase& database) const;
+  void set_Database(const ZEMDatabase& database);
+
+  // The table's options. Audit option 0 (none), 'C' (changes) or 'A' (all); CCSID 0 (none), 'A'
+  // (ASCII) or 'E' (EBCDIC). Never set: empty texts, 0 numbers and codes.
+  GvString get_EditProc() const;
+  void set_EditProc(const GvString& name);
+  GvString get_ValidProc() const;
+  void set_ValidProc(const GvString& name);
+  short get_OBID() const;
+  void set_OBID(short obid);
+  char get_AuditOption() const;
+  void set_AuditOption(char option);
+  int get_DataCaptureFlag() const;
+  void set_DataCaptureFlag(int flag);
+  char get_ccsid() const;
+  void set_ccsid(char ccsid);
+  int get_restrictDrop() const;
+  void set_restrictDrop(int restrict);
+  GvString get_Label() const;
+  void set_Label(const GvString& label);
+  GvString get_Comment() const;
+  void set_Comment(const GvString& comment);
+
+  // The catalog statistics held with the table: false when it holds none (the copy is left as it was).
+  bool get_TableStatistics(ZEMTableStatistics& statistics) const;
+  void set_TableStatistics(const ZEMTableStatistics& statistics);
+
+  // The physical designs that contain the table, in the order they were added.
+  static constexpr const char* kInPhysicalDesigns = "pInPhysicalDesigns";
+  void get_PhysicalDesigns(ZEMPDOList<ZEMPhysicalDesign>& designs) const;
+  // Adding a design the table is in already, or removing one it is not in, changes nothing.
+  void addPhysicalDesign(const ZEMPhysicalDesign& design);
+  void removePhysicalDesign(const ZEMPhysicalDesign& design);
 
   YvRPersistentRelDef* get_TableDefinition() const;
   // The table now shares `definition` and its columns (null: the table has no definition).

@@ -4,6 +4,7 @@
 
 #include "gavel/GvSet.h"
 #include "gavel/GvTypes.h"
+#include "presentation/FLRModelNotifier.h"
 
 class YvHalvernObject;
 
@@ -32,8 +33,3 @@ class FLRPresentor {
   int notifications_ = 0;
   GvSet<unsigned long> updateDetails_;
 };
-
-// Kinds of model update a presentor reports to its observers.
-namespace FLRModelNotifier {
-constexpr unsigned long nameId = 1;
-}

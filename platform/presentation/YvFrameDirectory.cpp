@@ -29,6 +29,10 @@ GvWindow* YvFrameDirectory::windowFor(const GvString& key) const {
   return found == frames_.end() ? nullptr : GvWindow::windowWithHandle(found->second);
 }
 
+void YvFrameDirectory::postEvent(const GvString& key, unsigned long eventId, GvParam p1, GvParam p2, int) {
+  if (GvWindow* frame = windowFor(key)) frame->postEvent(eventId, p1, p2);
+}
+
 void YvFrameDirectory::reset() {
   frames_.clear();
   lastMode_ = 0;

@@ -17,6 +17,8 @@ class YvFrameDirectory {
   // `mode` is recorded; this directory always restores and activates.
   int showExistingWindow(const GvString& key, int mode);
   GvWindow* windowFor(const GvString& key) const;
+  // Posts an event to every frame open for `key` (the flags are the real directory's delivery options).
+  void postEvent(const GvString& key, unsigned long eventId, GvParam p1, GvParam p2, int flags);
   int lastMode() const { return lastMode_; }
   void reset();
 

@@ -22,7 +22,7 @@ QdruminwWin::QdruminwWin(GvWindow* owner, void* presentor)
     : YvFrameWindow(windowId, desktopWindow(), owner), presentor_(presentor) {}
 
 bool QdruminwWin::defaultProcedure(GvEvent& event) {
-  if (event.eventId() >= 6169 && event.eventId() <= 6219) {
+  if ((event.eventId() >= 6169 && event.eventId() <= 6219) || event.eventId() == modelObjectDeleted) {
     received_.push_back({event.eventId(), event.parameter1(), event.parameter2()});
     return true;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The index designer of the sibling index library, as far as a designer meets it: opened for an
-// index presentor, it keeps the designer events it receives.
+// index presentor, it keeps the designer events it receives and the model-object-deleted message.
 
 #include <vector>
 

@@ -51,6 +51,7 @@ class CheckConstraintsPageTest : public KeyPagesFixture {
 }  // namespace
 
 TEST_F(CheckConstraintsPageTest, PageExistsOnlyForTargetVersions258And259) {
+  std::size_t without = 0;  // the notebook's pages where the version has no check constraints
   for (int version : {257, 258, 259, 513, 514, 769}) {
     SCOPED_TRACE(version);
     UserDriver::destroyAllWindows();
@@ -59,7 +60,9 @@ TEST_F(CheckConstraintsPageTest, PageExistsOnlyForTargetVersions258And259) {
     open(local.table("T", {{"A"}}));
     bool expected = version == 258 || version == 259;
     EXPECT_EQ(findPage<QdrumtchPnl>() != nullptr, expected);
-    EXPECT_EQ(designerWindow()->notebookWindow()->pages().size(), expected ? 6u : 5u);
+    std::size_t pages = designerWindow()->notebookWindow()->pages().size();
+    if (version == 257) without = pages;
+    EXPECT_EQ(pages, expected ? without + 1 : without) << "no other page depends on the version";
   }
 }
 

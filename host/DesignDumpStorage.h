@@ -1,0 +1,21 @@
+#pragma once
+// The dump of the part of a design description that DesignImportStorage reads: the physical designs,
+// each system's databases with their table spaces, and each table's table space, database, options,
+// statistics and physical designs, in canonical form (lists by name, only what is set).
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class YvHalvernObject;
+class YvRepository;
+
+class DesignDumpStorage {
+ public:
+  // The physical designs of the repository; an empty list when there are none.
+  static nlohmann::json physicalDesigns(const YvRepository& repository);
+  // The databases on the system of that name; an empty list when there are none.
+  static nlohmann::json databases(const YvRepository& repository, const std::string& systemName);
+  // Adds to a table's description what the table tells of where it lies and what is kept with it.
+  static void addTableParts(nlohmann::json& description, YvHalvernObject* table);
+};

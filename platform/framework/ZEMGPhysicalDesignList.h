@@ -1,0 +1,10 @@
+#pragma once
+// A list of physical designs: handles kept as copies, in the order added.
+
+#include "gavel/GvSequence.h"
+#include "model/ZEMPhysicalDesign.h"
+
+class ZEMGPhysicalDesignList : public GvSequence<ZEMPhysicalDesign> {
+ public:
+  ZEMGPhysicalDesignList() : GvSequence<ZEMPhysicalDesign>(10) {}
+};
