@@ -12,6 +12,9 @@
 #include "model/ZEMTable.h"
 #include "model/ZEMYvUserObjectName.h"
 #include "presentation/YvFrameWindow.h"
+#include "storage_pages/QdrumtpdPnl.h"
+#include "storage_pages/QdrumtprPnl.h"
+#include "storage_pages/QdrumtpwPnl.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumRelay.h"
 #include "table_designer/QdrumtPresentor.h"
@@ -44,6 +47,9 @@ struct QdrumtnbNbk::PageEntry {
 const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
   static const PageEntry entries[] = {
       {&QdrumtnbNbk::columnsPageHandle, 42267, 33004, true, false, &makePage<QdrumtpcPnl>},
+      {&QdrumtnbNbk::partitionsPageHandle, 42273, 33011, false, false, &makePage<QdrumtprPnl>},
+      {&QdrumtnbNbk::dataLoadPageHandle, 42274, 33013, false, false, &makePage<QdrumtpdPnl>},
+      {&QdrumtnbNbk::workloadPageHandle, 42275, 33014, true, false, &makePage<QdrumtpwPnl>},
       {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
   };
   count = std::size(entries);

@@ -6,6 +6,7 @@
 #include "model/ZEMColumn.h"
 #include "model/ZEMIndex.h"
 #include "model/ZEMPDDSystem.h"
+#include "model/ZEMTablePartition.h"
 #include "repository/RKException.h"
 #include "repository/YvRCollection.h"
 #include "repository/YvRColumnDefinition.h"
@@ -17,6 +18,7 @@
 namespace {
 constexpr const char* kStatisticsClass = "HalvernColumnStatistics";
 constexpr const char* kForColumn = "pForColumn";
+constexpr const char* kRandomUpdate = "randomUpdate";
 
 bool sameName(const YvHalvernObject* table, const ZEMTableUOName& name) {
   return table->attributeText("prefix") == name.get_Prefix() &&
@@ -200,4 +202,23 @@ ZEMPDOList<ZEMIndex> ZEMTable::get_ListOfIndexes() const {
     if (auto* typed = dynamic_cast<YvRTRDIndex*>(index)) indexes.add(ZEMIndex(typed, 1));
   }
   return indexes;
+}
+
+ZEMPDOList<ZEMTablePartition> ZEMTable::get_Partitions() const {
+  ZEMPDOList<ZEMTablePartition> partitions;
+  for (YvHalvernObject* partition : repositoryTable()->related(YvRTRDTable::kHasPartitions))
+    partitions.add(ZEMTablePartition(partition));
+  return partitions;
+}
+
+short ZEMTable::get_NoOfPartitions() const {
+  return static_cast<short>(repositoryTable()->related(YvRTRDTable::kHasPartitions).size());
+}
+
+short ZEMTable::get_randomUpdate() const {
+  return static_cast<short>(live().attributeNumber(kRandomUpdate, 0));
+}
+
+void ZEMTable::set_randomUpdate(short random) {
+  live().setAttributeNumber(kRandomUpdate, random);
 }

@@ -14,6 +14,7 @@ class YvRPersistentRelDef;
 class YvRTRDTable;
 class ZEMColumn;
 class ZEMIndex;
+class ZEMTablePartition;
 
 class ZEMTable : public ZEMPhysicalDesignObject {
  public:
@@ -54,6 +55,14 @@ class ZEMTable : public ZEMPhysicalDesignObject {
                             const GvString& high2Key);
 
   ZEMPDOList<ZEMIndex> get_ListOfIndexes() const;
+
+  // The partitions in partition order (a new partition joins the end; deleting one from the model
+  // takes it out).
+  ZEMPDOList<ZEMTablePartition> get_Partitions() const;
+  short get_NoOfPartitions() const;
+  // Whether updates of the table's rows come in random order (1) or not (0).
+  short get_randomUpdate() const;
+  void set_randomUpdate(short random);
 
   YvRTRDTable* repositoryTable() const;
 };

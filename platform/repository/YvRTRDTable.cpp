@@ -7,5 +7,5 @@ YvRPersistentRelDef* YvRTRDTable::_getFirst_pHasTDefinition() const {
 }
 
 bool YvRTRDTable::isPartRelation(const std::string& relation) const {
-  return relation == kHasIndexes || relation == kHasColumnStatistics;
+  return relation == kHasIndexes || relation == kHasColumnStatistics || relation == kHasPartitions;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A relational table of the repository (class "HalvernTRDTable"). It lies in a collection, may name a
-// table definition (shared: several tables may use one) and owns its indexes and column statistics.
+// table definition (shared: several tables may use one) and owns its indexes, column statistics and
+// partitions.
 
 #include "repository/YvHalvernObject.h"
 
@@ -13,6 +14,7 @@ class YvRTRDTable : public YvHalvernObject {
   static constexpr const char* kInCollection = "pInCollection";
   static constexpr const char* kHasIndexes = "pHasIndexes";
   static constexpr const char* kHasColumnStatistics = "pHasColumnStats";
+  static constexpr const char* kHasPartitions = "pHasPartitions";
 
   // The table's definition, or null.
   YvRPersistentRelDef* _getFirst_pHasTDefinition() const;
