@@ -58,3 +58,13 @@ qdrhost_example(rename-refused REPOSITORY rename-refused.qdr FRESH rename-refuse
                 SCRIPT rename-refused.script EXPECTED rename-refused.expected SETUP rename-refused)
 qdrhost_example(rename-refused-dump REPOSITORY rename-refused.qdr INPUT dump.input EXPECTED sample-design.json
                 AFTER rename-refused)
+
+# Partitions, their limit keys, data load and workload: set at the window, stored, read back; and a
+# partitioned design imported and dumped as it was written, then stored again from its partitioned index.
+qdrhost_example(partitions REPOSITORY partitions.qdr FRESH partitions.qdr IMPORT sample-design.json
+                SCRIPT partitions.script EXPECTED partitions.expected)
+qdrhost_example(partitioned-import-dump REPOSITORY partitioned.qdr FRESH partitioned.qdr
+                IMPORT partitioned-design.json INPUT dump.input EXPECTED partitioned-design.json
+                SETUP partitioned)
+qdrhost_example(partitioned-index REPOSITORY partitioned.qdr SCRIPT partitioned-index.script
+                EXPECTED partitioned-index.expected AFTER partitioned)

@@ -7,14 +7,19 @@
 // table does not have, or describes a table the repository holds already is refused with the line
 // and the reason (DesignError), and the repository is left as it was.
 
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "host/LinedJson.h"
 #include "model/ZEMColumnEnum.h"
+#include "model/ZEMTableEnum.h"
 
 class YvHalvernObject;
 class ZEMAuthorizationID;
+class ZEMIndex;
 class ZEMTable;
 
 class DesignImport {
@@ -51,6 +56,26 @@ class DesignImport {
   struct Index {
     std::string name;
     std::vector<std::string> columns;
+    std::vector<std::string> partitionLimitKeys;  // one limit-key text a partition
+  };
+  // A partition of a table: its limit key (a value for each range column, in key order) and what the
+  // description gives of its expected data load and workload.
+  struct LimitValue {
+    std::string column;
+    std::string value;
+  };
+  struct Partition {
+    std::vector<LimitValue> limitKey;
+    std::optional<ZEMTableEnum::ConfidenceFactor> confidence;
+    std::optional<long long> maintenancePeriod;
+    std::optional<bool> security;
+    std::optional<long long> initialRows;
+    std::optional<long long> growthRate;
+    std::optional<ZEMTableEnum::Period> growthPeriod;
+    std::optional<long long> deleteRate;
+    std::optional<ZEMTableEnum::Period> deletePeriod;
+    std::optional<ZEMTableEnum::Concurrency> concurrency;
+    std::map<std::string, long long> frequencies;  // by description key
   };
   struct Table {
     std::string name;
@@ -63,6 +88,8 @@ class DesignImport {
     std::vector<std::vector<std::string>> uniqueKeys;
     std::vector<ForeignKey> foreignKeys;
     std::vector<Index> indexes;
+    std::vector<Partition> partitions;
+    bool randomUpdate = false;
     std::string fullName;  // COLLECTION.NAME, as the repository names it
     int line = 0;
   };
@@ -84,6 +111,8 @@ class DesignImport {
   void makeTable(const Table& table, const ZEMAuthorizationID& collection) const;
   static void relateColumns(YvHalvernObject* key, const ZEMTable& table,
                             const std::vector<std::string>& names);
+  static void makePartitions(const Table& plan, ZEMTable& table);
+  static void makeIndexPartitions(const Index& plan, ZEMIndex& index);
 
   LinedJson json_;
   std::vector<System> systems_;
