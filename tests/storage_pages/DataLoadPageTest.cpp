@@ -37,13 +37,14 @@ TEST_F(DataLoadPageTest, RowsShowEachPartitionsDataLoadByItsCodes) {
   open(table);
   turnTo(dataLoadTab);
 
-  EXPECT_EQ(headings(rows()), (std::vector<GvString>{"Partition", "Confidence", "Maintenance period", "Security",
-                                                     "Initial rows", "Growth rate", "Growth period", "Delete rate",
-                                                     "Delete period"}));
+  EXPECT_EQ(headings(rows()), (std::vector<GvString>{"Partition", "Confidence", "Maintenance period",
+                                                     "Security", "Initial rows", "Growth rate",
+                                                     "Growth period", "Delete rate", "Delete period"}));
   // Negative figures read as 0; a security option other than 0 is on.
-  EXPECT_EQ(shownRow(rows(), 1), (std::vector<GvString>{"1", "Low", "10", "Yes", "0", "100", "Day", "0",
-                                                        "Not specified"}));
-  const char* confidenceTexts[] = {"Low", "Medium", "High", "Not specified", "Not specified", "Not specified"};
+  EXPECT_EQ(shownRow(rows(), 1),
+            (std::vector<GvString>{"1", "Low", "10", "Yes", "0", "100", "Day", "0", "Not specified"}));
+  const char* confidenceTexts[] = {"Low",           "Medium",        "High",
+                                   "Not specified", "Not specified", "Not specified"};
   const char* periodTexts[] = {"Day", "Week", "Month", "Quarter", "Not specified", "Not specified"};
   for (int i = 0; i < 6; ++i) {
     std::vector<GvString> shown = shownRow(rows(), i + 1);
@@ -70,8 +71,8 @@ TEST_F(DataLoadPageTest, RowsFollowTheNumberOfPartitions) {
   acceptPartitions(3);
   ASSERT_EQ(rows().rowCount(), 3);
   EXPECT_TRUE(rows().partitionRow(1)->hasRecord());
-  EXPECT_EQ(shownRow(rows(), 3), (std::vector<GvString>{"3", "Not specified", "0", "No", "0", "0", "Not specified",
-                                                        "0", "Not specified"}));
+  EXPECT_EQ(shownRow(rows(), 3), (std::vector<GvString>{"3", "Not specified", "0", "No", "0", "0",
+                                                        "Not specified", "0", "Not specified"}));
   sendToNotebook(ZEMGEventId::zemgSetPartition, 0, 0);
   EXPECT_EQ(rows().rowCount(), 0);
   sendToNotebook(ZEMGEventId::zemgSetPartition, 3, 0);
@@ -120,8 +121,8 @@ TEST_F(DataLoadPageTest, DetailsEditsTheCursoredRowAndTheSaveWritesIt) {
     driver.press(UserDriver::find(window, QdrumtxdPnl::okButton));
   });
   driver.enterRow(rows(), 2);
-  EXPECT_EQ(shownRow(rows(), 2), (std::vector<GvString>{"2", "Medium", "0", "No", "25000", "0", "Not specified", "0",
-                                                        "Week"}));
+  EXPECT_EQ(shownRow(rows(), 2),
+            (std::vector<GvString>{"2", "Medium", "0", "No", "25000", "0", "Not specified", "0", "Week"}));
   ZEMTablePartition second = partitionOf(table, 2);
   ZEMDataLoad4Table& load = *second.get_DataLoad();
   EXPECT_EQ(load.get_InitialNoOfRows(), 0);  // not before the save

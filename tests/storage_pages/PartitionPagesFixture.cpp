@@ -3,9 +3,10 @@
 #include "model/ZEMColumn.h"
 
 ZEMTable PartitionPagesFixture::orders(SampleRepository& repository, int partitions, bool ranged) {
-  ZEMTable table = repository.table("ORDERS", {{"ORDERNO", ZEMColumnEnum::INTEGER, 0, 0, 0, ZEMColumnEnum::NotNull},
-                                           {"REGION", ZEMColumnEnum::CHAR, 2},
-                                           {"QUANTITY"}});
+  ZEMTable table =
+      repository.table("ORDERS", {{"ORDERNO", ZEMColumnEnum::INTEGER, 0, 0, 0, ZEMColumnEnum::NotNull},
+                                  {"REGION", ZEMColumnEnum::CHAR, 2},
+                                  {"QUANTITY"}});
   ZEMColumn region = SampleRepository::column(table, "REGION");
   ZEMColumn number = SampleRepository::column(table, "ORDERNO");
   for (int i = 1; i <= partitions; ++i) {

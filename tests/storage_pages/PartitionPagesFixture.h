@@ -40,7 +40,8 @@ class PartitionEventRecorder : public ZEMGEventHandler {
  protected:
   bool zemgSetPartition(GvEvent& event) override { return keep(event); }
   bool zemgAddPartition(GvEvent& event) override {
-    sent.push_back({event.eventId(), event.parameter1(), event.pointer2<ZEMTablePartition>()->get_PartitionNumber()});
+    sent.push_back(
+        {event.eventId(), event.parameter1(), event.pointer2<ZEMTablePartition>()->get_PartitionNumber()});
     return false;
   }
 
@@ -69,13 +70,19 @@ class PartitionPagesFixture : public TableDesignerTest {
   QdrumtnwWin& open(const ZEMTable& table);
   QdrumtnwWin& openNew();
   QdrumtnwWin& designer() const { return *designer_; }
-  void turnTo(unsigned long tab) { driver.turnTo(*designer_->notebookWindow(), GvResourceLibrary::text(tab)); }
+  void turnTo(unsigned long tab) {
+    driver.turnTo(*designer_->notebookWindow(), GvResourceLibrary::text(tab));
+  }
 
   QdrumtprPnl& partitionsPage() const {
     return UserDriver::findAs<QdrumtprPnl>(*designer_, QdrumtprPnl::pageId);
   }
-  QdrumtpdPnl& dataLoadPage() const { return UserDriver::findAs<QdrumtpdPnl>(*designer_, QdrumtpdPnl::pageId); }
-  QdrumtpwPnl& workloadPage() const { return UserDriver::findAs<QdrumtpwPnl>(*designer_, QdrumtpwPnl::pageId); }
+  QdrumtpdPnl& dataLoadPage() const {
+    return UserDriver::findAs<QdrumtpdPnl>(*designer_, QdrumtpdPnl::pageId);
+  }
+  QdrumtpwPnl& workloadPage() const {
+    return UserDriver::findAs<QdrumtpwPnl>(*designer_, QdrumtpwPnl::pageId);
+  }
   QdrumtcrCnr& rangeContainer() const { return partitionsPage().rangeContainer(); }
   GvWindow& control(unsigned long pageId, unsigned long id) const {
     return UserDriver::find(*designer_, {pageId, id});

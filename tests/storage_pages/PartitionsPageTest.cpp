@@ -21,8 +21,12 @@ class PartitionsPageTest : public PartitionPagesFixture {
     for (long i = 0; i < list.count(); ++i) items.push_back(list.itemText(i));
     return items;
   }
-  std::vector<GvString> selectedColumns() { return listItems(partitionsPage().columnChoice().selectedList()); }
-  std::vector<GvString> availableColumns() { return listItems(partitionsPage().columnChoice().availableList()); }
+  std::vector<GvString> selectedColumns() {
+    return listItems(partitionsPage().columnChoice().selectedList());
+  }
+  std::vector<GvString> availableColumns() {
+    return listItems(partitionsPage().columnChoice().availableList());
+  }
   bool rangeControlsEnabled() {
     bool enabled = rangeContainer().isEnabled();
     for (unsigned long id : {QdrumtprPnl::QDRUMTPR_TEXT_NUMBER, QdrumtprPnl::QDRUMTPR_SPIN_NUMBER,
@@ -62,8 +66,16 @@ TEST_F(PartitionsPageTest, RangeControlsAreEnabledWhileARangeColumnIsChosen) {
 TEST_F(PartitionsPageTest, ATenthRangeColumnStaysAvailable) {
   std::vector<SampleColumn> columns;
   const char* names[] = {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10"};
-  ZEMTable wide = sample.table("WIDE", {{names[0]}, {names[1]}, {names[2]}, {names[3]}, {names[4]}, {names[5]},
-                                        {names[6]}, {names[7]}, {names[8]}, {names[9]}});
+  ZEMTable wide = sample.table("WIDE", {{names[0]},
+                                        {names[1]},
+                                        {names[2]},
+                                        {names[3]},
+                                        {names[4]},
+                                        {names[5]},
+                                        {names[6]},
+                                        {names[7]},
+                                        {names[8]},
+                                        {names[9]}});
   open(wide);
   turnTo(partitionsTab);
   for (const char* name : names) chooseRangeColumn(name);
@@ -99,8 +111,9 @@ TEST_F(PartitionsPageTest, AcceptAddsOrTakesOutRowsAndTellsTheOtherPagesFirst) {
   acceptPartitions(2);
   EXPECT_EQ(rangeContainer().rowCount(), 2);
   EXPECT_EQ(dataLoadPage().container().rowCount(), 2);
-  EXPECT_EQ(sentOf(ZEMGEventId::zemgSetPartition),
-            (std::vector<Sent>{{ZEMGEventId::zemgSetPartition, 64, 0}, {ZEMGEventId::zemgSetPartition, 2, 0}}));
+  EXPECT_EQ(
+      sentOf(ZEMGEventId::zemgSetPartition),
+      (std::vector<Sent>{{ZEMGEventId::zemgSetPartition, 64, 0}, {ZEMGEventId::zemgSetPartition, 2, 0}}));
   // Nothing reaches the model before the save.
   EXPECT_EQ(table.get_NoOfPartitions(), 3);
 }
@@ -217,7 +230,8 @@ TEST_F(PartitionsPageTest, ADeletedRangeColumnLeavesTheContainerAndItsSlotEmptie
 TEST_F(PartitionsPageTest, ARenamedRangeColumnKeepsItsValues) {
   open(orders(1));
   GvString oldName = "REGION", newName = "AREA";
-  designer().notebookWindow()->sendEvent(ZEMGEventId::zemgColumnNameChanged, gvParam(&oldName), gvParam(&newName));
+  designer().notebookWindow()->sendEvent(ZEMGEventId::zemgColumnNameChanged, gvParam(&oldName),
+                                         gvParam(&newName));
   EXPECT_EQ(headings(rangeContainer()), (std::vector<GvString>{"Partition", "AREA", "ORDERNO"}));
   EXPECT_EQ(selectedColumns(), (std::vector<GvString>{"AREA", "ORDERNO"}));
   EXPECT_EQ(shownRow(rangeContainer(), 1), (std::vector<GvString>{"1", "'R1'", "1000"}));
@@ -241,7 +255,8 @@ TEST_F(PartitionsPageTest, SaveMakesTheMissingPartitionsAndAnnouncesThemInRowOrd
                                                 {ZEMGEventId::zemgAddPartition, 4, 5}}));
   }
   YvRepository::setCurrent(YvRepository::openFile(file.path()));
-  ZEMTable stored(static_cast<YvRTRDTable*>(YvRepository::current().objectsOfClass("HalvernTRDTable").front()), 1);
+  ZEMTable stored(
+      static_cast<YvRTRDTable*>(YvRepository::current().objectsOfClass("HalvernTRDTable").front()), 1);
   ASSERT_EQ(stored.get_NoOfPartitions(), 5);
   EXPECT_EQ(partitionOf(stored, 5).get_PartitionNumber(), 5);
   EXPECT_EQ(limitKeyOf(stored, 2), (std::vector<GvString>{"REGION='R2'", "ORDERNO=2000"}));
@@ -250,7 +265,8 @@ TEST_F(PartitionsPageTest, SaveMakesTheMissingPartitionsAndAnnouncesThemInRowOrd
 
 TEST_F(PartitionsPageTest, SaveTakesTheSurplusPartitionsFromTheEnd) {
   ZEMTable table = orders(5);
-  ZEMTablePartition first = partitionOf(table, 1), second = partitionOf(table, 2), fifth = partitionOf(table, 5);
+  ZEMTablePartition first = partitionOf(table, 1), second = partitionOf(table, 2),
+                    fifth = partitionOf(table, 5);
   open(table);
   turnTo(partitionsTab);
   acceptPartitions(2);

@@ -30,7 +30,8 @@ TEST_F(WorkloadPageTest, RowsShowConcurrencyAndFrequencies) {
                                                      "Insert", "Unload/reload", "Reorg", "Alter table"}));
   EXPECT_EQ(shownRow(rows(), 1),
             (std::vector<GvString>{"1", "High", "0", "None", "None", "None", "None", "None", "2"}));
-  const char* concurrencyTexts[] = {"High", "Low", "Medium", "Not specified", "Not specified", "Not specified"};
+  const char* concurrencyTexts[] = {"High",          "Low",           "Medium",
+                                    "Not specified", "Not specified", "Not specified"};
   const char* selectTexts[] = {"0", "7", "None", "None", "10", "3"};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(shownRow(rows(), i + 1)[1], concurrencyTexts[i]) << i;
