@@ -1,5 +1,7 @@
 #include "detail_windows/QdrumDetailWin.h"
 
+#include "detail_windows/QdrumDetailText.h"
+
 #include <sstream>
 
 #include "gavel/GvException.h"
@@ -12,6 +14,7 @@ namespace {
 constexpr unsigned long frameStyle = YvFrameWindow::defaultStyle & ~YvFrameWindow::styleSizeBorder;
 constexpr const char* helpLibrary = "qdrhelp.hlp";
 constexpr int topFrameSteps = 4;
+constexpr long highestPointSize = 32767;
 
 GvString fontLine(const char* label, const char* prefix, const GvFont& font) {
   std::ostringstream line;
@@ -20,15 +23,6 @@ GvString fontLine(const char* label, const char* prefix, const GvFont& font) {
   return GvString(line.str());
 }
 
-// The leading decimal digits of a text; 0 when it starts with none.
-unsigned long leadingNumber(const GvString& text) {
-  unsigned long value = 0;
-  for (char c : text.str()) {
-    if (c < '0' || c > '9') break;
-    value = value * 10 + static_cast<unsigned long>(c - '0');
-  }
-  return value;
-}
 }  // namespace
 
 QdrumDetailWin::QdrumDetailWin(const Kind& kind, GvWindow* parent, GvWindow* owner, GvWindow* invoker,
@@ -136,7 +130,8 @@ void QdrumDetailWin::chooseFont() {
   if (face == "*") face = current.name();
   if (size.isEmpty()) size = "10";
   if (size == "*") size = GvString::number(current.pointSize());
-  GvFont suggested(face, leadingNumber(size), current.isFixed(), false, nullptr);
+  GvFont suggested(face, static_cast<unsigned long>(QdrumDetailText::leadingNumber(size, highestPointSize)),
+                   current.isFixed(), false, nullptr);
   GvTrace::write(fontLine("Suggested font: ", "newFont", suggested));
   GvFont::setForWindow(*this, suggested);
   GvTrace::write(fontLine("", "usedFont", GvFont::ofWindow(this)));

@@ -31,7 +31,6 @@ class QdrumDetailWin : public YvFrameWindow,
   QdrumDetailPnl* clientPanel() const { return panel_; }
   GvWindowHandle invokerHandle() const { return invokerHandle_; }
   YvHelpWindow& helpWindow() { return helpWindow_; }
-  unsigned long helpPanel() const { return kind_.helpPanel; }
 
   // The window four parents up from `owner` at most, stopping below the desktop: the frame of a page.
   static GvWindow* topFrameOf(GvWindow* owner);

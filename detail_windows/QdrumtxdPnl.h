@@ -60,7 +60,6 @@ class QdrumtxdPnl : public QdrumDetailPnl, public GvEditHandler {
 
   void setObject(void* object) override;
   void* object() const override;
-  int modified() const { return modified_; }
 
  protected:
   // KStandardHandler:

@@ -39,7 +39,6 @@ class QdrumtxrPnl : public GvCanvas, public KStandardHandler, public GvEditHandl
 
   GvRectangle mapDialogRect(const GvRectangle& dialogRect) override;
   const Qdrumtda& ownData() const { return *ownData_; }
-  int modified() const { return modified_; }
 
  protected:
   // KStandardHandler:

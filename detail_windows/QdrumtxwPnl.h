@@ -63,7 +63,6 @@ class QdrumtxwPnl : public QdrumDetailPnl, public GvEditHandler, public GvSpinHa
 
   void setObject(void* object) override;
   void* object() const override;
-  int modified() const { return modified_; }
 
   // The category text of a level (0 to 11).
   static GvString categoryText(int level);

@@ -28,7 +28,6 @@ class QdrumPartitionRow : public GvRowItem {
   // The record of the row's partition becomes the row's record (none without a partition); the typed
   // fields stay as they are.
   virtual void takeRecordOfPartition() = 0;
-  virtual void dropRecord() = 0;
   virtual bool hasRecord() const = 0;
   // The typed fields into the record; nothing without one.
   virtual void writeRecord() = 0;

@@ -39,7 +39,6 @@ class QdrumtcdObject : public QdrumPartitionRow {
   const GvString& displayText(Text which) const;
 
   void takeRecordOfPartition() override;
-  void dropRecord() override { record_ = nullptr; }
   bool hasRecord() const override { return record_ != nullptr; }
   void writeRecord() override;
   void getData() override;

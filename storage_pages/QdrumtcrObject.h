@@ -24,7 +24,6 @@ class QdrumtcrObject : public GvRowItem {
   ~QdrumtcrObject() override;
 
   const GvString& numberText() const { return numberText_; }
-  void setNumberText(const GvString& text) { numberText_ = text; }
   // The value slot at a position, 0 to 19.
   GvString& get_Value(int position) { return values_.at(static_cast<std::size_t>(position)); }
   const GvString& get_Value(int position) const { return values_.at(static_cast<std::size_t>(position)); }

@@ -32,7 +32,6 @@ class QdrumtcwObject : public QdrumPartitionRow {
   const GvString& frequencyText(Frequency which) const { return frequencyTexts_.at(which); }
 
   void takeRecordOfPartition() override;
-  void dropRecord() override { record_ = nullptr; }
   bool hasRecord() const override { return record_ != nullptr; }
   void writeRecord() override;
   void getData() override;

@@ -16,8 +16,6 @@ class QdrumtpdPnl : public QdrumPartitionPnl {
   QdrumtpdPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data);
   ~QdrumtpdPnl() override;
 
-  QdrumtcdCnr& dataLoadContainer() const { return static_cast<QdrumtcdCnr&>(container()); }
-
  protected:
   std::unique_ptr<QdrumPartitionRow> makeRow() const override;
   void openDetails(QdrumPartitionRow& row) override;

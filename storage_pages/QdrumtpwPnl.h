@@ -22,9 +22,6 @@ class QdrumtpwPnl : public QdrumPartitionPnl {
   QdrumtpwPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data);
   ~QdrumtpwPnl() override;
 
-  QdrumtcwCnr& workloadContainer() const { return static_cast<QdrumtcwCnr&>(container()); }
-  int randomUpdate() const { return randomUpdate_; }
-
  protected:
   std::unique_ptr<QdrumPartitionRow> makeRow() const override;
   void openDetails(QdrumPartitionRow& row) override;

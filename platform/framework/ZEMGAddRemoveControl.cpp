@@ -87,9 +87,3 @@ void ZEMGAddRemoveControl::cleanUpListBoxes() {
   available_.removeAll();
   selected_.removeAll();
 }
-
-void ZEMGAddRemoveControl::enableControls(bool enabled) {
-  for (GvWindow* control : std::initializer_list<GvWindow*>{
-           &availableHeading_, &selectedHeading_, &available_, &selected_, &addButton_, &removeButton_})
-    control->enable(enabled);
-}

@@ -30,7 +30,6 @@ class ZEMGAddRemoveControl : public YvMultiCellCanvas {
   // Every name of the selected list, in its order.
   GvSequence<GvString> get_SelectedItems() const;
   long totalSelectedItems() const { return selected_.count(); }
-  long totalAvailableItems() const { return available_.count(); }
 
   // Appends a name to the available list.
   void addItemToChoose(const GvString& name);
@@ -42,7 +41,6 @@ class ZEMGAddRemoveControl : public YvMultiCellCanvas {
   // Takes a name out of both lists.
   void removeItem(const GvString& name);
   void cleanUpListBoxes();
-  void enableControls(bool enabled);
 
   YvListBox& availableList() { return available_; }
   YvListBox& selectedList() { return selected_; }

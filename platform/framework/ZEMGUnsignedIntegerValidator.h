@@ -11,8 +11,6 @@ class ZEMGUnsignedIntegerValidator : public KValidator {
 
   bool validate(const GvString& text, int flag) const override;
   void defaultValue(GvString& value) const override;
-  unsigned long minimum() const { return minimum_; }
-  unsigned long maximum() const { return maximum_; }
 
  protected:
   bool acceptsCharacter(char character) const override { return character >= '0' && character <= '9'; }

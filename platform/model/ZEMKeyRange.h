@@ -22,7 +22,6 @@ class ZEMKeyRange {
   // Null when the handle wraps nothing or the range left its partition.
   bool isNull() const;
   ZEMColumn get_Column() const;
-  void get_Column(ZEMColumn& column) const { column = get_Column(); }
   GvString get_ToValue() const;
   void set_ToValue(const GvString& value);
   // Takes the range out of its partition; the column stays as it is.
