@@ -5,6 +5,7 @@
 
 #include "PartitionPagesFixture.h"
 #include "detail_windows/QdrumtxdPnl.h"
+#include "gavel/GvTrace.h"
 
 namespace {
 class DataLoadPageTest : public PartitionPagesFixture {
@@ -147,4 +148,28 @@ TEST_F(DataLoadPageTest, PartitionsMadeOnSaveTakeTheirRowsFigures) {
   saveWithOk();
   ASSERT_EQ(table.get_NoOfPartitions(), 2);
   EXPECT_EQ(partitionOf(table, 2).get_DataLoad()->get_GrowthRate(), 300);
+}
+
+TEST_F(DataLoadPageTest, TheContainersOpenAloneInAFrameOfTheirOwn) {
+  GvTrace::setOn(true);
+  GvFrameWindow owner(4900, GvWindow::desktopWindow(), nullptr);
+  const std::pair<GvCnrCtl*, GvWindow*> opened[] = {{QdrumtcdCnr::invoke(&owner, nullptr), &owner},
+                                                    {QdrumtcwCnr::invoke(nullptr, nullptr), nullptr}};
+  for (const auto& [container, frameOwner] : opened) {
+    auto* frame = dynamic_cast<GvFrameWindow*>(container->parent());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->owner(), frameOwner);
+    EXPECT_TRUE(frame->isVisible() && !frame->isModal());
+    EXPECT_EQ(container->rowCount(), 0);
+    EXPECT_EQ(headings(*container).size(), 9u);
+    GvTrace::clear();
+    // The close handler the frame carries only warns and lets the frame close.
+    EXPECT_TRUE(frame->close());
+    const std::vector<std::string>& lines = GvTrace::lines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) {
+                             return line.find("NOT to be cleaned up") != std::string::npos;
+                           }),
+              lines.end());
+  }
 }
