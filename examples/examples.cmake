@@ -113,3 +113,13 @@ qdrhost_example(table-properties-reopen REPOSITORY properties.qdr SCRIPT table-p
                 EXPECTED table-properties-reopen.expected AFTER properties)
 qdrhost_example(indexes-page REPOSITORY indexes-page.qdr FRESH indexes-page.qdr IMPORT storage-design.json
                 SCRIPT indexes-page.script EXPECTED indexes-page.expected)
+
+# Partitions, their limit keys, data load and workload: set at the window, stored, read back; and a
+# partitioned design imported and dumped as it was written, then stored again from its partitioned index.
+qdrhost_example(partitions REPOSITORY partitions.qdr FRESH partitions.qdr IMPORT sample-design.json
+                SCRIPT partitions.script EXPECTED partitions.expected)
+qdrhost_example(partitioned-import-dump REPOSITORY partitioned.qdr FRESH partitioned.qdr
+                IMPORT partitioned-design.json INPUT dump.input EXPECTED partitioned-design.json
+                SETUP partitioned)
+qdrhost_example(partitioned-index REPOSITORY partitioned.qdr SCRIPT partitioned-index.script
+                EXPECTED partitioned-index.expected AFTER partitioned)

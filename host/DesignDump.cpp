@@ -4,14 +4,19 @@
 #include <map>
 
 #include "host/DesignDumpStorage.h"
+#include "host/DesignPartitionTerms.h"
 #include "host/DesignTerms.h"
 #include "model/ZEMCheckConstraint.h"
 #include "model/ZEMColumn.h"
+#include "model/ZEMDataLoad4Table.h"
 #include "model/ZEMForeignKey.h"
 #include "model/ZEMIndex.h"
+#include "model/ZEMKeyRange.h"
 #include "model/ZEMPrimaryKey.h"
 #include "model/ZEMTable.h"
+#include "model/ZEMTablePartition.h"
 #include "model/ZEMUniqueKey.h"
+#include "model/ZEMWorkLoad4Table.h"
 #include "repository/YvDataElement.h"
 #include "repository/YvRCollection.h"
 #include "repository/YvRColumnDefinition.h"
@@ -104,6 +109,66 @@ void sortByName(json& list) {
 void putIfSet(json& description, const char* key, const GvString& text) {
   if (!text.isEmpty()) description[key] = text.str();
 }
+
+void putIfSet(json& description, const char* key, const std::string& word) {
+  if (!word.empty()) description[key] = word;
+}
+
+// ---- partitions: only what differs from a fresh partition's ----
+
+json dataLoadOf(const ZEMDataLoad4Table& load) {
+  json description = json::object();
+  putIfSet(description, "confidence", DesignPartitionTerms::confidenceWord(load.get_ConfidenceFactor()));
+  if (load.get_MaintenancePeriod() != 0) description["maintenancePeriod"] = load.get_MaintenancePeriod();
+  if (load.get_SecurityOption() != 0) description["security"] = true;
+  if (load.get_InitialNoOfRows() != 0) description["initialRows"] = load.get_InitialNoOfRows();
+  if (load.get_GrowthRate() != 0) description["growthRate"] = load.get_GrowthRate();
+  putIfSet(description, "growthPeriod", DesignPartitionTerms::periodWord(load.get_GrowthPeriod()));
+  if (load.get_DeleteRate() != 0) description["deleteRate"] = load.get_DeleteRate();
+  putIfSet(description, "deletePeriod", DesignPartitionTerms::periodWord(load.get_DeletePeriod()));
+  return description;
+}
+
+json workloadOf(const ZEMWorkLoad4Table& work) {
+  json description = json::object();
+  putIfSet(description, "concurrency", DesignPartitionTerms::concurrencyWord(work.get_Concurrency()));
+  const std::pair<const char*, short> frequencies[] = {{"select", work.get_Select()},
+                                                       {"update", work.get_Update()},
+                                                       {"delete", work.get_Delete()},
+                                                       {"insert", work.get_Insert()},
+                                                       {"unloadReload", work.get_UnloadReload()},
+                                                       {"reorg", work.get_Reorg()},
+                                                       {"alterTable", work.get_AlterTable()}};
+  for (const auto& [key, frequency] : frequencies) {
+    if (frequency >= 0) description[key] = frequency;
+  }
+  return description;
+}
+
+json partitionsOf(const ZEMTable& table) {
+  json partitions = json::array();
+  ZEMPDOList<ZEMTablePartition> list = table.get_Partitions();
+  for (ZEMTablePartition* partition = list.first(); partition; partition = list.next()) {
+    json description = json::object();
+    json limitKey = json::array();
+    ZEMPDOList<ZEMKeyRange> ranges = partition->get_Ranges();
+    for (ZEMKeyRange* range = ranges.first(); range; range = ranges.next())
+      limitKey.push_back(
+          {{"column", range->get_Column().get_SQLIdentifier().str()}, {"value", range->get_ToValue().str()}});
+    if (!limitKey.empty()) description["limitKey"] = limitKey;
+    if (json load = dataLoadOf(*partition->get_DataLoad()); !load.empty()) description["dataLoad"] = load;
+    if (json work = workloadOf(*partition->get_WorkLoad()); !work.empty()) description["workload"] = work;
+    partitions.push_back(description);
+  }
+  return partitions;
+}
+
+json limitKeysOf(const ZEMIndex& index) {
+  json keys = json::array();
+  for (int partition = 1; partition <= index.get_NUMPARTS(); ++partition)
+    keys.push_back(index.get_Values(partition).str());
+  return keys;
+}
 }  // namespace
 
 json DesignDump::table(YvHalvernObject* object) {
@@ -135,11 +200,15 @@ json DesignDump::table(YvHalvernObject* object) {
     ZEMPDOList<ZEMColumn> indexColumns = index->get_ListOfColumns();
     for (ZEMColumn* column = indexColumns.first(); column; column = indexColumns.next())
       names.push_back(column->get_SQLIdentifier().str());
-    indexes.push_back({{"name", index->get_Name().str()}, {"columns", names}});
+    json indexDescription = {{"name", index->get_Name().str()}, {"columns", names}};
+    if (json keys = limitKeysOf(*index); !keys.empty()) indexDescription["partitions"] = keys;
+    indexes.push_back(indexDescription);
   }
   sortByName(indexes);
   if (!indexes.empty()) description["indexes"] = indexes;
   DesignDumpStorage::addTableParts(description, object);
+  if (json partitions = partitionsOf(table); !partitions.empty()) description["partitions"] = partitions;
+  if (table.get_randomUpdate() != 0) description["randomUpdate"] = true;
   return description;
 }
 

@@ -6,17 +6,22 @@
 #include <set>
 
 #include "host/DesignError.h"
+#include "host/DesignPartitionTerms.h"
 #include "host/DesignTerms.h"
 #include "model/ZEMAuthorizationID.h"
 #include "model/ZEMCheckConstraint.h"
 #include "model/ZEMColumn.h"
+#include "model/ZEMDataLoad4Table.h"
 #include "model/ZEMForeignKey.h"
 #include "model/ZEMIndex.h"
+#include "model/ZEMKeyRange.h"
 #include "model/ZEMPDDSystem.h"
 #include "model/ZEMPrimaryKey.h"
 #include "model/ZEMRDBSystem.h"
 #include "model/ZEMTable.h"
+#include "model/ZEMTablePartition.h"
 #include "model/ZEMUniqueKey.h"
+#include "model/ZEMWorkLoad4Table.h"
 #include "model/ZEMYvUserObjectName.h"
 #include "repository/YvDataElement.h"
 #include "repository/YvRColumnDefinition.h"
@@ -151,6 +156,30 @@ class DesignImport::Reader {
   Index index(const json& value, const std::string& at, const std::string& table,
               const std::set<std::string>& columns) const;
   CheckConstraint checkConstraint(const json& value, const std::string& at, const std::string& table) const;
+  std::vector<Partition> partitions(const json& object, const std::string& at, const std::string& table,
+                                    const std::set<std::string>& columns) const;
+  Partition partition(const json& value, const std::string& at, const std::string& what,
+                      const std::set<std::string>& columns) const;
+  void dataLoad(const json& value, const std::string& at, const std::string& what,
+                Partition& partition) const;
+  void workload(const json& value, const std::string& at, const std::string& what,
+                Partition& partition) const;
+  std::vector<std::string> limitKeys(const json& object, const std::string& at,
+                                     const std::string& what) const;
+  bool flag(const json& object, const std::string& pointer, const char* key, const std::string& what) const;
+  // A word of the description for a code, refused with the words it knows.
+  template <class Code>
+  std::optional<Code> code(const json& object, const std::string& pointer, const char* key,
+                           const std::string& what, std::optional<Code> (*codeOf)(const std::string&),
+                           const std::string& words) const {
+    if (!object.contains(key)) return std::nullopt;
+    std::string word = text(object, pointer, key, false, what);
+    std::optional<Code> found = codeOf(word);
+    if (!found)
+      refuse(pointer + "/" + key, "unknown " + std::string(key) + " " + inQuotes(word) + " of " + what +
+                                      " (choices: " + words + ")");
+    return found;
+  }
 
   // A list of names, none given twice and each one of `allowed`.
   std::vector<std::string> names(const json& list, const std::string& pointer, const std::string& what,
@@ -218,9 +247,9 @@ DesignImport::Table DesignImport::Reader::table(const json& value, const std::st
   const json& object = this->object(
       value, at, "a table",
       {"name", "variation", "revision", "annotation", "component", "columns", "primaryKey", "uniqueKeys",
-       "foreignKeys", "indexes", "checkConstraints", DesignImportStorage::tablespaceKey,
-       DesignImportStorage::databaseKey, DesignImportStorage::optionsKey, DesignImportStorage::statisticsKey,
-       DesignImportStorage::designsKey});
+       "foreignKeys", "indexes", "checkConstraints", "partitions", "randomUpdate",
+       DesignImportStorage::tablespaceKey, DesignImportStorage::databaseKey, DesignImportStorage::optionsKey,
+       DesignImportStorage::statisticsKey, DesignImportStorage::designsKey});
   Table table;
   table.line = lineOf(at);
   table.name = text(object, at, "name", true, "a table");
@@ -277,6 +306,8 @@ DesignImport::Table DesignImport::Reader::table(const json& value, const std::st
       refuse(place, "check constraint " + constraint.name + " of " + table.fullName + " is described twice");
     table.checkConstraints.push_back(std::move(constraint));
   }
+  table.partitions = partitions(object, at, table.fullName, columnNames);
+  table.randomUpdate = flag(object, at, "randomUpdate", what);
   return table;
 }
 
@@ -352,13 +383,133 @@ DesignImport::ForeignKey DesignImport::Reader::foreignKey(const json& value, con
 DesignImport::Index DesignImport::Reader::index(const json& value, const std::string& at,
                                                 const std::string& table,
                                                 const std::set<std::string>& columns) const {
-  const json& object = this->object(value, at, "an index", {"name", "columns"});
+  const json& object = this->object(value, at, "an index", {"name", "columns", "partitions"});
   Index index;
   index.name = text(object, at, "name", true, "an index of table " + table);
   std::string what = "index " + index.name + " of " + table;
   if (!object.contains("columns")) refuse(at, what + " has no \"columns\"");
   index.columns = names(object.at("columns"), at + "/columns", what, columns, "table " + table);
+  index.partitionLimitKeys = limitKeys(object, at, what);
   return index;
+}
+
+// ---- partitions ----
+
+namespace {
+// The most partitions a table or an index has, and range columns a partition.
+constexpr std::size_t highestPartitionCount = 64;
+constexpr std::size_t highestRangeColumnCount = 9;
+// The description keys of the seven workload frequencies, each a level from 0 to 10.
+constexpr const char* workloadFrequencyKeys[] = {"select",       "update", "delete",    "insert",
+                                                 "unloadReload", "reorg",  "alterTable"};
+constexpr long long highestFrequency = 10;
+}  // namespace
+
+bool DesignImport::Reader::flag(const json& object, const std::string& pointer, const char* key,
+                                const std::string& what) const {
+  if (!object.contains(key)) return false;
+  const json& value = object.at(key);
+  if (!value.is_boolean())
+    refuse(pointer + "/" + key, inQuotes(key) + " of " + what + " must be true or false");
+  return value.get<bool>();
+}
+
+std::vector<DesignImport::Partition> DesignImport::Reader::partitions(
+    const json& object, const std::string& at, const std::string& table,
+    const std::set<std::string>& columns) const {
+  const json& list = array(object, at, "partitions", false, "table " + table);
+  if (list.size() > highestPartitionCount)
+    refuse(at + "/partitions",
+           "table " + table + " has more than " + std::to_string(highestPartitionCount) + " partitions");
+  std::vector<Partition> partitions;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::string what = "partition " + std::to_string(i + 1) + " of " + table;
+    partitions.push_back(partition(list[i], at + "/partitions/" + std::to_string(i), what, columns));
+  }
+  return partitions;
+}
+
+DesignImport::Partition DesignImport::Reader::partition(const json& value, const std::string& at,
+                                                        const std::string& what,
+                                                        const std::set<std::string>& columns) const {
+  const json& object = this->object(value, at, what, {"limitKey", "dataLoad", "workload"});
+  Partition partition;
+  const json& limitKey = array(object, at, "limitKey", false, what);
+  if (limitKey.size() > highestRangeColumnCount)
+    refuse(at + "/limitKey", "the limit key of " + what + " has more than " +
+                                 std::to_string(highestRangeColumnCount) + " columns");
+  for (std::size_t i = 0; i < limitKey.size(); ++i) {
+    std::string place = at + "/limitKey/" + std::to_string(i);
+    const json& entry = this->object(limitKey[i], place, "a limit value of " + what, {"column", "value"});
+    LimitValue limit{text(entry, place, "column", true, "a limit value of " + what),
+                     text(entry, place, "value", false, "a limit value of " + what)};
+    if (!columns.count(limit.column))
+      refuse(place + "/column",
+             "column " + limit.column + " of the limit key of " + what + " is not a column of the table");
+    for (const LimitValue& earlier : partition.limitKey) {
+      if (earlier.column == limit.column)
+        refuse(place + "/column", "column " + limit.column + " is given twice in the limit key of " + what);
+    }
+    partition.limitKey.push_back(limit);
+  }
+  if (object.contains("dataLoad")) dataLoad(object.at("dataLoad"), at + "/dataLoad", what, partition);
+  if (object.contains("workload")) workload(object.at("workload"), at + "/workload", what, partition);
+  return partition;
+}
+
+void DesignImport::Reader::dataLoad(const json& value, const std::string& at,
+                                    const std::string& partitionWhat, Partition& partition) const {
+  std::string what = "the data load of " + partitionWhat;
+  const json& object = this->object(value, at, what,
+                                    {"confidence", "maintenancePeriod", "security", "initialRows",
+                                     "growthRate", "growthPeriod", "deleteRate", "deletePeriod"});
+  auto optionalNumber = [&](const char* key, long long highest) -> std::optional<long long> {
+    if (!object.contains(key)) return std::nullopt;
+    return number(object, at, key, false, what, highest);
+  };
+  partition.confidence =
+      code<ZEMTableEnum::ConfidenceFactor>(object, at, "confidence", what, &DesignPartitionTerms::confidence,
+                                           DesignPartitionTerms::confidenceWords());
+  partition.maintenancePeriod = optionalNumber("maintenancePeriod", 52);
+  if (object.contains("security")) partition.security = flag(object, at, "security", what);
+  partition.initialRows = optionalNumber("initialRows", 2147483647);
+  partition.growthRate = optionalNumber("growthRate", 32767);
+  partition.growthPeriod = code<ZEMTableEnum::Period>(
+      object, at, "growthPeriod", what, &DesignPartitionTerms::period, DesignPartitionTerms::periodWords());
+  partition.deleteRate = optionalNumber("deleteRate", 32767);
+  partition.deletePeriod = code<ZEMTableEnum::Period>(
+      object, at, "deletePeriod", what, &DesignPartitionTerms::period, DesignPartitionTerms::periodWords());
+}
+
+void DesignImport::Reader::workload(const json& value, const std::string& at,
+                                    const std::string& partitionWhat, Partition& partition) const {
+  std::string what = "the workload of " + partitionWhat;
+  const json& object = this->object(
+      value, at, what,
+      {"concurrency", "select", "update", "delete", "insert", "unloadReload", "reorg", "alterTable"});
+  partition.concurrency =
+      code<ZEMTableEnum::Concurrency>(object, at, "concurrency", what, &DesignPartitionTerms::concurrency,
+                                      DesignPartitionTerms::concurrencyWords());
+  for (const char* key : workloadFrequencyKeys) {
+    if (object.contains(key))
+      partition.frequencies[key] = number(object, at, key, false, what, highestFrequency);
+  }
+}
+
+std::vector<std::string> DesignImport::Reader::limitKeys(const json& object, const std::string& at,
+                                                         const std::string& what) const {
+  const json& list = array(object, at, "partitions", false, what);
+  if (list.size() > highestPartitionCount)
+    refuse(at + "/partitions",
+           what + " has more than " + std::to_string(highestPartitionCount) + " partitions");
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!list[i].is_string())
+      refuse(at + "/partitions/" + std::to_string(i),
+             "the partitions of " + what + " must be limit-key texts");
+    keys.push_back(list[i].get<std::string>());
+  }
+  return keys;
 }
 
 DesignImport::DesignImport(const std::string& text) : json_(LinedJson::parse(text)) {
@@ -504,9 +655,54 @@ YvHalvernObject* DesignImport::makeTable(const Table& plan, const ZEMAuthorizati
         if (column->get_SQLIdentifier() == columnName) index.addColumn(*column);
       }
     }
+    makeIndexPartitions(planned, index);
   }
+  makePartitions(plan, table);
   makeKeys(plan, table);
   return table.getCacheObject();
+}
+
+void DesignImport::makeIndexPartitions(const Index& plan, ZEMIndex& index) {
+  if (plan.partitionLimitKeys.empty()) return;
+  index.set_NUMPARTS(static_cast<short>(plan.partitionLimitKeys.size()));
+  for (std::size_t i = 0; i < plan.partitionLimitKeys.size(); ++i)
+    index.set_Values(static_cast<int>(i + 1), plan.partitionLimitKeys[i]);
+}
+
+void DesignImport::makePartitions(const Table& plan, ZEMTable& table) {
+  if (plan.randomUpdate) table.set_randomUpdate(1);
+  ZEMPDOList<ZEMColumn> columns = table.get_Columns();
+  for (const Partition& planned : plan.partitions) {
+    ZEMTablePartition partition(&table);
+    for (const LimitValue& limit : planned.limitKey) {
+      for (ZEMColumn* column = columns.first(); column; column = columns.next()) {
+        if (column->get_SQLIdentifier() != limit.column) continue;
+        ZEMKeyRange range(column, &partition);
+        range.set_ToValue(limit.value);
+      }
+    }
+    ZEMDataLoad4Table& load = *partition.get_DataLoad();
+    if (planned.confidence) load.set_ConfidenceFactor(*planned.confidence);
+    if (planned.maintenancePeriod) load.set_MaintenancePeriod(static_cast<long>(*planned.maintenancePeriod));
+    if (planned.security) load.set_SecurityOption(*planned.security ? 1 : 0);
+    if (planned.initialRows) load.set_InitialNoOfRows(static_cast<long>(*planned.initialRows));
+    if (planned.growthRate) load.set_GrowthRate(static_cast<short>(*planned.growthRate));
+    if (planned.growthPeriod) load.set_GrowthPeriod(*planned.growthPeriod);
+    if (planned.deleteRate) load.set_DeleteRate(static_cast<short>(*planned.deleteRate));
+    if (planned.deletePeriod) load.set_DeletePeriod(*planned.deletePeriod);
+    ZEMWorkLoad4Table& work = *partition.get_WorkLoad();
+    if (planned.concurrency) work.set_Concurrency(*planned.concurrency);
+    const std::map<std::string, void (ZEMWorkLoad4Table::*)(short)> setters = {
+        {"select", &ZEMWorkLoad4Table::set_Select},
+        {"update", &ZEMWorkLoad4Table::set_Update},
+        {"delete", &ZEMWorkLoad4Table::set_Delete},
+        {"insert", &ZEMWorkLoad4Table::set_Insert},
+        {"unloadReload", &ZEMWorkLoad4Table::set_UnloadReload},
+        {"reorg", &ZEMWorkLoad4Table::set_Reorg},
+        {"alterTable", &ZEMWorkLoad4Table::set_AlterTable}};
+    for (const auto& [key, frequency] : planned.frequencies)
+      (work.*setters.at(key))(static_cast<short>(frequency));
+  }
 }
 
 void DesignImport::intoCurrentRepository() const {
@@ -563,10 +759,9 @@ YvDataElement* storedDataElement(const std::string& name) {
   return nullptr;
 }
 
-const char* const frequencyKeys[] = {"updateFrequency", "joinFrequency", "whereFrequency", "rangeFrequency",
-                                     "sortFrequency"};
+const char* const columnFrequencyKeys[] = {"updateFrequency", "joinFrequency", "whereFrequency",
+                                           "rangeFrequency", "sortFrequency"};
 constexpr long long largestCount = 0x7fffffff;
-constexpr long long highestFrequency = 10;
 }  // namespace
 
 ZEMColumnEnum::DataType DesignImport::Reader::typeOf(const json& object, const std::string& at,
@@ -604,8 +799,8 @@ DesignImport::ColumnDetails DesignImport::Reader::columnDetails(const json& obje
   if (object.contains("averageLength"))
     details.averageLength = number(object, at, "averageLength", false, what, largestCount);
   for (std::size_t i = 0; i < details.frequencies.size(); ++i) {
-    if (object.contains(frequencyKeys[i]))
-      details.frequencies[i] = number(object, at, frequencyKeys[i], false, what, highestFrequency);
+    if (object.contains(columnFrequencyKeys[i]))
+      details.frequencies[i] = number(object, at, columnFrequencyKeys[i], false, what, highestFrequency);
   }
   if (object.contains("statistics")) {
     std::string place = at + "/statistics";

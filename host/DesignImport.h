@@ -8,17 +8,22 @@
 // and the reason (DesignError), and the repository is left as it was.
 
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "host/DesignImportStorage.h"
 #include "host/LinedJson.h"
 #include "model/ZEMColumnEnum.h"
+#include "model/ZEMTableEnum.h"
 
 class YvHalvernObject;
 class ZEMAuthorizationID;
 class ZEMColumn;
+class ZEMIndex;
 class ZEMTable;
 
 class DesignImport {
@@ -82,6 +87,26 @@ class DesignImport {
   struct Index {
     std::string name;
     std::vector<std::string> columns;
+    std::vector<std::string> partitionLimitKeys;  // one limit-key text a partition
+  };
+  // A partition of a table: its limit key (a value for each range column, in key order) and what the
+  // description gives of its expected data load and workload.
+  struct LimitValue {
+    std::string column;
+    std::string value;
+  };
+  struct Partition {
+    std::vector<LimitValue> limitKey;
+    std::optional<ZEMTableEnum::ConfidenceFactor> confidence;
+    std::optional<long long> maintenancePeriod;
+    std::optional<bool> security;
+    std::optional<long long> initialRows;
+    std::optional<long long> growthRate;
+    std::optional<ZEMTableEnum::Period> growthPeriod;
+    std::optional<long long> deleteRate;
+    std::optional<ZEMTableEnum::Period> deletePeriod;
+    std::optional<ZEMTableEnum::Concurrency> concurrency;
+    std::map<std::string, long long> frequencies;  // by description key
   };
   struct CheckConstraint {
     std::string name;
@@ -99,6 +124,8 @@ class DesignImport {
     std::vector<ForeignKey> foreignKeys;
     std::vector<Index> indexes;
     std::vector<CheckConstraint> checkConstraints;
+    std::vector<Partition> partitions;
+    bool randomUpdate = false;
     std::string fullName;  // COLLECTION.NAME, as the repository names it
     int line = 0;
   };
@@ -125,6 +152,8 @@ class DesignImport {
   // The table's primary and unique keys and check constraints, through the model.
   static void makeKeys(const Table& plan, ZEMTable& table);
   static void makeForeignKey(const ForeignKey& plan, ZEMTable& child, ZEMTable& parent);
+  static void makePartitions(const Table& plan, ZEMTable& table);
+  static void makeIndexPartitions(const Index& plan, ZEMIndex& index);
 
   LinedJson json_;
   std::vector<DataElement> dataElements_;

@@ -24,9 +24,10 @@ struct FrameKind {
   const char* kind;
 };
 // The frames a person meets, by window id.
-const FrameKind frameKinds[] = {{42262, "table"},        {47100, "save-options"},  {47200, "store-progress"},
-                                {42242, "column"},       {47300, "search"},        {47400, "settings"},
-                                {47330, "alias-search"}, {42800, "index-designer"}};
+const FrameKind frameKinds[] = {{42262, "table"},        {47100, "save-options"},   {47200, "store-progress"},
+                                {42242, "column"},       {47300, "search"},         {47400, "settings"},
+                                {47330, "alias-search"}, {42800, "index-designer"}, {42278, "data-load"},
+                                {42279, "limit-key"},    {42280, "workload"}};
 
 std::string hyphenated(std::string text) {
   std::replace(text.begin(), text.end(), ' ', '-');

@@ -16,10 +16,13 @@
 #include "model/ZEMYvUserObjectName.h"
 #include "presentation/YvFrameWindow.h"
 #include "storage_pages/QdrumtpbPnl.h"
+#include "storage_pages/QdrumtpdPnl.h"
 #include "storage_pages/QdrumtpfPnl.h"
 #include "storage_pages/QdrumtpiPnl.h"
 #include "storage_pages/QdrumtpoPnl.h"
+#include "storage_pages/QdrumtprPnl.h"
 #include "storage_pages/QdrumtptPnl.h"
+#include "storage_pages/QdrumtpwPnl.h"
 #include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumRelay.h"
@@ -59,7 +62,10 @@ const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
       {&QdrumtnbNbk::checkConstraintsPageHandle, 42693, 33010, false, true, &makePage<QdrumtchPnl>},
       {&QdrumtnbNbk::tableSpacePageHandle, 42272, 33009, false, false, &makePage<QdrumtptPnl>},
       {&QdrumtnbNbk::optionsPageHandle, 42266, 33003, true, false, &makePage<QdrumtpoPnl>},
+      {&QdrumtnbNbk::partitionsPageHandle, 42273, 33011, false, false, &makePage<QdrumtprPnl>},
       {&QdrumtnbNbk::indexesPageHandle, 42271, 33008, true, false, &makePage<QdrumtpiPnl>},
+      {&QdrumtnbNbk::dataLoadPageHandle, 42274, 33013, false, false, &makePage<QdrumtpdPnl>},
+      {&QdrumtnbNbk::workloadPageHandle, 42275, 33014, true, false, &makePage<QdrumtpwPnl>},
       {&QdrumtnbNbk::statisticsPageHandle, 42276, 33015, false, false, &makePage<QdrumtpbPnl>},
       {&QdrumtnbNbk::physicalDesignsPageHandle, 42265, 33002, true, false, &makePage<QdrumtpfPnl>},
       {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},

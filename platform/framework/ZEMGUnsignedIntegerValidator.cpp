@@ -2,28 +2,26 @@
 
 #include "kit/YvEntryField.h"
 
-ZEMGUnsignedIntegerValidator::ZEMGUnsignedIntegerValidator(long long minimum, long long maximum,
-                                                           int refuseTyping)
-    : minimum_(minimum), maximum_(maximum == 0 ? largest : maximum), refuseTyping_(refuseTyping != 0) {}
+ZEMGUnsignedIntegerValidator::ZEMGUnsignedIntegerValidator(long long minimum, long long maximum, int flag)
+    : minimum_(minimum), maximum_(maximum == 0 ? largest : maximum), flag_(flag) {}
 
-bool ZEMGUnsignedIntegerValidator::validate(const GvString& text) const {
+bool ZEMGUnsignedIntegerValidator::validate(const GvString& text, int) const {
   if (text.isEmpty()) return true;
   // More digits than the largest number has cannot be in range, whatever they are.
   if (text.length() > 10) return false;
   long long value = 0;
   for (char c : text.str()) {
-    if (c < '0' || c > '9') return false;
+    if (!acceptsCharacter(c)) return false;
     value = value * 10 + (c - '0');
   }
   return value >= minimum_ && value <= maximum_;
 }
 
-void ZEMGUnsignedIntegerValidator::attachTo(YvEntryField& field) {
-  field.setContentCheck([this](const GvString& text) { return validate(text); });
-  if (refuseTyping_) handleEventsFor(&field);
+void ZEMGUnsignedIntegerValidator::defaultValue(GvString& value) const {
+  value = GvString::number(minimum_);
 }
 
-bool ZEMGUnsignedIntegerValidator::characterKeyPress(GvKeyboardEvent& event) {
-  char c = event.character();
-  return c < '0' || c > '9';
+void ZEMGUnsignedIntegerValidator::attachTo(YvEntryField& field) {
+  field.setValidator(this);
+  attach(field);
 }

@@ -1,29 +1,31 @@
 #pragma once
-// The designer framework's check of a count typed into an entry field: the field may stay empty or
-// hold a decimal number from `minimum` to `maximum` (a maximum of 0 bounds it by the largest 32-bit
-// number only). With `refuseTyping` set, characters other than digits are not taken as they are
-// typed; without it they are, and only the field's validity query objects to them.
+// The designer framework's validator of unsigned integers typed into an entry field: the field may
+// stay empty or hold a decimal number from `minimum` to `maximum` (a maximum of 0 bounds it by the
+// largest 32-bit number only). Attached to a field, it also refuses every character but a digit as it
+// is typed. The flag is the framework's and is kept for its callers; no check here depends on it.
 
-#include "gavel/GvKeyboardHandler.h"
-#include "gavel/GvString.h"
+#include "pagekit/KValidator.h"
 
 class YvEntryField;
 
-class ZEMGUnsignedIntegerValidator : public GvKeyboardHandler {
+class ZEMGUnsignedIntegerValidator : public KValidator {
  public:
   static constexpr long long largest = 2147483647;
 
-  ZEMGUnsignedIntegerValidator(long long minimum, long long maximum, int refuseTyping);
+  ZEMGUnsignedIntegerValidator(long long minimum, long long maximum, int flag);
 
-  bool validate(const GvString& text) const;
-  // The field's validity query asks validate() from now on; the validator outlives the field.
+  bool validate(const GvString& text, int flag = 0) const override;
+  // The minimum.
+  void defaultValue(GvString& value) const override;
+  // Installs itself as the field's validator and watches what is typed into it; the validator
+  // outlives the field.
   void attachTo(YvEntryField& field);
 
  protected:
-  bool characterKeyPress(GvKeyboardEvent& event) override;
+  bool acceptsCharacter(char character) const override { return character >= '0' && character <= '9'; }
 
  private:
   long long minimum_;
   long long maximum_;
-  bool refuseTyping_;
+  int flag_;
 };

@@ -82,7 +82,8 @@ void GvFrameWindow::showModally() {
   if (stillOpen) throw GvInvalidRequest("a modal window was left open");
 }
 
-void GvFrameWindow::dismiss() {
+void GvFrameWindow::dismiss(int result) {
+  dismissResult_ = result;
   hide();
   modal_ = false;
 }

@@ -26,8 +26,10 @@ class GvFrameWindow : public GvWindow {
   bool close();
   // Shows the frame and lets the person work in it; returns once it was closed or dismissed.
   void showModally();
-  // Ends a modal showing without closing the frame (it is hidden).
-  void dismiss();
+  // Ends a modal showing without closing the frame (it is hidden), with a result for whoever showed it.
+  void dismiss(int result = 0);
+  // The result of the last dismissal; 0 for a frame that was never dismissed.
+  int dismissResult() const { return dismissResult_; }
   bool isModal() const { return modal_; }
   static std::vector<GvFrameWindow*> modalFrames();
 
@@ -54,4 +56,5 @@ class GvFrameWindow : public GvWindow {
   std::vector<Extension> extensions_;
   bool modal_ = false;
   unsigned long pointer_ = arrowPointer;
+  int dismissResult_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "kit/YvEntryField.h"
 
+#include "pagekit/KValidator.h"
+
 YvEntryField::YvEntryField(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                            unsigned long style)
     : GvEditControl(id, parent, owner, rect, style, defaultLimit) {
@@ -8,6 +10,16 @@ YvEntryField::YvEntryField(unsigned long id, GvWindow* parent, GvWindow* owner, 
 
 YvEntryField& YvEntryField::setContentCheck(ContentCheck check) {
   check_ = std::move(check);
+  return *this;
+}
+
+bool YvEntryField::isContentValid() const {
+  if (check_ && !check_(text())) return false;
+  return !validator_ || validator_->validate(text(), 0);
+}
+
+YvEntryField& YvEntryField::setValidator(KValidator* validator) {
+  validator_ = validator;
   return *this;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // A one-line entry field (see GvEditControl for typing, limit and selection). Its text limit starts at
 // the class library's default of 32 characters. The field's own validity query asks the content check
-// the program gave it (a validator attaches one); without a check every text is valid.
+// the program gave it, or the validator installed on it; without either every text is valid.
 
 #include <functional>
 
 #include "gavel/GvEditControl.h"
+
+class KValidator;
 
 class YvEntryField : public GvEditControl {
  public:
@@ -18,11 +20,16 @@ class YvEntryField : public GvEditControl {
   const char* kind() const override { return "entry field"; }
 
   YvEntryField& setContentCheck(ContentCheck check);
-  bool isContentValid() const { return !check_ || check_(text()); }
+  bool isContentValid() const;
+  // The validator that judges the field's text (not owned; null: none). Installing one does not yet
+  // watch the typing: the validator attaches itself for that.
+  YvEntryField& setValidator(KValidator* validator);
+  KValidator* validator() const { return validator_; }
 
  protected:
   GvSize contentMinimumSize() const override;
 
  private:
   ContentCheck check_;
+  KValidator* validator_ = nullptr;
 };

@@ -8,6 +8,14 @@
 #include "repository/YvRTRDTable.h"
 #include "repository/YvRepository.h"
 
+namespace {
+constexpr const char* kNumParts = "numParts";
+
+std::string limitKeyAttribute(int partition) {
+  return "limitKey." + std::to_string(partition);
+}
+}  // namespace
+
 ZEMIndex::ZEMIndex(YvRTRDIndex* index, int flag) : ZEMPhysicalDesignObject(index) {
   if (flag != 1) throw GvInvalidRequest("An index handle is made with flag 1");
 }
@@ -54,4 +62,22 @@ void ZEMIndex::addColumn(const ZEMColumn& column) {
 
 void ZEMIndex::removeColumn(const ZEMColumn& column) {
   repositoryIndex()->removeRelated(YvRTRDIndex::kHasIndexColumns, column.getCacheObject());
+}
+
+short ZEMIndex::get_NUMPARTS() const {
+  return static_cast<short>(live().attributeNumber(kNumParts, 0));
+}
+
+void ZEMIndex::set_NUMPARTS(short partitions) {
+  live().setAttributeNumber(kNumParts, partitions);
+}
+
+GvString ZEMIndex::get_Values(int partition) const {
+  return live().attributeText(limitKeyAttribute(partition));
+}
+
+void ZEMIndex::set_Values(int partition, const GvString& limitKey) {
+  if (partition < 1 || partition > get_NUMPARTS())
+    throw GvInvalidRequest("The index has no partition " + std::to_string(partition));
+  live().setAttribute(limitKeyAttribute(partition), limitKey);
 }

@@ -26,5 +26,12 @@ class ZEMIndex : public ZEMPhysicalDesignObject {
   void addColumn(const ZEMColumn& column);
   void removeColumn(const ZEMColumn& column);
 
+  // A partitioned index: its number of partitions (0 for an index that was never partitioned) and
+  // the limit-key text of each partition (1-based; empty for a partition without one).
+  short get_NUMPARTS() const;
+  void set_NUMPARTS(short partitions);
+  GvString get_Values(int partition) const;
+  void set_Values(int partition, const GvString& limitKey);
+
   YvRTRDIndex* repositoryIndex() const;
 };

@@ -11,6 +11,7 @@
 #include "model/ZEMPDDSystem.h"
 #include "model/ZEMPhysicalDesign.h"
 #include "model/ZEMPrimaryKey.h"
+#include "model/ZEMTablePartition.h"
 #include "model/ZEMTableStatistics.h"
 #include "model/ZEMTablespace.h"
 #include "model/ZEMUniqueKey.h"
@@ -25,6 +26,7 @@
 namespace {
 constexpr const char* kStatisticsClass = "HalvernColumnStatistics";
 constexpr const char* kForColumn = "pForColumn";
+constexpr const char* kRandomUpdate = "randomUpdate";
 
 bool sameName(const YvHalvernObject* table, const ZEMTableUOName& name) {
   return table->attributeText("prefix") == name.get_Prefix() &&
@@ -419,4 +421,23 @@ bool ZEMTable::removeCheckConstraint(const ZEMCheckConstraint& constraint) {
   if (!owns(YvRTRDTable::kHasCheckConstraints, constraint)) return false;
   repositoryTable()->repository().deleteFromModel(constraint.getCacheObject());
   return true;
+}
+
+ZEMPDOList<ZEMTablePartition> ZEMTable::get_Partitions() const {
+  ZEMPDOList<ZEMTablePartition> partitions;
+  for (YvHalvernObject* partition : repositoryTable()->related(YvRTRDTable::kHasPartitions))
+    partitions.add(ZEMTablePartition(partition));
+  return partitions;
+}
+
+short ZEMTable::get_NoOfPartitions() const {
+  return static_cast<short>(repositoryTable()->related(YvRTRDTable::kHasPartitions).size());
+}
+
+short ZEMTable::get_randomUpdate() const {
+  return static_cast<short>(live().attributeNumber(kRandomUpdate, 0));
+}
+
+void ZEMTable::set_randomUpdate(short random) {
+  live().setAttributeNumber(kRandomUpdate, random);
 }

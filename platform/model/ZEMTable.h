@@ -19,6 +19,7 @@ class ZEMForeignKey;
 class ZEMIndex;
 class ZEMPhysicalDesign;
 class ZEMPrimaryKey;
+class ZEMTablePartition;
 class ZEMTableStatistics;
 class ZEMTablespace;
 class ZEMUniqueKey;
@@ -119,6 +120,14 @@ class ZEMTable : public ZEMPhysicalDesignObject {
   bool get_NextCheckConstraint(ZEMCheckConstraint& constraint) const;
   // Removes a check constraint of this table from the model; answers false for another table's.
   bool removeCheckConstraint(const ZEMCheckConstraint& constraint);
+
+  // The partitions in partition order (a new partition joins the end; deleting one from the model
+  // takes it out).
+  ZEMPDOList<ZEMTablePartition> get_Partitions() const;
+  short get_NoOfPartitions() const;
+  // Whether updates of the table's rows come in random order (1) or not (0).
+  short get_randomUpdate() const;
+  void set_randomUpdate(short random);
 
   YvRTRDTable* repositoryTable() const;
 

@@ -11,7 +11,11 @@ class FLRStatusArea {
   void setVersionText(YvHalvernObject* object);
   void setVersionText(const GvString& text) { versionText_ = text; }
   const GvString& versionText() const { return versionText_; }
+  // A frame may do without its status area.
+  void setShown(bool shown) { shown_ = shown; }
+  bool isShown() const { return shown_; }
 
  private:
   GvString versionText_;
+  bool shown_ = true;
 };

@@ -8,5 +8,6 @@ YvRPersistentRelDef* YvRTRDTable::_getFirst_pHasTDefinition() const {
 
 bool YvRTRDTable::isPartRelation(const std::string& relation) const {
   return relation == kHasIndexes || relation == kHasColumnStatistics || relation == kHasPrimaryKey ||
-         relation == kHasUniqueKeys || relation == kHasForeignKeys || relation == kHasCheckConstraints;
+         relation == kHasUniqueKeys || relation == kHasForeignKeys || relation == kHasCheckConstraints ||
+         relation == kHasPartitions;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A relational table of the repository (class "HalvernTRDTable"). It lies in a collection, may name a
-// table definition (shared: several tables may use one) and owns its indexes, column statistics, keys
-// and check constraints.
+// table definition (shared: several tables may use one) and owns its indexes, column statistics, keys,
+// check constraints and partitions.
 
 #include "repository/YvHalvernObject.h"
 
@@ -18,6 +18,7 @@ class YvRTRDTable : public YvHalvernObject {
   static constexpr const char* kHasUniqueKeys = "pHasUniqueKeys";
   static constexpr const char* kHasForeignKeys = "pHasForeignKeys";
   static constexpr const char* kHasCheckConstraints = "pHasCheckConstraints";
+  static constexpr const char* kHasPartitions = "pHasPartitions";
 
   // The table's definition, or null.
   YvRPersistentRelDef* _getFirst_pHasTDefinition() const;

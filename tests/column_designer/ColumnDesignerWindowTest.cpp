@@ -283,7 +283,7 @@ TEST_F(ColumnDesignerWindowTest, PageChecksKeepThePersonOnTheFailingPage) {
   openRow(1, [&](QdrumcnwWin& designer) {
     QdrumcnbNbk& notebook = notebookOf(designer);
     turnTo(designer, 3);
-    typeIn(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE, "12a");
+    typeIn(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE, "3000000000");
     driver.expectBox("QDR2289E").withTitle(42003).answer(2);
     turnTo(designer, 1);
     EXPECT_EQ(notebook.topPage(), notebook.distributionPageHandle());

@@ -29,7 +29,7 @@ TEST_F(FiguresPagesTest, DistributionFiguresLeftEmptyAreHeldAsMinusOne) {
     turnTo(designer, 3);
     EXPECT_EQ(text(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_DISTINCT), "0");
     EXPECT_EQ(text(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE), "") << "none given";
-    // The count takes digits only; the average length takes what is typed and the check refuses it.
+    // The count takes digits only, and a number beyond its range fails the check.
     auto& distinct =
         controlAs<GvEditControl>(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_DISTINCT);
     distinct.userClear();

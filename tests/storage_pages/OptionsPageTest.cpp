@@ -120,8 +120,10 @@ TEST_F(OptionsPageTest, EmptyOrBadObid) {
   QdrumtnwWin& designer = openTable(employee);
   GvWindow& page = optionsOf(designer);
   YvEntryField& obid = control<YvEntryField>(page, P::QDRUMTPO_ENTRY_OBID);
-  // Text that is no number, and a number the OBID cannot hold: the check goes to the field.
-  for (const char* bad : {"12a", "40000"}) {
+  // Only digits are taken as they are typed.
+  EXPECT_FALSE(obid.userType("a"));
+  // A number the OBID cannot hold: the check goes to the field.
+  for (const char* bad : {"40000", "99999"}) {
     driver.type(obid, bad);
     driver.expectBox("QDR2289E").answer(1);
     pressPad(designer, QdrumtnwWin::okButton);

@@ -1,0 +1,67 @@
+#include "detail_windows/QdrumDetailPnl.h"
+
+#include "framework/ZEMGEventHandler.h"
+#include "gavel/GvFrameWindow.h"
+#include "gavel/GvResourceLibrary.h"
+
+namespace {
+struct ButtonSpec {
+  unsigned long id;
+  unsigned long text;
+};
+constexpr ButtonSpec buttonSpecs[] = {{QdrumDetailPnl::okButton, 42006},
+                                      {QdrumDetailPnl::applyButton, 42007},
+                                      {QdrumDetailPnl::resetButton, 42008},
+                                      {QdrumDetailPnl::cancelButton, 42009},
+                                      {QdrumDetailPnl::helpButton, 42010}};
+}  // namespace
+
+QdrumDetailPnl::QdrumDetailPnl(unsigned long id, GvWindow* parent, GvWindow* owner, GvWindow* invoker)
+    : YvMultiCellCanvas(id, parent, owner), invokerHandle_(invoker ? invoker->handle() : 0) {}
+
+QdrumDetailPnl::~QdrumDetailPnl() = default;
+
+YvSetCanvas& QdrumDetailPnl::createButtonRow(unsigned long setId) {
+  buttonRow_ = std::make_unique<YvSetCanvas>(setId, this, this);
+  for (const ButtonSpec& spec : buttonSpecs) {
+    auto button = std::make_unique<YvPushButton>(spec.id, buttonRow_.get(), this);
+    button->setText(GvResourceLibrary::text(spec.text));
+    buttons_.push_back(std::move(button));
+  }
+  buttonRow_->setSpacing({0, 0});
+  return *buttonRow_;
+}
+
+GvWindow* QdrumDetailPnl::panelFrame() const {
+  return parent() ? parent()->frameWindow() : nullptr;
+}
+
+void QdrumDetailPnl::apply(bool close) {
+  if (!writeObject()) return;
+  if (GvWindow* invoker = GvWindow::windowWithHandle(invokerHandle_))
+    invoker->sendEvent(ZEMGEventId::zemgChangedObject, gvParam(object()), 0);
+  if (!close) return;
+  if (auto* frame = dynamic_cast<GvFrameWindow*>(panelFrame())) frame->close();
+}
+
+bool QdrumDetailPnl::command(GvCommandEvent& event) {
+  switch (event.commandId()) {
+    case okButton:
+      apply(true);
+      return true;
+    case applyButton:
+      apply(false);
+      return true;
+    case resetButton:
+      resetControls();
+      return true;
+    case cancelButton:
+      if (auto* frame = dynamic_cast<GvFrameWindow*>(panelFrame())) frame->close();
+      return true;
+    case helpButton:
+      if (GvWindow* frame = panelFrame()) frame->sendEvent(GvEventId::help, 0, 0);
+      return true;
+    default:
+      return false;
+  }
+}

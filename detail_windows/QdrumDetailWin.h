@@ -1,0 +1,79 @@
+#pragma once
+// What the three detail frames have in common (the data-load, workload and limit-key windows): a small
+// frame that a page shows modally for one partition. It builds the window (title, no status or
+// information area, help library, size, font from the environment), creates its client panel and makes
+// the panel report to the page that opened it, passes the standard-handler requests on to the panel,
+// shows its help panel and turns an exception that escapes event handling into message "QDR2294I".
+//
+// Ownership: the frame deletes itself when it closes (invoke marks it); the panel goes with its window.
+// The object edited belongs to the page.
+
+#include "detail_windows/QdrumDetailPnl.h"
+#include "framework/ZEMGHelpHandler.h"
+#include "gavel/GvFrameHandler.h"
+#include "kit/YvHelpWindow.h"
+#include "kit/YvTitle.h"
+#include "pagekit/KStandardHandler.h"
+#include "presentation/YvFrameWindow.h"
+
+class QdrumDetailWin : public YvFrameWindow,
+                       public KStandardHandler,
+                       public GvFrameHandler,
+                       public ZEMGHelpHandler {
+ public:
+  class ExceptionHandler : public GvWindow::ExceptionHandlerBase {
+   public:
+    bool handleException(GvException& exception, GvEvent& event) override;
+  };
+
+  ~QdrumDetailWin() override;
+
+  QdrumDetailPnl* clientPanel() const { return panel_; }
+  GvWindowHandle invokerHandle() const { return invokerHandle_; }
+  YvHelpWindow& helpWindow() { return helpWindow_; }
+
+  // The window four parents up from `owner` at most, stopping below the desktop: the frame of a page.
+  static GvWindow* topFrameOf(GvWindow* owner);
+
+ protected:
+  enum class Sizing { fitPanel, clientCentred };
+  enum class Placing { savedPosition, savedPositionOrCentred };
+  struct Kind {
+    unsigned long resourceId;
+    unsigned long helpPanel;
+    Sizing sizing;
+    const char* sizingTrace;  // the trace scope of the sizing, or null
+  };
+  using PanelMaker = QdrumDetailPnl* (*)(QdrumDetailWin* frame, void* data);
+
+  QdrumDetailWin(const Kind& kind, GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data,
+                 PanelMaker makePanel);
+
+  // What invoke does once the frame is built: fills the panel, marks the frame for deletion with its
+  // window and places it.
+  void open(Placing placing);
+
+  // KStandardHandler:
+  bool setControls(GvEvent& event) override;
+  bool queryControls(GvEvent& event) override;
+  bool requiredControls(GvEvent& event) override;
+  bool validateControls(GvEvent& event) override;
+  // GvFrameHandler:
+  bool closed(GvFrameEvent& event) override;
+  // ZEMGHelpHandler:
+  bool zemgHelp(GvEvent& event) override;
+
+ private:
+  GvParam relayToPanel(GvEvent& event);
+  void centreOnDesktop(bool resize);
+  void keepCornerOnDesktop();
+  void chooseFont();
+
+  Kind kind_;
+  GvWindowHandle invokerHandle_;
+  void* data_;  // the object edited; not owned
+  YvHelpWindow helpWindow_;
+  YvTitle title_;
+  ExceptionHandler exceptionHandler_;
+  QdrumDetailPnl* panel_ = nullptr;  // deleted with its window
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The data-load window: the detail frame in which the data-load page edits a data-load row, with the
+// data-load panel (QdrumtxdPnl) as its client.
+
+#include "detail_windows/QdrumDetailWin.h"
+
+class QdrumtxdWin : public QdrumDetailWin {
+ public:
+  static constexpr unsigned long frameResource = 42278;
+  static constexpr unsigned long helpPanelId = 33054;
+
+  // Builds the frame for the page `owner` and the object `data`, fills it and places it; the caller
+  // shows it modally. The frame deletes itself when it closes.
+  static QdrumtxdWin* invoke(GvWindow* owner, void* data);
+  QdrumtxdWin(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data);
+  ~QdrumtxdWin() override;
+};

@@ -1,0 +1,25 @@
+#include "detail_windows/QdrumtxeWin.h"
+
+#include "detail_windows/QdrumtxePnl.h"
+#include "gavel/GvTrace.h"
+#include "table_designer/KActionHandler.h"
+
+namespace {
+QdrumDetailPnl* makePanel(QdrumDetailWin* frame, void* data) {
+  return new QdrumtxePnl(frame, frame, frame, data);
+}
+}  // namespace
+
+QdrumtxeWin* QdrumtxeWin::invoke(GvWindow* owner, void* data) {
+  QDR_TRACE("QdrumtxeWin::invoke(GvWindow*,void*)");
+  auto* frame = new QdrumtxeWin(GvWindow::desktopWindow(), topFrameOf(owner), owner, data);
+  KActionHandler::attachTo(frame, owner, data);
+  frame->open(Placing::savedPosition);
+  return frame;
+}
+
+QdrumtxeWin::QdrumtxeWin(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
+    : QdrumDetailWin({frameResource, helpPanelId, Sizing::clientCentred, nullptr}, parent, owner, invoker,
+                     data, &makePanel) {}
+
+QdrumtxeWin::~QdrumtxeWin() = default;

@@ -1,0 +1,103 @@
+#pragma once
+// The workload detail panel: the expected workload of one partition, a workload row of the workload
+// page, edited in place. Each frequency is a level from 0 to 10, or none, chosen in a text spin
+// button; the entry beside it shows the level's category (low 0 to 2, medium 3 to 6, high 7 to 10),
+// which follows the spin button as the person spins.
+//
+// Hosts: the workload detail window, its own modal frame (invoke), a notebook page (asPage).
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "detail_windows/QdrumDetailPnl.h"
+#include "gavel/GvEditHandler.h"
+#include "gavel/GvNotebook.h"
+#include "gavel/GvSpinHandler.h"
+#include "kit/YvComboBox.h"
+#include "kit/YvEntryField.h"
+#include "kit/YvStaticText.h"
+#include "kit/YvTextSpinButton.h"
+#include "storage_pages/QdrumtcwObject.h"
+
+class QdrumtxwPnl : public QdrumDetailPnl, public GvEditHandler, public GvSpinHandler {
+ public:
+  static constexpr unsigned long panelId = 42234;
+  static constexpr unsigned long QDRUMTXW_TEXT_NUMBER = 102;
+  static constexpr unsigned long QDRUMTXW_ENTRY_NUMBER = 103;
+  static constexpr unsigned long QDRUMTXW_TEXT_CONCURRENCY = 202;
+  static constexpr unsigned long QDRUMTXW_COMBO_CONCURRENCY = 203;
+  static constexpr unsigned long QDRUMTXW_TEXT_FREQUENCIES = 201;
+  static constexpr unsigned long QDRUMTXW_TEXT_LEVELHEADING = 305;
+  static constexpr unsigned long QDRUMTXW_TEXT_OPERATIONHEADING = 304;
+  static constexpr unsigned long QDRUMTXW_SET_BUTTONS = 400;
+  // One row of the panel for each frequency of the row object, in the row's order.
+  struct FrequencyRow {
+    QdrumtcwObject::Frequency frequency;
+    unsigned long label;
+    unsigned long labelText;
+    unsigned long spin;
+    unsigned long category;
+    unsigned long gridRow;
+  };
+  static constexpr FrequencyRow frequencyRows[] = {
+      {QdrumtcwObject::select, 307, 42236, 308, 204, 10},
+      {QdrumtcwObject::update, 310, 42237, 311, 205, 12},
+      {QdrumtcwObject::remove, 313, 42096, 206, 211, 14},
+      {QdrumtcwObject::insert, 316, 42238, 317, 207, 16},
+      {QdrumtcwObject::unloadReload, 319, 42239, 320, 208, 18},
+      {QdrumtcwObject::reorg, 322, 42240, 323, 209, 20},
+      {QdrumtcwObject::alterTable, 325, 42241, 326, 210, 22},
+  };
+  // Levels 0 to 10; 11 stands for none.
+  static constexpr int noLevel = 11;
+
+  QdrumtxwPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data);
+  ~QdrumtxwPnl() override;
+
+  // The panel alone in a modal frame of its own; answers the frame's dismissal result.
+  static int invoke(GvWindow* owner, void* data);
+  static QdrumtxwPnl* asPage(GvNotebook* notebook, GvPageHandle& page, void* data);
+  // The page check, without set data.
+  int accept();
+
+  void setObject(void* object) override;
+  void* object() const override;
+
+  // The category text of a level (0 to 11).
+  static GvString categoryText(int level);
+
+ protected:
+  // KStandardHandler:
+  bool setControls(GvEvent& event) override;
+  bool queryControls(GvEvent& event) override;
+  bool requiredControls(GvEvent& event) override;
+  bool validateControls(GvEvent& event) override;
+  // GvEditHandler:
+  bool edit(GvControlEvent& event) override;
+  // GvSpinHandler:
+  bool spinEnded(GvControlEvent& event) override;
+  bool writeObject() override;
+  void resetControls() override;
+
+ private:
+  struct Controls {
+    std::unique_ptr<YvStaticText> label;
+    std::unique_ptr<YvTextSpinButton> spin;
+    std::unique_ptr<YvEntryField> category;
+  };
+  void setupControls();
+  static int levelOf(const YvTextSpinButton& spin);
+
+  int modified_ = 0;
+  QdrumtcwObject* row_;  // the page's
+  std::vector<GvString> concurrencyTexts_;
+  YvStaticText numberLabel_;
+  YvEntryField numberEntry_;
+  YvStaticText concurrencyLabel_;
+  YvComboBox concurrencyCombo_;
+  YvStaticText frequenciesHeading_;
+  YvStaticText levelHeading_;
+  YvStaticText operationHeading_;
+  std::array<Controls, std::size(frequencyRows)> frequencies_;
+};

@@ -1,0 +1,23 @@
+#include "detail_windows/QdrumtxwWin.h"
+
+#include "detail_windows/QdrumtxwPnl.h"
+#include "gavel/GvTrace.h"
+
+namespace {
+QdrumDetailPnl* makePanel(QdrumDetailWin* frame, void* data) {
+  return new QdrumtxwPnl(frame, frame, frame, data);
+}
+}  // namespace
+
+QdrumtxwWin* QdrumtxwWin::invoke(GvWindow* owner, void* data) {
+  QDR_TRACE("QdrumtxwWin::invoke(GvWindow*,void*)");
+  auto* frame = new QdrumtxwWin(GvWindow::desktopWindow(), topFrameOf(owner), owner, data);
+  frame->open(Placing::savedPositionOrCentred);
+  return frame;
+}
+
+QdrumtxwWin::QdrumtxwWin(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
+    : QdrumDetailWin({frameResource, helpPanelId, Sizing::fitPanel, "Qdrumtxw> INTERNAL 576616861"}, parent,
+                     owner, invoker, data, &makePanel) {}
+
+QdrumtxwWin::~QdrumtxwWin() = default;

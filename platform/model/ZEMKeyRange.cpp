@@ -1,0 +1,51 @@
+#include "model/ZEMKeyRange.h"
+
+#include "gavel/GvException.h"
+#include "model/ZEMTablePartition.h"
+#include "repository/YvHalvernObject.h"
+#include "repository/YvRColumnDefinition.h"
+
+ZEMKeyRange::ZEMKeyRange(ZEMColumn* column, ZEMTablePartition* partition) {
+  if (!column || column->isNull() || !partition || partition->isNull())
+    throw GvInvalidRequest("A key range needs a column and a partition");
+  YvHalvernObject* onPartition = partition->getCacheObject();
+  if (onPartition->positionInRelation(ZEMTablePartition::kHasColumns, column->getCacheObject()) != 0)
+    throw GvInvalidRequest("The partition ranges over that column already");
+  partition_ = onPartition;
+  column_ = column->getCacheObject();
+  onPartition->addRelated(ZEMTablePartition::kHasColumns, column_);
+  onPartition->setAttribute(valueAttribute(column_), GvString());
+}
+
+bool ZEMKeyRange::isNull() const {
+  return !partition_ || partition_->isDeleted() || !column_ ||
+         partition_->positionInRelation(ZEMTablePartition::kHasColumns, column_) == 0;
+}
+
+YvHalvernObject& ZEMKeyRange::livePartition() const {
+  if (isNull()) throw GvInvalidRequest("The key range is null");
+  return *partition_;
+}
+
+std::string ZEMKeyRange::valueAttribute(const YvHalvernObject* column) {
+  return "toValue." + std::to_string(column->id());
+}
+
+ZEMColumn ZEMKeyRange::get_Column() const {
+  livePartition();
+  return ZEMColumn(dynamic_cast<YvRColumnDefinition*>(column_));
+}
+
+GvString ZEMKeyRange::get_ToValue() const {
+  return livePartition().attributeText(valueAttribute(column_));
+}
+
+void ZEMKeyRange::set_ToValue(const GvString& value) {
+  livePartition().setAttribute(valueAttribute(column_), value);
+}
+
+void ZEMKeyRange::deleteFromModel() {
+  YvHalvernObject& partition = livePartition();
+  partition.removeRelated(ZEMTablePartition::kHasColumns, column_);
+  partition.clearAttribute(valueAttribute(column_));
+}

@@ -1,0 +1,6 @@
+#include "pagekit/KValidator.h"
+
+KValidator& KValidator::attach(GvEditControl& field) {
+  handleEventsFor(&field);
+  return *this;
+}

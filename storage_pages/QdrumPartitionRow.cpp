@@ -1,0 +1,21 @@
+#include "storage_pages/QdrumPartitionRow.h"
+
+#include "gavel/GvResourceLibrary.h"
+#include "model/ZEMTablePartition.h"
+
+QdrumPartitionRow::QdrumPartitionRow(const GvString& text, unsigned long iconId) : GvRowItem(text, iconId) {}
+
+QdrumPartitionRow::~QdrumPartitionRow() = default;
+
+void QdrumPartitionRow::setPartitionNumber(int number) {
+  partitionNumber_ = number;
+  partitionNumberText_ = GvString::number(number);
+}
+
+void QdrumPartitionRow::setPartition(std::unique_ptr<ZEMTablePartition> partition) {
+  partition_ = std::move(partition);
+}
+
+GvString QdrumPartitionRow::resourceText(unsigned long id) {
+  return GvResourceLibrary::text(id);
+}

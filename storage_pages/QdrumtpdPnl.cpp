@@ -1,0 +1,40 @@
+#include "storage_pages/QdrumtpdPnl.h"
+
+#include "detail_windows/QdrumtxdWin.h"
+#include "gavel/GvTrace.h"
+
+namespace {
+std::unique_ptr<QdrumPartitionCnr> makeContainer(QdrumPartitionPnl* page, ZEMTable* table) {
+  return std::make_unique<QdrumtcdCnr>(page, page, GvRectangle(), page, table);
+}
+}  // namespace
+
+QdrumtpdPnl* QdrumtpdPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
+  auto* page = new QdrumtpdPnl(notebook, notebook, notebook, data);
+  // The page goes with its window, as every notebook page does.
+  page->setAutoDeleteObject();
+  notebook->setWindow(handle, page);
+  return page;
+}
+
+QdrumtpdPnl::QdrumtpdPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
+    : QdrumPartitionPnl(pageId, parent, owner, invoker, static_cast<ZEMTable*>(data), &makeContainer) {
+  QDR_TRACE("QdrumtpdPnl::QdrumtpdPnl(GvWindow*,GvWindow*,GvWindow*,void*)");
+  setupControls();
+}
+
+QdrumtpdPnl::~QdrumtpdPnl() {
+  QDR_TRACE("QdrumtpdPnl::~QdrumtpdPnl()");
+}
+
+void QdrumtpdPnl::setupControls() {
+  placeControls(2);
+}
+
+std::unique_ptr<QdrumPartitionRow> QdrumtpdPnl::makeRow() const {
+  return std::make_unique<QdrumtcdObject>();
+}
+
+void QdrumtpdPnl::openDetails(QdrumPartitionRow& row) {
+  QdrumtxdWin::invoke(this, &row)->showModally();
+}

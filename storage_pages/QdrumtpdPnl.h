@@ -1,0 +1,25 @@
+#pragma once
+// The data-load page of the table notebook: the expected data load of each partition of the table, one
+// row per partition in the data-load container; the data-load detail window edits the cursored row.
+// Created with the table being designed as data (none for a new table).
+
+#include "gavel/GvNotebook.h"
+#include "storage_pages/QdrumPartitionPnl.h"
+#include "storage_pages/QdrumtcdCnr.h"
+
+class QdrumtpdPnl : public QdrumPartitionPnl {
+ public:
+  static constexpr unsigned long pageId = 42189;
+  static constexpr unsigned long QDRUMTPD_PUSH_DETAILS = QDRUM_PUSH_DETAILS;
+
+  static QdrumtpdPnl* asPage(GvNotebook* notebook, GvPageHandle& handle, void* data);
+  QdrumtpdPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data);
+  ~QdrumtpdPnl() override;
+
+ protected:
+  std::unique_ptr<QdrumPartitionRow> makeRow() const override;
+  void openDetails(QdrumPartitionRow& row) override;
+
+ private:
+  void setupControls();
+};
