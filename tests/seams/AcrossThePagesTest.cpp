@@ -16,10 +16,12 @@
 #include "kit/YvListBox.h"
 #include "model/ZEMForeignKey.h"
 #include "model/ZEMPrimaryKey.h"
+#include "repository/YvRTRDTable.h"
 #include "services/HVStoreProgressIndicator.h"
 #include "services/YvSearchRepositoryDialog.h"
 #include "storage_pages/QdrumtpiPnl.h"
 #include "support/TableDesignerTest.h"
+#include "support/TempFile.h"
 #include "table_designer/QdrumtccCnr.h"
 #include "table_designer/QdrumtccObject.h"
 #include "table_designer/QdrumtnbNbk.h"
@@ -31,6 +33,12 @@ using ColumnSteps = std::function<void(GvFrameWindow& column)>;
 
 class AcrossThePagesTest : public TableDesignerTest {
  protected:
+  // A test may have made a repository file the current repository.
+  void TearDown() override {
+    TableDesignerTest::TearDown();
+    YvRepository::resetCurrent();
+  }
+
   // The person turns the designer's notebook to the page of that class.
   template <class Page>
   Page& onPage(QdrumtnwWin& designer) {
@@ -111,6 +119,13 @@ class AcrossThePagesTest : public TableDesignerTest {
     for (bool found = table.get_FirstForeignKey(key); found; found = table.get_NextForeignKey(key))
       names.push_back(key.get_ConstraintName());
     return names;
+  }
+  // The column designer's rename of a column: Open on the columns page, a new name, OK.
+  void renameColumn(QdrumtnwWin& designer, long position, const GvString& name) {
+    selectColumn(designer, position);
+    inColumnDesigner(designer, QdrumtpcPnl::QDRUMTPC_PUSH_MODIFY, [this, name](GvFrameWindow& column) {
+      driver.type(on(column, {QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_ENTRY_NAME}), name);
+    });
   }
   static bool isOpen(const QdrumtnwWin& designer) {
     return GvWindow::windowWithHandle(designer.handle()) != nullptr;
@@ -221,4 +236,56 @@ TEST_F(AcrossThePagesTest, ATypeChangeKeepsNoPrecisionOfTheEarlierType) {
   EXPECT_EQ(stored.get_Length(), 8);
   EXPECT_EQ(stored.get_Precision(), 0);
   EXPECT_EQ(stored.get_Scale(), 0);
+}
+
+// Two designers on a parent and its child, stored into a repository file: the parent's store fails and
+// its window keeps the rename it made of a column. The child's store writes the child and what belongs
+// to it, not the parent it refers to; the rename reaches the file with the parent's own next store.
+TEST_F(AcrossThePagesTest, AChildsStoreLeavesTheChangesOfItsParentToTheParentsDesigner) {
+  TempFile file;
+  YvRepository::resetCurrent();
+  {
+    SampleRepository stored(file.path());
+    ZEMTable parent =
+        stored.table("PARENT", {{"CODE", ZEMColumnEnum::INTEGER, 0, 0, 0, ZEMColumnEnum::NotNull},
+                                {"NAME", ZEMColumnEnum::VARCHAR, 40}});
+    ZEMPrimaryKey key(ZEMKeyUOName("", "PARENT_primKey", "", "", "", "", "", ""), &parent);
+    key.addColumn(SampleRepository::column(parent, "CODE"));
+    ZEMTable child = stored.table("CHILD", {{"PCODE"}});
+    ZEMForeignKey toParent(ZEMKeyUOName("", "TOPARENT", "", "", "", "", "", ""), &child, &parent);
+    toParent.addColumn(SampleRepository::column(child, "PCODE"), ZEMColumn());
+    stored.repository().store({parent.getCacheObject(), child.getCacheObject()});
+  }
+  YvRepository::setCurrent(YvRepository::openFile(file.path()));
+  auto stored = [](const GvString& name) {
+    return std::unique_ptr<ZEMTable>(
+        ZEMTable::retrieveByName(ZEMTableUOName("", name, "", "", "", "", "SYSADM", "PRODSYS")));
+  };
+  auto columnsInFile = [&file](const GvString& name) {
+    auto fresh = YvRepository::openFile(file.path());
+    auto tables = fresh->objectsNamed(YvRTRDTable::kClassName, "SYSADM." + name);
+    Names names;
+    ZEMPDOList<ZEMColumn> columns = ZEMTable(static_cast<YvRTRDTable*>(tables.at(0)), 1).get_Columns();
+    for (ZEMColumn* column = columns.first(); column; column = columns.next())
+      names.push_back(column->get_SQLIdentifier());
+    return names;
+  };
+  std::unique_ptr<ZEMTable> parent = stored("PARENT");
+  std::unique_ptr<ZEMTable> child = stored("CHILD");
+
+  QdrumtnwWin& parentDesigner = openTable(*parent);
+  renameColumn(parentDesigner, 2, "TITLE");
+  YvRepository::current().failNext(YvRepository::Operation::store, "locked by another process");
+  driver.expectBox("QDR0002E").answer(1);
+  storeWith(parentDesigner, QdrumtnwWin::okButton);
+  ASSERT_TRUE(isOpen(parentDesigner));
+
+  QdrumtnwWin& childDesigner = openTable(*child);
+  driver.type(on(onPage<QdrumxpgPnl>(childDesigner), {QdrumxpgPnl::QDRUMXPG_ENTRY_COMPONENT}), "STOCK");
+  storeWith(childDesigner, QdrumtnwWin::okButton);
+  EXPECT_FALSE(isOpen(childDesigner));
+  EXPECT_EQ(columnsInFile("PARENT"), (Names{"CODE", "NAME"})) << "not stored by the child's designer";
+
+  storeWith(parentDesigner, QdrumtnwWin::okButton);
+  EXPECT_EQ(columnsInFile("PARENT"), (Names{"CODE", "TITLE"}));
 }
