@@ -10,16 +10,20 @@
 #include "column_designer/QdrumcpaPnl.h"
 #include "column_designer/QdrumcpiPnl.h"
 #include "framework/QdrumxpgPnl.h"
+#include "framework/ZEMGAddRemoveControl.h"
 #include "gavel/GvResourceLibrary.h"
 #include "key_pages/QdrumtppPnl.h"
 #include "key_pages/QdrumtpsPnl.h"
 #include "kit/YvListBox.h"
+#include "kit/YvNumericSpinButton.h"
 #include "model/ZEMForeignKey.h"
 #include "model/ZEMPrimaryKey.h"
 #include "repository/YvRTRDTable.h"
 #include "services/HVStoreProgressIndicator.h"
 #include "services/YvSearchRepositoryDialog.h"
+#include "storage_pages/QdrumtcrCnr.h"
 #include "storage_pages/QdrumtpiPnl.h"
+#include "storage_pages/QdrumtprPnl.h"
 #include "support/TableDesignerTest.h"
 #include "support/TempFile.h"
 #include "table_designer/QdrumtccCnr.h"
@@ -134,13 +138,19 @@ class AcrossThePagesTest : public TableDesignerTest {
 
 }  // namespace
 
-// Delete takes the table's indexes with it: the indexes page lists none of them for the table OK then
-// makes, and no deletion queued for one is left to do.
-TEST_F(AcrossThePagesTest, AfterDeleteTheIndexesPageListsNoIndexOfTheDeletedTable) {
+// Delete takes the table's partitions and indexes with it: the partitions page counts one partition
+// again, and the indexes page lists none of the deleted table's indexes for the table OK then makes,
+// with no deletion queued for one left to do.
+TEST_F(AcrossThePagesTest, AfterDeleteThePagesShowNothingOfTheDeletedTablesPartitionsAndIndexes) {
   ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}, {"NAME", ZEMColumnEnum::VARCHAR, 40}});
   sample.index(employee, "EMPIX1", {"ID"});
   sample.index(employee, "EMPIX2", {"NAME"});
   QdrumtnwWin& designer = openTable(employee);
+  QdrumtprPnl& partitions = onPage<QdrumtprPnl>(designer);
+  driver.select(on(partitions, {ZEMGAddRemoveControl::availableListId}), GvString("ID"));
+  driver.press(on(partitions, {ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON}));
+  driver.spinTo(on(partitions, {QdrumtprPnl::QDRUMTPR_SPIN_NUMBER}), 3);
+  driver.press(on(partitions, {QdrumtprPnl::QDRUMTPR_PUSH_ACCEPT}));
   QdrumtpiPnl& indexes = onPage<QdrumtpiPnl>(designer);
   GvWindow& list = on(indexes, {QdrumtpiPnl::QDRUMTPI_LIST_INDEXES});
   driver.select(list, 0);
@@ -149,6 +159,9 @@ TEST_F(AcrossThePagesTest, AfterDeleteTheIndexesPageListsNoIndexOfTheDeletedTabl
   driver.select(list, 0);
 
   driver.chooseMenu(designer, 42537);
+  EXPECT_EQ(UserDriver::as<YvNumericSpinButton>(on(partitions, {QdrumtprPnl::QDRUMTPR_SPIN_NUMBER})).value(),
+            1);
+  EXPECT_EQ(partitions.rangeContainer().rowCount(), 1u);
   EXPECT_EQ(items(list), Names{});
   EXPECT_EQ(items(on(indexes, {QdrumtpiPnl::QDRUMTPI_LIST_COLUMNS})), Names{});
   EXPECT_FALSE(on(indexes, {QdrumtpiPnl::QDRUMTPI_PUSH_OPEN}).isEnabled());
@@ -204,8 +217,8 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyToAParentThatLostItsPrimaryKeyMeanwhile
 
   QdrumtnwWin& parentDesigner = openTable(parent);
   QdrumtppPnl& primaryKey = onPage<QdrumtppPnl>(parentDesigner);
-  driver.select(on(primaryKey, {503}), GvString("ID"));
-  driver.press(on(primaryKey, {501}));
+  driver.select(on(primaryKey, {ZEMGAddRemoveControl::selectedListId}), GvString("ID"));
+  driver.press(on(primaryKey, {ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON}));
   storeWith(parentDesigner, QdrumtnwWin::okButton);
   ZEMPrimaryKey left;
   ASSERT_FALSE(parent.get_PrimaryKey(left));
