@@ -7,11 +7,9 @@
 #include <functional>
 
 #include "column_designer/QdrumcnwWin.h"
-#include "column_designer/QdrumcpaPnl.h"
 #include "column_designer/QdrumcpiPnl.h"
 #include "framework/QdrumxpgPnl.h"
 #include "framework/ZEMGAddRemoveControl.h"
-#include "gavel/GvResourceLibrary.h"
 #include "key_pages/QdrumtppPnl.h"
 #include "key_pages/QdrumtpsPnl.h"
 #include "kit/YvListBox.h"
@@ -111,11 +109,11 @@ class AcrossThePagesTest : public TableDesignerTest {
     driver.runUntilIdle();
   }
 
-  // What the repository held before the test: the parent's primary key on one column.
-  void withPrimaryKey(ZEMTable& table, const char* column) {
+  // What the repository held before the test: the table's primary key on one column.
+  static void withPrimaryKey(ZEMTable& table, const char* column) {
     ZEMPrimaryKey key(ZEMKeyUOName("", table.get_Name() + "_primKey", "", "", "", "", "", ""), &table);
     key.addColumn(SampleRepository::column(table, column));
-    sample.repository().store(table.getCacheObject());
+    YvRepository::current().store(table.getCacheObject());
   }
   static Names foreignKeysOf(const ZEMTable& table) {
     Names names;
@@ -262,15 +260,14 @@ TEST_F(AcrossThePagesTest, AChildsStoreLeavesTheChangesOfItsParentToTheParentsDe
     ZEMTable parent =
         stored.table("PARENT", {{"CODE", ZEMColumnEnum::INTEGER, 0, 0, 0, ZEMColumnEnum::NotNull},
                                 {"NAME", ZEMColumnEnum::VARCHAR, 40}});
-    ZEMPrimaryKey key(ZEMKeyUOName("", "PARENT_primKey", "", "", "", "", "", ""), &parent);
-    key.addColumn(SampleRepository::column(parent, "CODE"));
+    withPrimaryKey(parent, "CODE");
     ZEMTable child = stored.table("CHILD", {{"PCODE"}});
     ZEMForeignKey toParent(ZEMKeyUOName("", "TOPARENT", "", "", "", "", "", ""), &child, &parent);
     toParent.addColumn(SampleRepository::column(child, "PCODE"), ZEMColumn());
     stored.repository().store({parent.getCacheObject(), child.getCacheObject()});
   }
   YvRepository::setCurrent(YvRepository::openFile(file.path()));
-  auto stored = [](const GvString& name) {
+  auto tableNamed = [](const GvString& name) {
     return std::unique_ptr<ZEMTable>(
         ZEMTable::retrieveByName(ZEMTableUOName("", name, "", "", "", "", "SYSADM", "PRODSYS")));
   };
@@ -283,8 +280,8 @@ TEST_F(AcrossThePagesTest, AChildsStoreLeavesTheChangesOfItsParentToTheParentsDe
       names.push_back(column->get_SQLIdentifier());
     return names;
   };
-  std::unique_ptr<ZEMTable> parent = stored("PARENT");
-  std::unique_ptr<ZEMTable> child = stored("CHILD");
+  std::unique_ptr<ZEMTable> parent = tableNamed("PARENT");
+  std::unique_ptr<ZEMTable> child = tableNamed("CHILD");
 
   QdrumtnwWin& parentDesigner = openTable(*parent);
   renameColumn(parentDesigner, 2, "TITLE");
