@@ -129,9 +129,8 @@ class AcrossThePagesTest : public TableDesignerTest {
       driver.type(on(column, {QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_ENTRY_NAME}), name);
     });
   }
-  static bool isOpen(const QdrumtnwWin& designer) {
-    return GvWindow::windowWithHandle(designer.handle()) != nullptr;
-  }
+  // Whether the window of that handle is still there (a closed designer is gone).
+  static bool isOpen(GvWindowHandle window) { return GvWindow::windowWithHandle(window) != nullptr; }
 };
 
 }  // namespace
@@ -144,6 +143,7 @@ TEST_F(AcrossThePagesTest, AfterDeleteThePagesShowNothingOfTheDeletedTablesParti
   sample.index(employee, "EMPIX1", {"ID"});
   sample.index(employee, "EMPIX2", {"NAME"});
   QdrumtnwWin& designer = openTable(employee);
+  const GvWindowHandle window = designer.handle();
   QdrumtprPnl& partitions = onPage<QdrumtprPnl>(designer);
   driver.select(on(partitions, {ZEMGAddRemoveControl::availableListId}), GvString("ID"));
   driver.press(on(partitions, {ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON}));
@@ -169,7 +169,7 @@ TEST_F(AcrossThePagesTest, AfterDeleteThePagesShowNothingOfTheDeletedTablesParti
   driver.type(on(onPage<QdrumxpgPnl>(designer), {QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}), "STAFF");
   createColumn(designer, "STAFFNO", "INTEGER");
   storeWith(designer, QdrumtnwWin::okButton);
-  EXPECT_FALSE(isOpen(designer));
+  EXPECT_FALSE(isOpen(window));
 }
 
 // A column made in the column designer, chosen as the child column of a new foreign key and then
@@ -180,6 +180,7 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyWhoseChildColumnWasDeletedStopsTheSave)
   withPrimaryKey(parent, "CODE");
   ZEMTable child = sample.table("CHILD", {{"ID"}});
   QdrumtnwWin& designer = openTable(child);
+  const GvWindowHandle window = designer.handle();
   createColumn(designer, "PCODE", "CHAR", "8");
   createForeignKey(designer, "TOPARENT", parent, {"PCODE"});
   deleteColumn(designer, 2);
@@ -187,7 +188,7 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyWhoseChildColumnWasDeletedStopsTheSave)
   std::size_t stores = HVStoreProgressIndicator::journal().size();
   driver.expectBox("QDR2485E").withTitle(48317);
   storeWith(designer, QdrumtnwWin::okButton);
-  ASSERT_TRUE(isOpen(designer));
+  ASSERT_TRUE(isOpen(window));
   QdrumtpsPnl& keys = onPage<QdrumtpsPnl>(designer);
   EXPECT_EQ(designer.notebookWindow()->window(designer.notebookWindow()->topPage()), &keys);
   EXPECT_EQ(keys.keys().selection(), 1) << "the key that cannot be made is shown";
@@ -198,7 +199,7 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyWhoseChildColumnWasDeletedStopsTheSave)
   driver.expectBox("QDR2015I").answer(1);
   driver.press(on(keys, {QdrumtpsPnl::QDRUMTPS_SET_BUTTONS, QdrumtpsPnl::QDRUMTPS_PUSH_DELETE}));
   storeWith(designer, QdrumtnwWin::okButton);
-  EXPECT_FALSE(isOpen(designer));
+  EXPECT_FALSE(isOpen(window));
   EXPECT_EQ(HVStoreProgressIndicator::journal().size(), stores + 1);
   EXPECT_EQ(foreignKeysOf(child), Names{});
 }
@@ -211,6 +212,7 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyToAParentThatLostItsPrimaryKeyMeanwhile
   withPrimaryKey(parent, "ID");
   ZEMTable child = sample.table("CHILD", {{"PID"}});
   QdrumtnwWin& childDesigner = openTable(child);
+  const GvWindowHandle childWindow = childDesigner.handle();
   createForeignKey(childDesigner, "TOPARENT", parent, {"PID"});
 
   QdrumtnwWin& parentDesigner = openTable(parent);
@@ -223,7 +225,7 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyToAParentThatLostItsPrimaryKeyMeanwhile
 
   driver.expectBox("QDR2485E").withTitle(48317);
   storeWith(childDesigner, QdrumtnwWin::okButton);
-  EXPECT_TRUE(isOpen(childDesigner));
+  EXPECT_TRUE(isOpen(childWindow));
   EXPECT_EQ(foreignKeysOf(child), Names{});
 }
 
@@ -284,16 +286,18 @@ TEST_F(AcrossThePagesTest, AChildsStoreLeavesTheChangesOfItsParentToTheParentsDe
   std::unique_ptr<ZEMTable> child = tableNamed("CHILD");
 
   QdrumtnwWin& parentDesigner = openTable(*parent);
+  const GvWindowHandle parentWindow = parentDesigner.handle();
   renameColumn(parentDesigner, 2, "TITLE");
   YvRepository::current().failNext(YvRepository::Operation::store, "locked by another process");
   driver.expectBox("QDR0002E").answer(1);
   storeWith(parentDesigner, QdrumtnwWin::okButton);
-  ASSERT_TRUE(isOpen(parentDesigner));
+  ASSERT_TRUE(isOpen(parentWindow));
 
   QdrumtnwWin& childDesigner = openTable(*child);
+  const GvWindowHandle childWindow = childDesigner.handle();
   driver.type(on(onPage<QdrumxpgPnl>(childDesigner), {QdrumxpgPnl::QDRUMXPG_ENTRY_COMPONENT}), "STOCK");
   storeWith(childDesigner, QdrumtnwWin::okButton);
-  EXPECT_FALSE(isOpen(childDesigner));
+  EXPECT_FALSE(isOpen(childWindow));
   EXPECT_EQ(columnsInFile("PARENT"), (Names{"CODE", "NAME"})) << "not stored by the child's designer";
 
   storeWith(parentDesigner, QdrumtnwWin::okButton);
