@@ -574,7 +574,8 @@ bool QdrumcpiPnl::zemgSave(GvEvent& event) {
   row->set_Scale(scale);
   row->set_ByteCount(byteCount);
   row->set_TypeOrigin(static_cast<ZEMColumnEnum::TypeOrigin>(typeOrigin));
-  if (isOneOf(typeName, {"FLOAT", "DECIMAL"})) row->set_Precision(precision);
+  // A type without a precision holds none: the precision of the column's earlier type is not kept.
+  row->set_Precision(isOneOf(typeName, {"FLOAT", "DECIMAL"}) ? precision : 0);
   if (!isOneOf(typeName, {"LONG VARCHAR", "LONG VARGRAPHIC"})) row->set_Length(length);
   // A cleared link leaves the row too, so that the columns page no longer shows the element.
   bool shared = typeOrigin == ZEMColumnEnum::SHARED;

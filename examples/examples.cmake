@@ -123,3 +123,15 @@ qdrhost_example(partitioned-import-dump REPOSITORY partitioned.qdr FRESH partiti
                 SETUP partitioned)
 qdrhost_example(partitioned-index REPOSITORY partitioned.qdr SCRIPT partitioned-index.script
                 EXPECTED partitioned-index.expected AFTER partitioned)
+
+# A new table made from nothing with everything the pages hold, stored; shown again in the next run; the
+# file then dumps as written down here, and that description imports into an empty repository and
+# dumps the same.
+qdrhost_example(new-table-everything REPOSITORY everything.qdr FRESH everything.qdr IMPORT storage-design.json
+                SCRIPT new-table-everything.script EXPECTED new-table-everything.expected SETUP everything)
+qdrhost_example(new-table-everything-reopen REPOSITORY everything.qdr SCRIPT new-table-everything-reopen.script
+                EXPECTED new-table-everything-reopen.expected SETUP everything-reopen AFTER everything)
+qdrhost_example(new-table-everything-dump REPOSITORY everything.qdr INPUT dump.input
+                EXPECTED new-table-everything.json AFTER everything everything-reopen)
+qdrhost_example(new-table-everything-import REPOSITORY everything-import.qdr FRESH everything-import.qdr
+                IMPORT new-table-everything.json INPUT dump.input EXPECTED new-table-everything.json)

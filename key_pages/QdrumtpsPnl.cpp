@@ -694,10 +694,15 @@ bool QdrumtpsPnl::zemgInit(GvEvent&) {
   return true;
 }
 
-bool QdrumtpsPnl::zemgSave(GvEvent&) {
+bool QdrumtpsPnl::zemgSave(GvEvent& event) {
   QDR_TRACE("QdrumtpsPnl::zemgSave(GvEvent&)");
   // Without a table yet the actions wait for the one the window makes.
   if (!table || table->isNull()) return true;
+  if (long unmade = firstKeyThatCannotBeMade()) {
+    refuseSave(unmade);
+    event.setResult(1);
+    return true;
+  }
   actions.set_ColumnData(columns.data());
   for (const auto& action : actions) static_cast<ZEMGForeignKeyAction&>(*action).set_FromTable(table);
   actions.doAllActions();
@@ -710,6 +715,44 @@ bool QdrumtpsPnl::zemgSave(GvEvent&) {
   }
   actions.cleanUp();
   return true;
+}
+
+bool QdrumtpsPnl::canBeMade(const ZEMGConstraint& definition) const {
+  for (const ZEMGRefKeys_MatchCols& pair : definition.columnPairs)
+    if (pair.childColumnName.isEmpty() || !columns.record(pair.childColumnName)) return false;
+  // A key in the model keeps its parent's primary key: the parent cannot change it while the key
+  // refers to it. A new key was matched with the parent's key as it was then.
+  if (definition.foreignKey) return true;
+  ZEMPrimaryKey parentKey;
+  if (!definition.parentTable || definition.parentTable->isNull() ||
+      !definition.parentTable->get_PrimaryKey(parentKey))
+    return false;
+  ZEMPDOList<ZEMColumn> parentColumns = parentKey.get_ListOfColumns();
+  if (parentColumns.noOfElements() != definition.columnPairs.numberOfElements()) return false;
+  ZEMColumn* parentColumn = parentColumns.first();
+  for (const ZEMGRefKeys_MatchCols& pair : definition.columnPairs) {
+    if (!parentColumn || parentColumn->getCacheObject() != pair.parentKeyColumn.getCacheObject())
+      return false;
+    parentColumn = parentColumns.next();
+  }
+  return true;
+}
+
+long QdrumtpsPnl::firstKeyThatCannotBeMade() const {
+  for (long index = 1; index < keyList.count(); ++index)
+    if (const ZEMGConstraint* definition = keyList.getConstraint(index);
+        definition && !canBeMade(*definition))
+      return index;
+  return 0;
+}
+
+void QdrumtpsPnl::refuseSave(long index) {
+  // The person sees the key as it stands: its rows show the child columns that are missing.
+  if (auto* notebook = dynamic_cast<GvNotebook*>(parent()))
+    for (GvPageHandle page : notebook->pages())
+      if (notebook->window(page) == this && notebook->topPage() != page) notebook->turnToPage(page);
+  selectKey(index);
+  message("QDR2485E", keyTitle);
 }
 
 // ---- the columns page's and the adviser's events ----

@@ -148,6 +148,14 @@ class QdrumtpsPnl : public YvMultiCellCanvas,
   void showKey(long index);
   void selectKey(long index);
   bool refusedByChecks(bool creating);
+  // Whether the save can make the listed key as the list shows it: a child column of the table for
+  // every pair, and for a key not yet in the model a parent whose primary key is still the one the
+  // pairs were matched with (a column deleted, or the parent's key changed by another designer,
+  // leaves a key that cannot be made). The first listed key that cannot, or 0.
+  bool canBeMade(const ZEMGConstraint& definition) const;
+  long firstKeyThatCannotBeMade() const;
+  // Refuses the save for the listed key: shows it and says what it lacks.
+  void refuseSave(long index);
   void message(const char* messageId, unsigned long title, std::vector<GvString> inserts = {});
   // The pairs of the rows shown, counting each chosen column as a foreign-key member.
   ZEMGForeignKeyList pairsOfRows();

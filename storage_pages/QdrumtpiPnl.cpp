@@ -119,6 +119,14 @@ bool QdrumtpiPnl::zemgInit(GvEvent&) {
 bool QdrumtpiPnl::zemgSetPDO(GvEvent& event) {
   table = event.pointer1<ZEMTable>();
   createButton.enable();
+  if (table) return true;
+  // The table was deleted, its indexes with it: none of them is the next table's, and no deletion
+  // queued for them is left to do.
+  indexList.removeAll();
+  columnList.removeAll();
+  actions.cleanUp();
+  indexPool.clear();
+  setButtons();
   return true;
 }
 

@@ -211,6 +211,8 @@ bool QdrumtprPnl::zemgInit(GvEvent&) {
   if (!hasModelTable()) {
     container->addRangeObject(std::make_unique<QdrumtcrObject>(nullptr, 1));
     container->refresh();
+    // The count shown is the one row's, also after Delete took a partitioned table away.
+    numberSpin.setValue(1);
     sendToNotebook(ZEMGEventId::zemgSetPartition, 1, 0);
     sendEvent(KStandardEventId::setControls, 0, 0);
     return true;

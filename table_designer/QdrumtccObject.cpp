@@ -153,7 +153,8 @@ void QdrumtccObject::writeType(ZEMColumn& column) {
     case ZEMColumnEnum::REFERENCE:
       column.set_Type(dataType_, kindOfData_);
       column.set_Scale(static_cast<short>(scale_));
-      if (showsPrecision(dataType_)) column.set_Precision(static_cast<short>(precision_));
+      // A type without a precision keeps none from the column's earlier type.
+      column.set_Precision(static_cast<short>(showsPrecision(dataType_) ? precision_ : 0));
       if (!isLongType(dataType_)) column.set_StrLength(length_);
       return;
   }

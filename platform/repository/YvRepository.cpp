@@ -552,6 +552,9 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     for (const auto& [name, targets] : reached[i]->relations_) {
       for (YvHalvernObject* target : targets) {
         if (!target->loaded_ || !seen.insert(target).second) continue;
+        // Another stored table (the parent of a foreign key) is another designer's: what was changed
+        // in it waits for that table's own store.
+        if (target->stored_ && target->className_ == YvRTRDTable::kClassName) continue;
         reached.push_back(target);
         if (target->changed_ || !target->stored_) written.push_back(target);
       }
