@@ -8,7 +8,6 @@
 #include "kit/YvMessageBox.h"
 #include "model/ZEMPDDSystem.h"
 #include "model/ZEMTable.h"
-#include "table_designer/QdrumRelay.h"
 
 namespace {
 constexpr unsigned long helpResource = 41351;
@@ -230,27 +229,7 @@ bool QdrumDesignerWin::deactivated(GvFrameEvent&) {
   return false;
 }
 
-// ---- standard events and help ----
-
-bool QdrumDesignerWin::setControls(GvEvent& event) {
-  QdrumRelay::relay(notebook_, event);
-  return true;
-}
-
-bool QdrumDesignerWin::queryControls(GvEvent& event) {
-  QdrumRelay::relay(notebook_, event);
-  return true;
-}
-
-bool QdrumDesignerWin::requiredControls(GvEvent& event) {
-  event.setResult(QdrumRelay::relay(notebook_, event));
-  return true;
-}
-
-bool QdrumDesignerWin::validateControls(GvEvent& event) {
-  event.setResult(QdrumRelay::relay(notebook_, event));
-  return true;
-}
+// ---- help ----
 
 bool QdrumDesignerWin::zemgIdForPageHelp(GvEvent&) {
   QDR_TRACE("QdrumDesignerWin::zemgIdForPageHelp(GvEvent&)");

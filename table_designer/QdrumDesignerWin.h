@@ -20,19 +20,19 @@
 #include "kit/YvMultiCellCanvas.h"
 #include "kit/YvTitle.h"
 #include "kit/YvViewPort.h"
-#include "pagekit/KStandardHandler.h"
 #include "presentation/YvFrameWindow.h"
 #include "repository/RKException.h"
 #include "services/HVException.h"
 #include "services/ZemgTypedAdviser.h"
 #include "table_designer/QdrumExceptionReport.h"
+#include "table_designer/QdrumStandardRelay.h"
 
 class ZEMGNoteBookButton5Pad;
 class ZEMTable;
 class sizeMcvInVpHandler;
 
 class QdrumDesignerWin : public YvFrameWindow,
-                         public KStandardHandler,
+                         public QdrumStandardRelay,
                          public GvFrameHandler,
                          public GvCommandHandler,
                          public ZEMGEventHandler,
@@ -130,11 +130,8 @@ class QdrumDesignerWin : public YvFrameWindow,
 
   GvWindow* caller() const { return GvWindow::windowWithHandle(callerHandle); }
 
-  // KStandardHandler: passed on to the notebook; validate and required carry its answer back.
-  bool setControls(GvEvent& event) override;
-  bool queryControls(GvEvent& event) override;
-  bool requiredControls(GvEvent& event) override;
-  bool validateControls(GvEvent& event) override;
+  // QdrumStandardRelay: the notebook.
+  GvWindow* relayTarget() const override { return notebook_; }
   // GvFrameHandler: the delete log.
   bool activated(GvFrameEvent& event) override;
   bool deactivated(GvFrameEvent& event) override;
