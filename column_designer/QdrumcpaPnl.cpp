@@ -3,6 +3,7 @@
 #include "column_designer/QdrumcPageSupport.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtccObject.h"
 
@@ -25,7 +26,7 @@ bool allowsNulls(unsigned char nullability) {
 }  // namespace
 
 QdrumcpaPnl* QdrumcpaPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumcPageSupport::asPage<QdrumcpaPnl>(notebook, handle, data);
+  return QdrumNotebookSupport::asPage<QdrumcpaPnl>(notebook, handle, data);
 }
 
 QdrumcpaPnl::QdrumcpaPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)

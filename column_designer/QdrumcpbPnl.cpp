@@ -3,6 +3,7 @@
 #include "column_designer/QdrumcPageSupport.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtccObject.h"
 
@@ -11,7 +12,7 @@ constexpr std::size_t keyLimit = 10;
 }  // namespace
 
 QdrumcpbPnl* QdrumcpbPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumcPageSupport::asPage<QdrumcpbPnl>(notebook, handle, data);
+  return QdrumNotebookSupport::asPage<QdrumcpbPnl>(notebook, handle, data);
 }
 
 QdrumcpbPnl::QdrumcpbPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)

@@ -3,6 +3,7 @@
 #include "column_designer/QdrumcPageSupport.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtccObject.h"
 
@@ -11,7 +12,7 @@ constexpr std::size_t figureLimit = 10;
 }  // namespace
 
 QdrumcpdPnl* QdrumcpdPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumcPageSupport::asPage<QdrumcpdPnl>(notebook, handle, data);
+  return QdrumNotebookSupport::asPage<QdrumcpdPnl>(notebook, handle, data);
 }
 
 QdrumcpdPnl::QdrumcpdPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)

@@ -3,6 +3,7 @@
 #include "column_designer/QdrumcPageSupport.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtccObject.h"
 
@@ -22,7 +23,7 @@ unsigned long categoryText(long index) {
 }  // namespace
 
 QdrumcpwPnl* QdrumcpwPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumcPageSupport::asPage<QdrumcpwPnl>(notebook, handle, data);
+  return QdrumNotebookSupport::asPage<QdrumcpwPnl>(notebook, handle, data);
 }
 
 QdrumcpwPnl::QdrumcpwPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)

@@ -6,6 +6,7 @@
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
 #include "storage_pages/QdrumtcdObject.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 
 namespace {
@@ -139,11 +140,7 @@ int QdrumtxdPnl::invoke(GvWindow* owner, void* data) {
 }
 
 QdrumtxdPnl* QdrumtxdPnl::asPage(GvNotebook* notebook, GvPageHandle& page, void* data) {
-  auto* panel = new QdrumtxdPnl(notebook, notebook, notebook, data);
-  // The panel goes with its window, as every notebook page does.
-  panel->setAutoDeleteObject();
-  notebook->setWindow(page, panel);
-  return panel;
+  return QdrumNotebookSupport::asPage<QdrumtxdPnl>(notebook, page, data);
 }
 
 int QdrumtxdPnl::accept() {

@@ -8,6 +8,7 @@
 #include "kit/YvMessageBox.h"
 #include "model/ZEMTable.h"
 #include "services/HVException.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 
 namespace {
@@ -56,11 +57,7 @@ std::string successor(std::string digits) {
 }  // namespace
 
 QdrumtchPnl* QdrumtchPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtchPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtchPnl>(notebook, handle, data);
 }
 
 QdrumtchPnl::QdrumtchPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)

@@ -11,6 +11,7 @@
 #include "model/ZEMTable.h"
 #include "services/HVException.h"
 #include "services/ZEMPKProp.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 
 namespace {
@@ -23,11 +24,7 @@ GvString traced(const char* operation, const char* what) {
 }  // namespace
 
 QdrumtppPnl* QdrumtppPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtppPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtppPnl>(notebook, handle, data);
 }
 
 QdrumtppPnl::QdrumtppPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)

@@ -15,6 +15,7 @@
 #include "services/YvSearchRepositoryDialog.h"
 #include "services/ZEMFKProp.h"
 #include "services/popOrSearchData.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtPresentor.h"
 
@@ -48,11 +49,7 @@ bool isBlank(const GvString& text) {
 }  // namespace
 
 QdrumtpsPnl* QdrumtpsPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtpsPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtpsPnl>(notebook, handle, data);
 }
 
 QdrumtpsPnl::QdrumtpsPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)

@@ -9,6 +9,7 @@
 #include "model/ZEMTable.h"
 #include "model/ZEMUniqueKey.h"
 #include "services/HVException.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 
 namespace {
@@ -29,11 +30,7 @@ std::vector<GvString> sorted(const GvSequence<GvString>& names) {
 }  // namespace
 
 QdrumtpuPnl* QdrumtpuPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtpuPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtpuPnl>(notebook, handle, data);
 }
 
 QdrumtpuPnl::QdrumtpuPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)

@@ -10,6 +10,7 @@
 #include "services/HVException.h"
 #include "services/HVOpenProgressIndicator.h"
 #include "storage_pages/ZEMGIndexToTableAction.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumiPresentor.h"
 #include "table_designer/QdrumtPresentor.h"
@@ -19,11 +20,7 @@ constexpr unsigned long indexesTitle = 48319;
 }
 
 QdrumtpiPnl* QdrumtpiPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtpiPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtpiPnl>(notebook, handle, data);
 }
 
 QdrumtpiPnl::QdrumtpiPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
