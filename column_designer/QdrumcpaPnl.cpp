@@ -310,15 +310,7 @@ bool QdrumcpaPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumcpaPnl::validateControls(GvEvent& event) {
-  event.setResult(0);
-  unsigned short control = event.parameter1Low();
-  for (YvEntryField* entry : {&fieldProcNameEntry, &fieldProcParmsEntry}) {
-    if ((control == 0 || control == entry->id()) && !entry->isContentValid()) {
-      event.setResult(static_cast<GvParam>(entry->id()));
-      return true;
-    }
-  }
-  return false;
+  return QdrumPageCheck::answerFirstInvalid(event, {&fieldProcNameEntry, &fieldProcParmsEntry});
 }
 
 bool QdrumcpaPnl::requiredControls(GvEvent& event) {

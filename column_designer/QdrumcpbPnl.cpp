@@ -100,15 +100,7 @@ bool QdrumcpbPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumcpbPnl::validateControls(GvEvent& event) {
-  event.setResult(0);
-  unsigned short control = event.parameter1Low();
-  for (YvEntryField* entry : {&distinctEntry, &highEntry, &lowEntry}) {
-    if ((control == 0 || control == entry->id()) && !entry->isContentValid()) {
-      event.setResult(static_cast<GvParam>(entry->id()));
-      return true;
-    }
-  }
-  return false;
+  return QdrumPageCheck::answerFirstInvalid(event, {&distinctEntry, &highEntry, &lowEntry});
 }
 
 bool QdrumcpbPnl::requiredControls(GvEvent& event) {

@@ -124,15 +124,7 @@ bool QdrumcpdPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumcpdPnl::validateControls(GvEvent& event) {
-  event.setResult(0);
-  unsigned short control = event.parameter1Low();
-  for (YvEntryField* entry : {&distinctEntry, &averageEntry}) {
-    if ((control == 0 || control == entry->id()) && !entry->isContentValid()) {
-      event.setResult(static_cast<GvParam>(entry->id()));
-      return true;
-    }
-  }
-  return false;
+  return QdrumPageCheck::answerFirstInvalid(event, {&distinctEntry, &averageEntry});
 }
 
 bool QdrumcpdPnl::requiredControls(GvEvent& event) {

@@ -145,16 +145,9 @@ bool QdrumcpwPnl::spinEnded(GvControlEvent& event) {
 }
 
 bool QdrumcpwPnl::validateControls(GvEvent& event) {
-  event.setResult(0);
-  unsigned short control = event.parameter1Low();
-  for (int line = 0; line < frequencies; ++line) {
-    YvEntryField& entry = *categories[line];
-    if ((control == 0 || control == entry.id()) && !entry.isContentValid()) {
-      event.setResult(static_cast<GvParam>(entry.id()));
-      return true;
-    }
-  }
-  return false;
+  std::vector<const YvEntryField*> fields;
+  for (const auto& category : categories) fields.push_back(category.get());
+  return QdrumPageCheck::answerFirstInvalid(event, fields);
 }
 
 bool QdrumcpwPnl::requiredControls(GvEvent& event) {

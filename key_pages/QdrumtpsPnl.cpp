@@ -827,14 +827,7 @@ bool QdrumtpsPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumtpsPnl::validateControls(GvEvent& event) {
-  unsigned short control = event.parameter1Low();
-  unsigned long failed = 0;
-  if ((control == 0 || control == QDRUMTPS_ENTRY_NAME) && !nameField.isContentValid())
-    failed = QDRUMTPS_ENTRY_NAME;
-  else if ((control == 0 || control == QDRUMTPS_ENTRY_PARENT) && !parentField.isContentValid())
-    failed = QDRUMTPS_ENTRY_PARENT;
-  event.setResult(static_cast<GvParam>(failed));
-  return failed != 0;
+  return QdrumPageCheck::answerFirstInvalid(event, {&nameField, &parentField});
 }
 
 bool QdrumtpsPnl::requiredControls(GvEvent& event) {
