@@ -364,11 +364,7 @@ void QdrumtchPnl::deleteConstraint() {
   UICheckConstraint* record = recordOf(index);
   if (!record) return;
   currentConstraint = record;
-  YvMessageBox box(HVException("QDR2015I"), this, 1);
-  box.setTitle(messageTitle);
-  box.setButtons(YvMessageBox::Button(1, false), YvMessageBox::Button(2, true), YvMessageBox::Button());
-  box.show();
-  if (box.response() != 1) return;
+  if (!QdrumNotebookSupport::confirmDeletion(*this, messageTitle)) return;
   constraintList.remove(index);
   if (record->state == UICheckConstraint::Added)
     removeRecord(record);

@@ -73,10 +73,8 @@ bool QdrumtppPnl::zemgInit(GvEvent&) {
   primaryKey.reset();
   addRemoveControl.cleanUpListBoxes();
   columns.reload();
-  for (Qdrumtdc* record : columns.byPosition()) {
-    record->reset_PrimaryKey();
-    if (KeyPageColumns::isKeyEligible(*record)) addRemoveControl.addItemToChoose(record->get_Name());
-  }
+  for (Qdrumtdc* record : columns.byPosition()) record->reset_PrimaryKey();
+  columns.offerKeyEligible(addRemoveControl);
   if (!table || table->isNull()) return true;
   auto key = std::make_unique<ZEMPrimaryKey>();
   if (!table->get_PrimaryKey(*key)) return true;
@@ -214,11 +212,7 @@ bool QdrumtppPnl::command(GvCommandEvent& event) {
 }
 
 bool QdrumtppPnl::enter(GvControlEvent& event) {
-  unsigned long command = ZEMGAddRemoveControl::commandOfEnter(event.controlId());
-  if (command == 0) return false;
-  postEvent(GvEventId::command, static_cast<GvParam>(command),
-            static_cast<GvParam>(GvCommandEvent::Source::other));
-  return true;
+  return ZEMGAddRemoveControl::postCommandOfEnter(*this, event.controlId());
 }
 
 // ---- the columns page's events ----
@@ -237,9 +231,7 @@ bool QdrumtppPnl::zemgChangedColumn(GvEvent& event) {
   QDR_TRACE("QdrumtppPnl::zemgChangedColumn(GvEvent&)");
   const GvString name = *event.pointer1<GvString>();
   if ((event.parameter2() & 0xFF) != 0) {
-    columns.columnAdded(name);
-    Qdrumtdc* record = columns.record(name);
-    if (record && KeyPageColumns::isKeyEligible(*record)) addRemoveControl.addItemToChoose(name);
+    columns.columnAdded(name, addRemoveControl);
     return true;
   }
   if (addRemoveControl.isSelected(name)) removeColumnFromPrimaryKey(name);

@@ -5,6 +5,7 @@
 #include "framework/QdrumxUtil.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "key_pages/KeyPlaceholder.h"
 #include "key_pages/ZEMGForeignKeyAction.h"
 #include "kit/YvMessageBox.h"
 #include "model/ZEMPrimaryKey.h"
@@ -540,17 +541,13 @@ void QdrumtpsPnl::count(const ZEMGConstraint& definition, bool up) {
 }
 
 GvString QdrumtpsPnl::uniquePlaceholder(const GvString& name) const {
-  auto taken = [this](const GvString& candidate) {
+  return KeyPlaceholder::unique(name, actions, [this](const GvString& candidate) {
     for (long index = 1; index < keyList.count(); ++index)
       if (const ZEMGConstraint* definition = keyList.getConstraint(index);
           definition && definition->placeholder == candidate)
         return true;
-    return std::any_of(actions.begin(), actions.end(),
-                       [&](const auto& action) { return action->get_PlaceHolderName() == candidate; });
-  };
-  GvString candidate = name;
-  for (long long n = 2; taken(candidate); ++n) candidate = name + "#" + GvString::number(n);
-  return candidate;
+    return false;
+  });
 }
 
 void QdrumtpsPnl::queue(ZEMGForeignKeyAction* action) {
@@ -607,11 +604,7 @@ void QdrumtpsPnl::modifyKey() {
 void QdrumtpsPnl::deleteKey() {
   long index = keyList.selection();
   if (index < 1) return;
-  YvMessageBox box(HVException("QDR2015I"), this, 1);
-  box.setTitle(deleteTitle);
-  box.setButtons(YvMessageBox::Button(1, false), YvMessageBox::Button(2, true), YvMessageBox::Button());
-  box.show();
-  if (box.response() != 1) return;
+  if (!QdrumNotebookSupport::confirmDeletion(*this, deleteTitle)) return;
   ZEMGConstraint definition(*keyList.getConstraint(index));
   keyList.remove(index);
   selectedConstraint = nullptr;

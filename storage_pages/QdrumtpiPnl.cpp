@@ -262,12 +262,8 @@ void QdrumtpiPnl::createIndex() {
 void QdrumtpiPnl::deleteIndex() {
   long selection = indexList.selection();
   if (selection == GvListBox::noSelection) return;
-  YvMessageBox box(HVException("QDR2015I"), this, 1);
-  box.setTitle(indexesTitle);
-  box.setButtons(YvMessageBox::Button(1, false), YvMessageBox::Button(2, true), YvMessageBox::Button());
-  box.show();
   // Only the first button deletes; closing the box keeps the index.
-  if (box.response() != 1) return;
+  if (!QdrumNotebookSupport::confirmDeletion(*this, indexesTitle)) return;
   auto* index = static_cast<ZEMIndex*>(indexList.itemHandle(selection));
   if (!index) return;
   indexList.remove(selection);

@@ -19,6 +19,10 @@ class QdrumNotebookSupport {
     return page;
   }
 
+  // Asks with message "QDR2015I", titled `titleId`, whether the page's Delete goes ahead: Yes, and No
+  // as the default. True for Yes.
+  static bool confirmDeletion(GvWindow& page, unsigned long titleId);
+
   // Page buttons a character high and wide; major and minor tabs as wide as their widest text and two
   // average characters, as high as a character and two spacings. A page with neither kind of tab counts
   // for both; an access error of the notebook while a size is set leaves that size as it was.
