@@ -43,6 +43,11 @@ class QdrumDetailWin : public YvFrameWindow,
     const char* sizingTrace;  // the trace scope of the sizing, or null
   };
   using PanelMaker = QdrumDetailPnl* (*)(QdrumDetailWin* frame, void* data);
+  // The maker of a panel with the frame as parent, owner and invoker.
+  template <class Panel>
+  static QdrumDetailPnl* makePanel(QdrumDetailWin* frame, void* data) {
+    return new Panel(frame, frame, frame, data);
+  }
 
   QdrumDetailWin(const Kind& kind, GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data,
                  PanelMaker makePanel);
