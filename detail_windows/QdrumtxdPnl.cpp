@@ -122,12 +122,9 @@ void QdrumtxdPnl::setupControls() {
   initialRowsValidator_ = std::make_unique<ZEMGUnsignedIntegerValidator>(0, highestRowCount, 0);
   growthRateValidator_ = std::make_unique<ZEMGUnsignedIntegerValidator>(0, highestRate, 0);
   deleteRateValidator_ = std::make_unique<ZEMGUnsignedIntegerValidator>(0, highestRate, 0);
-  initialRowsEntry_.setValidator(initialRowsValidator_.get());
-  initialRowsValidator_->attach(initialRowsEntry_);
-  growthRateEntry_.setValidator(growthRateValidator_.get());
-  growthRateValidator_->attach(growthRateEntry_);
-  deleteRateEntry_.setValidator(deleteRateValidator_.get());
-  deleteRateValidator_->attach(deleteRateEntry_);
+  initialRowsValidator_->attachTo(initialRowsEntry_);
+  growthRateValidator_->attachTo(growthRateEntry_);
+  deleteRateValidator_->attachTo(deleteRateEntry_);
 }
 
 int QdrumtxdPnl::invoke(GvWindow* owner, void* data) {
