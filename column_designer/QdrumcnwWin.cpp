@@ -63,11 +63,7 @@ QdrumcnwWin* QdrumcnwWin::invoke(GvWindow* callerWindow, void* data) {
   QDR_TRACE("QdrumcnwWin::invoke(GvWindow*,void*)");
   GvWindow* topFrame = topFrameOf(callerWindow);
   auto* frame = new QdrumcnwWin(GvWindow::desktopWindow(), topFrame, callerWindow, data);
-  frame->sendEvent(KStandardEventId::setControls, 0, 0);
-  // The platform deletes the frame when its window is destroyed.
-  frame->setAutoDeleteObject();
-  if (!frame->positionHandler().restore()) frame->placeOnDesktop(Placing::centreThenFit);
-  frame->setFocus();
+  frame->open(Placing::centreThenFit);
   frame->notebook->turnToPage(frame->notebook->topPage());
   frame->notebook->setFocustoGeneralPage();
   frame->writeInformationLine(topFrame);

@@ -100,6 +100,14 @@ void QdrumDesignerWin::placeFirst() {
   moveSizeTo(rect.centreAt(YvEnvironment::desktopRect().centre()));
 }
 
+void QdrumDesignerWin::open(Placing order) {
+  sendEvent(KStandardEventId::setControls, 0, 0);
+  // The platform deletes the frame when its window is destroyed.
+  setAutoDeleteObject();
+  if (!positionHandler().restore()) placeOnDesktop(order);
+  setFocus();
+}
+
 void QdrumDesignerWin::placeOnDesktop(Placing order) {
   viewPort.setMinimumSize(canvas.minimumSize());
   GvRectangle desktop = YvEnvironment::desktopRect();

@@ -91,9 +91,9 @@ class QdrumDesignerWin : public YvFrameWindow,
   void holdNotebook(GvWindow& notebook, unsigned long helpTitle);
   // The first place of the frame: its size for the view port, centred on the desktop.
   void placeFirst();
-  // Where the frame goes when no position is stored: its minimum size within the desktop's height,
-  // grown by 1 on every side, fitted into the desktop and centred on it in the order given.
-  void placeOnDesktop(Placing order);
+  // What invoke does with the frame it made: fills the controls, lets the platform delete the frame
+  // with its window, places it (at a stored position, else on the desktop) and gives it the focus.
+  void open(Placing order);
   // `name` before the product part of the title; the window list shows the new title.
   void showNameInTitle(const GvString* name);
   // The information line: the target version's text (for `versionCode`) and `informationText`.
@@ -152,6 +152,9 @@ class QdrumDesignerWin : public YvFrameWindow,
   int closeAllowed = 1;
 
  private:
+  // Where the frame goes when no position is stored: its minimum size within the desktop's height,
+  // grown by 1 on every side, fitted into the desktop and centred on it in the order given.
+  void placeOnDesktop(Placing order);
   void showAdviserFailure(const GvException& exception);
 
   GvWindow* notebook_ = nullptr;  // a child window, deleted with its window

@@ -80,11 +80,7 @@ QdrumtnwWin::QdrumtnwWin(GvWindow* parent, GvWindow* owner, GvWindow* caller, vo
 QdrumtnwWin* QdrumtnwWin::invoke(GvWindow* parent, void* presentor) {
   QDR_TRACE("QdrumtnwWin::invoke(GvWindow*,void*)");
   auto* frame = new QdrumtnwWin(GvWindow::desktopWindow(), ownerFrameOf(parent), parent, presentor);
-  frame->sendEvent(KStandardEventId::setControls, 0, 0);
-  // The platform deletes the frame when its window is destroyed.
-  frame->setAutoDeleteObject();
-  if (!frame->positionHandler().restore()) frame->placeOnDesktop(Placing::fitThenCentre);
-  frame->setFocus();
+  frame->open(Placing::fitThenCentre);
   if (frame->notebook->GeneralPage())
     frame->notebook->setFocustoGeneralPage();
   else
