@@ -1,11 +1,9 @@
 #include "column_designer/QdrumcnwWin.h"
 
 #include "column_designer/QdrumcnbNbk.h"
-#include "framework/ZEMGNoteBookButton5Pad.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
 #include "model/ZEMColumn.h"
-#include "model/ZEMPDDSystem.h"
 #include "model/ZEMTable.h"
 #include "table_designer/QdrumRelay.h"
 #include "table_designer/QdrumtccObject.h"
@@ -42,13 +40,7 @@ QdrumcnwWin::QdrumcnwWin(GvWindow* parent, GvWindow* owner, GvWindow* callerWind
   if (row) row->get_ColumnName(name);
   if (name.isEmpty()) name = GvResourceLibrary::text(newColumnName);
   setNameInTitle(&name);
-  ZEMTable* owningTable = row ? row->get_OwningTable() : nullptr;
-  if (owningTable && !owningTable->isNull())
-    statusArea().setVersionText(owningTable->getCacheObject());
-  else
-    statusArea().setVersionText(ZEMPDDSystem::getDefaultVersion());
-
-  addExtension(buttonPad.get(), buttonPad->minimumSize().height, false);
+  showVersionOf(row ? row->get_OwningTable() : nullptr);
   placeFirst();
   // The adviser commands write the row into the model: a row without a model column has nothing there
   // to write into yet.

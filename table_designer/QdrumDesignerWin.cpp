@@ -93,7 +93,15 @@ void QdrumDesignerWin::destroyFrame() {
 
 // ---- place, title and information line ----
 
+void QdrumDesignerWin::showVersionOf(const ZEMTable* table) {
+  if (table && !table->isNull())
+    statusArea().setVersionText(table->getCacheObject());
+  else
+    statusArea().setVersionText(ZEMPDDSystem::getDefaultVersion());
+}
+
 void QdrumDesignerWin::placeFirst() {
+  addExtension(buttonPad.get(), buttonPad->minimumSize().height, false);
   GvSize client = viewPort.size();
   client.height -= extensionsHeight();
   GvRectangle rect(GvPoint{0, 0}, frameSizeForClient(client));

@@ -89,7 +89,9 @@ class QdrumDesignerWin : public YvFrameWindow,
   // Shows `notebook` in the canvas of the view port, starts handling the frame's events, loads the
   // help library (help window titled `helpTitle`) and installs the exception handler.
   void holdNotebook(GvWindow& notebook, unsigned long helpTitle);
-  // The first place of the frame: its size for the view port, centred on the desktop.
+  // The status area's version: the table's, or the default version without a usable table.
+  void showVersionOf(const ZEMTable* table);
+  // The pad goes under the view port; the frame takes its size for both, centred on the desktop.
   void placeFirst();
   // What invoke does with the frame it made: fills the controls, lets the platform delete the frame
   // with its window, places it (at a stored position, else on the desktop) and gives it the focus.

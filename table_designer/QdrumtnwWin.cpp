@@ -59,12 +59,7 @@ QdrumtnwWin::QdrumtnwWin(GvWindow* parent, GvWindow* owner, GvWindow* caller, vo
                       ? modelTable->get_FullName()
                       : GvResourceLibrary::text(newTableName);
   sendEvent(ZEMGEventId::zemgSetNameInTitle, gvParam(&name), 0);
-  if (isUsableTable())
-    statusArea().setVersionText(modelTable->getCacheObject());
-  else
-    statusArea().setVersionText(ZEMPDDSystem::getDefaultVersion());
-
-  addExtension(buttonPad.get(), buttonPad->minimumSize().height, false);
+  showVersionOf(modelTable.get());
   placeFirst();
   enableNotification();
   if (!modelTable) {
