@@ -33,6 +33,7 @@ QdrumcnwWin::QdrumcnwWin(GvWindow* parent, GvWindow* owner, GvWindow* callerWind
                        "QdrumcnwWin::ExceptionHandler::handleException"),
       row(static_cast<QdrumtccObject*>(data)) {
   QDR_TRACE("QdrumcnwWin::QdrumcnwWin(GvWindow*,GvWindow*,GvWindow*,void*)");
+  // The notebook is a child window, deleted with its window (holdNotebook marks it).
   notebook = new QdrumcnbNbk(&canvas, &canvas, GvRectangle(5, 26, 245, 191), this, row);
   holdNotebook(*notebook, helpTitle);
 

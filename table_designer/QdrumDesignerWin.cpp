@@ -58,6 +58,7 @@ QdrumDesignerWin::~QdrumDesignerWin() = default;
 
 void QdrumDesignerWin::holdNotebook(GvWindow& notebook, unsigned long helpTitle) {
   notebook_ = &notebook;
+  // The platform deletes the notebook when its window is destroyed.
   notebook.setAutoDeleteObject();
   notebook.moveTo({0, 0});
   setClient(&viewPort);

@@ -50,6 +50,7 @@ QdrumtnwWin::QdrumtnwWin(GvWindow* parent, GvWindow* owner, GvWindow* caller, vo
       presentor(static_cast<QdrumtPresentor*>(presentorData)),
       modelTable(presentor ? presentor->releaseTable() : nullptr) {
   QDR_TRACE("QdrumtnwWin::QdrumtnwWin(GvWindow*,GvWindow*,GvWindow*,void*)");
+  // The notebook is a child window, deleted with its window (holdNotebook marks it).
   notebook = new QdrumtnbNbk(&canvas, &canvas, GvRectangle(5, 26, 245, 191), this, presentor);
   versionCode = QdrumtPresentor::versionOf(presentor);
   holdNotebook(*notebook, helpTitle);

@@ -24,7 +24,6 @@ class TablePropertiesTest : public TableDesignerTest {
   static T& control(GvWindow& page, unsigned long id) {
     return UserDriver::findAs<T>(page, id);
   }
-  static GvString textOf(GvWindow& page, unsigned long id) { return UserDriver::find(page, id).text(); }
   // OK: the pages save, the table is stored and the window closes.
   void pressOk(QdrumtnwWin& designer) { saveWith(designer); }
   // A fresh handle on a stored table of the sample's collection, read from the repository again.
