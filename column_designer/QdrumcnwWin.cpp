@@ -97,7 +97,7 @@ bool QdrumcnwWin::command(GvCommandEvent& event) {
       reset();
       return true;
     case cancelButton:
-    case systemCancel:
+    case cancelCommand:
       bCancel = 1;
       close();
       return true;

@@ -46,8 +46,8 @@ class QdrumDesignerWin : public YvFrameWindow,
   static constexpr unsigned long resetButton = 9803;
   static constexpr unsigned long cancelButton = 9804;
   static constexpr unsigned long helpButton = 9805;
-  // The system menu's Cancel.
-  static constexpr unsigned long systemCancel = 2;
+  // The second command that cancels the designer.
+  static constexpr unsigned long cancelCommand = 2;
   // Menu items of both designers.
   static constexpr unsigned long saveItem = 42534;
   static constexpr unsigned long copyItem = 42535;

@@ -176,7 +176,7 @@ bool QdrumtnwWin::command(GvCommandEvent& event) {
       enablePadButtons(closeAllowed, true, true, closeAllowed);
       return true;
     case cancelButton:
-    case systemCancel:
+    case cancelCommand:
       closeRequested = 1;
       close();
       return true;
