@@ -1,23 +1,12 @@
 #pragma once
-// What the column pages share: how a page becomes the window of its notebook page, the dialog units
-// the pages that convert them use, and reading a number from the start of a field's text.
+// What the column pages share: the dialog units the pages that convert them use, and reading a number
+// from the start of a field's text.
 
 #include "gavel/GvGeometry.h"
-#include "gavel/GvNotebook.h"
 #include "gavel/GvString.h"
 
 class QdrumcPageSupport {
  public:
-  // Makes the page with the notebook as parent, owner and third window, lets it go with its window and
-  // puts it into the notebook page.
-  template <class Page>
-  static Page* asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-    auto* page = new Page(notebook, notebook, notebook, data);
-    page->setAutoDeleteObject();
-    notebook->setWindow(handle, page);
-    return page;
-  }
-
   // Dialog units to pixels with the font "System Proportional": x times its average character width
   // / 4, y times its character height / 8; the corners are the component-wise minimum and maximum.
   static GvRectangle mapDialogRect(const GvRectangle& dialogRect);

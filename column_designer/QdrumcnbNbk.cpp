@@ -7,7 +7,6 @@
 #include "column_designer/QdrumcpdPnl.h"
 #include "column_designer/QdrumcpiPnl.h"
 #include "column_designer/QdrumcpwPnl.h"
-#include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
 #include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
@@ -15,14 +14,6 @@
 
 namespace {
 constexpr unsigned long standaloneFrameResource = 42244;
-// Every page of the designer notebooks carries these two attributes.
-constexpr unsigned long pageAttributes =
-    GvNotebook::PageSettings::majorTab | GvNotebook::PageSettings::autoPageSize;
-
-template <class Page>
-GvWindow* makePage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return Page::asPage(notebook, handle, data);
-}
 }  // namespace
 
 // One page of the notebook: where its handle is kept, its tab text and help panel, its factory.
@@ -30,7 +21,7 @@ struct QdrumcnbNbk::PageEntry {
   GvPageHandle QdrumcnbNbk::*handle;
   unsigned long tabText;
   unsigned long helpPanel;
-  GvWindow* (*asPage)(GvNotebook*, GvPageHandle&, void*);
+  PageMaker asPage;
 };
 
 const QdrumcnbNbk::PageEntry* QdrumcnbNbk::pageTable(std::size_t& count) {
@@ -47,12 +38,8 @@ const QdrumcnbNbk::PageEntry* QdrumcnbNbk::pageTable(std::size_t& count) {
 
 QdrumcnbNbk::QdrumcnbNbk(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* frame,
                          void* data)
-    : YvNotebook(notebookId, parent, owner, rect),
-      frameHandle(frame ? frame->handle() : 0),
-      row(static_cast<QdrumtccObject*>(data)) {
+    : QdrumDesignerNbk(notebookId, parent, owner, rect, frame), row(static_cast<QdrumtccObject*>(data)) {
   QDR_TRACE("QdrumcnbNbk::QdrumcnbNbk(GvWindow*,GvWindow*,const GvRectangle&,GvWindow*,void*)");
-  ZEMGEventHandler::handleEventsFor(this);
-  KStandardHandler::handleEventsFor(this);
   createPages();
   sizeTabs();
 }
@@ -67,9 +54,7 @@ void QdrumcnbNbk::createPages() {
   const PageEntry* entries = pageTable(count);
   for (std::size_t i = 0; i < count; ++i) {
     const PageEntry& entry = entries[i];
-    GvPageHandle& handle = this->*entry.handle;
-    handle = addLastPage(PageSettings(GvResourceLibrary::text(entry.tabText), pageAttributes));
-    GvWindow* page = entry.asPage(this, handle, row);
+    GvWindow* page = addDesignerPage(this->*entry.handle, entry.tabText, entry.helpPanel, entry.asPage, row);
     if (entry.handle == &QdrumcnbNbk::generalPage_) generalPanel = static_cast<QdrumcpiPnl*>(page);
   }
   // Every page exists before the first one loads: the general page tells the options page about the
@@ -82,20 +67,12 @@ void QdrumcnbNbk::createPages() {
   }
 }
 
-void QdrumcnbNbk::sizeTabs() {
-  QdrumNotebookSupport::sizeTabs(*this);
-}
-
 QdrumcnbNbk* QdrumcnbNbk::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumcnbNbk::invoke(GvWindow*,void*)");
   return QdrumNotebookSupport::inOwnFrame<QdrumcnbNbk>(standaloneFrameResource, owner, data);
 }
 
-GvWindow* QdrumcnbNbk::frameWindowOfNotebook() const {
-  return GvWindow::windowWithHandle(frameHandle);
-}
-
-// ---- checks, leaving and showing pages ----
+// ---- checks ----
 
 int QdrumcnbNbk::accept() {
   return QdrumPageCheck::acceptNotebook(*this);
@@ -103,21 +80,6 @@ int QdrumcnbNbk::accept() {
 
 int QdrumcnbNbk::accept(GvPageHandle page) {
   return QdrumPageCheck::acceptNotebookPage(*this, page);
-}
-
-bool QdrumcnbNbk::isValidPage(GvPageHandle page, YvNotebook&) {
-  return accept(page) == 1;
-}
-
-void QdrumcnbNbk::showPage(GvPageHandle, YvNotebook& notebook) {
-  GvWindow* previous = notebook.window(notebook.previousTopPage());
-  if (!previous) return;
-  previous->sendEvent(KStandardEventId::queryControls, 0, 0);
-  previous->sendEvent(KStandardEventId::setData, 0, 0);
-}
-
-bool QdrumcnbNbk::closed(GvFrameEvent&) {
-  return accept() == 3;
 }
 
 void QdrumcnbNbk::setFocustoGeneralPage() {
@@ -135,26 +97,8 @@ bool QdrumcnbNbk::zemgSetTable(GvEvent& event) {
   return true;
 }
 
-bool QdrumcnbNbk::zemgIDForPageHelp(GvEvent&) {
-  unsigned long panel = 0;
-  std::size_t count = 0;
-  const PageEntry* entries = pageTable(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    GvPageHandle handle = this->*entries[i].handle;
-    if (handle && handle == topPage()) panel = entries[i].helpPanel;
-  }
-  if (GvWindow* frame = frameWindowOfNotebook()) frame->sendEvent(ZEMGEventId::zemgShowHelp, panel, 0);
-  return true;
-}
-
 bool QdrumcnbNbk::zemgNameForCreation(GvEvent& event) {
   QdrumRelay::relay(frameWindowOfNotebook(), event);
-  return true;
-}
-
-bool QdrumcnbNbk::zemgSave(GvEvent& event) {
-  QDR_TRACE("QdrumcnbNbk::zemgSave(GvEvent&)");
-  QdrumRelay::saveToPages(*this, event);
   return true;
 }
 
@@ -182,42 +126,4 @@ bool QdrumcnbNbk::zemgDisableSubtype(GvEvent& event) {
 bool QdrumcnbNbk::zemgEnableSubtype(GvEvent& event) {
   QdrumRelay::toPages(*this, event, {optionsPage_});
   return true;
-}
-
-// ---- standard events ----
-
-bool QdrumcnbNbk::setControls(GvEvent& event) {
-  QdrumRelay::toAllPages(*this, event);
-  return false;
-}
-
-bool QdrumcnbNbk::setDefaults(GvEvent& event) {
-  QdrumRelay::toAllPages(*this, event);
-  return false;
-}
-
-bool QdrumcnbNbk::queryControls(GvEvent& event) {
-  QdrumRelay::toAllPages(*this, event);
-  return true;
-}
-
-bool QdrumcnbNbk::getData(GvEvent& event) {
-  QdrumRelay::toAllPages(*this, event);
-  return true;
-}
-
-bool QdrumcnbNbk::setData(GvEvent& event) {
-  QdrumRelay::toAllPages(*this, event);
-  return true;
-}
-
-// The pages' answers are not collected: the notebook's own answer stays 0.
-bool QdrumcnbNbk::validateControls(GvEvent& event) {
-  QdrumRelay::toAllPages(*this, event);
-  return true;
-}
-
-bool QdrumcnbNbk::requiredControls(GvEvent& event) {
-  QdrumRelay::toAllPages(*this, event);
-  return false;
 }

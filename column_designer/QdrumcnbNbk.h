@@ -4,18 +4,12 @@
 // pages concerned, checks the pages before the frame saves and when the person leaves one, and answers
 // help with the top page's panel.
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvFrameHandler.h"
-#include "kit/YvNotebook.h"
-#include "pagekit/KStandardHandler.h"
+#include "table_designer/QdrumDesignerNbk.h"
 
 class QdrumcpiPnl;
 class QdrumtccObject;
 
-class QdrumcnbNbk : public YvNotebook,
-                    public GvFrameHandler,
-                    public ZEMGEventHandler,
-                    public KStandardHandler {
+class QdrumcnbNbk : public QdrumDesignerNbk {
  public:
   static constexpr unsigned long notebookId = 42243;
 
@@ -30,7 +24,6 @@ class QdrumcnbNbk : public YvNotebook,
   // One page's checks: 1 passed, 2 refused, 3 refused and the focus moved to the offending control.
   int accept(GvPageHandle page);
   void setFocustoGeneralPage();
-  void sizeTabs();
 
   GvPageHandle generalPageHandle() const { return generalPage_; }
   GvPageHandle optionsPageHandle() const { return optionsPage_; }
@@ -38,41 +31,23 @@ class QdrumcnbNbk : public YvNotebook,
   GvPageHandle workloadPageHandle() const { return workloadPage_; }
   GvPageHandle statisticsPageHandle() const { return statisticsPage_; }
 
-  // YvPageHandler:
-  bool isValidPage(GvPageHandle page, YvNotebook& notebook) override;
-  void showPage(GvPageHandle page, YvNotebook& notebook) override;
-
  protected:
   virtual void createPages();
-  // GvFrameHandler:
-  bool closed(GvFrameEvent& event) override;
   // ZEMGEventHandler:
   bool zemgSetTable(GvEvent& event) override;
-  bool zemgIDForPageHelp(GvEvent& event) override;
   bool zemgNameForCreation(GvEvent& event) override;
-  bool zemgSave(GvEvent& event) override;
   bool zemgInit(GvEvent& event) override;
   bool zemgSetPDO(GvEvent& event) override;
   bool zemgGetNameForCreation(GvEvent& event) override;
   bool zemgDisableSubtype(GvEvent& event) override;
   bool zemgEnableSubtype(GvEvent& event) override;
-  // KStandardHandler:
-  bool setControls(GvEvent& event) override;
-  bool setDefaults(GvEvent& event) override;
-  bool queryControls(GvEvent& event) override;
-  bool getData(GvEvent& event) override;
-  bool setData(GvEvent& event) override;
-  bool validateControls(GvEvent& event) override;
-  bool requiredControls(GvEvent& event) override;
 
  private:
   struct PageEntry;
   // The general page must stay first and the options page second: the general page tells the page
   // after the first one about the data type.
   static const PageEntry* pageTable(std::size_t& count);
-  GvWindow* frameWindowOfNotebook() const;
 
-  GvWindowHandle frameHandle = 0;
   QdrumtccObject* row = nullptr;  // not owned
   GvPageHandle generalPage_ = 0;
   GvPageHandle optionsPage_ = 0;

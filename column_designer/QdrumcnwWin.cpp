@@ -1,59 +1,22 @@
 #include "column_designer/QdrumcnwWin.h"
 
 #include "column_designer/QdrumcnbNbk.h"
-#include "framework/ZEMGNoteBookButton5Pad.h"
-#include "framework/sizeMcvInVpHandler.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
-#include "kit/YvEnvironment.h"
-#include "kit/YvMessageBox.h"
 #include "model/ZEMColumn.h"
-#include "model/ZEMPDDSystem.h"
 #include "model/ZEMTable.h"
-#include "repository/RKException.h"
-#include "services/HVException.h"
-#include "services/ZemgTypedAdviser.h"
-#include "table_designer/QdrumExceptionReport.h"
 #include "table_designer/QdrumRelay.h"
 #include "table_designer/QdrumtccObject.h"
 #include "table_designer/QdrumtnwWin.h"
 
 namespace {
-constexpr unsigned long helpResource = 41351;
 constexpr unsigned long helpTitle = 42244;
 constexpr unsigned long newColumnName = 42669;
 constexpr unsigned long informationText = 42231;
-constexpr unsigned long viewPortId = 400;
-constexpr unsigned long canvasId = 401;
-constexpr unsigned long frameIcon = 5013;
 constexpr unsigned long namingTitle = 42635;
 constexpr unsigned long underscoreTitle = 42644;
-constexpr unsigned long adviserTitle = 253;
-constexpr const char* titleSuffix = " - Vantrel/Tolvar";
-// The designer frames drop the size border and take a dialog border.
-constexpr unsigned long designerFrameStyle =
-    (YvFrameWindow::defaultStyle & ~YvFrameWindow::styleSizeBorder) | YvFrameWindow::styleDialogBorder;
 // How far up from the caller the calling designer's frame may be: page, notebook, canvas, view port.
 constexpr int topFrameSteps = 4;
-
-unsigned long versionTextId(int code) {
-  switch (code) {
-    case 257:
-      return 35233;
-    case 258:
-      return 35234;
-    case 259:
-      return 35235;
-    case 513:
-      return 35236;
-    case 514:
-      return 35237;
-    case 769:
-      return 35238;
-    default:
-      return 42598;
-  }
-}
 
 GvWindow* topFrameOf(GvWindow* caller) {
   GvWindow* window = caller;
@@ -63,62 +26,22 @@ GvWindow* topFrameOf(GvWindow* caller) {
 }
 }  // namespace
 
-bool QdrumcnwWin::ExceptionHandler::handleException(GvException& exception, GvEvent& event) {
-  return QdrumExceptionReport::handle(exception, event, "QdrumcnwWin::ExceptionHandler::handleException");
-}
-
 // ---- construction and opening ----
 
 QdrumcnwWin::QdrumcnwWin(GvWindow* parent, GvWindow* owner, GvWindow* callerWindow, void* data)
-    : YvFrameWindow(frameResource, parent, owner, GvRectangle(), designerFrameStyle, 0, 1),
-      callerHandle(callerWindow ? callerWindow->handle() : 0),
-      row(static_cast<QdrumtccObject*>(data)),
-      helpWindow(helpResource, this),
-      menuBar(frameResource, this),
-      title(this, frameResource, 0, 0),
-      buttonPad(std::make_unique<ZEMGNoteBookButton5Pad>(this, this)),
-      viewPort(viewPortId, this, this, GvRectangle()),
-      canvas(canvasId, &viewPort, &viewPort, GvRectangle()) {
+    : QdrumDesignerWin(frameResource, parent, owner, callerWindow,
+                       "QdrumcnwWin::ExceptionHandler::handleException"),
+      row(static_cast<QdrumtccObject*>(data)) {
   QDR_TRACE("QdrumcnwWin::QdrumcnwWin(GvWindow*,GvWindow*,GvWindow*,void*)");
-  // The notebook is a child window, deleted with its window.
+  // The notebook is a child window, deleted with its window (holdNotebook marks it).
   notebook = new QdrumcnbNbk(&canvas, &canvas, GvRectangle(5, 26, 245, 191), this, row);
-  notebook->setAutoDeleteObject();
-  notebook->moveTo({0, 0});
-  setClient(&viewPort);
-  sizeHandler = std::make_unique<sizeMcvInVpHandler>(&canvas);
-  sizeHandler->handleEventsFor(&viewPort);
-  canvas.addToCell(notebook, 1, 1, 1, 1);
-  canvas.setRowHeight(1, canvas.defaultCell().height, true);
-  canvas.setColumnWidth(1, canvas.defaultCell().width, true);
-  canvas.setColumnWidth(2, canvas.defaultCell().width, false);
-  setIcon(frameIcon);
-
-  GvCommandHandler::handleEventsFor(this);
-  GvCommandHandler::handleEventsFor(&viewPort);
-  ZEMGHelpHandler::handleEventsFor(this);
-  ZEMGEventHandler::handleEventsFor(this);
-  KStandardHandler::handleEventsFor(this);
-  GvFrameHandler::handleEventsFor(this);
-
-  try {
-    helpWindow.addLibrary("qdrhelp.hlp");
-  } catch (const GvException&) {
-    // Without its help library the window works, only without help panels.
-  }
-  helpWindow.setTitle(helpTitle);
-  GvWindow::setExceptionHandler(&exceptionHandler);
+  holdNotebook(*notebook, helpTitle);
 
   GvString name;
   if (row) row->get_ColumnName(name);
   if (name.isEmpty()) name = GvResourceLibrary::text(newColumnName);
   setNameInTitle(&name);
-  ZEMTable* owningTable = row ? row->get_OwningTable() : nullptr;
-  if (owningTable && !owningTable->isNull())
-    statusArea().setVersionText(owningTable->getCacheObject());
-  else
-    statusArea().setVersionText(ZEMPDDSystem::getDefaultVersion());
-
-  addExtension(buttonPad.get(), buttonPad->minimumSize().height, false);
+  showVersionOf(row ? row->get_OwningTable() : nullptr);
   placeFirst();
   // The adviser commands write the row into the model: a row without a model column has nothing there
   // to write into yet.
@@ -133,84 +56,26 @@ QdrumcnwWin* QdrumcnwWin::invoke(GvWindow* callerWindow, void* data) {
   QDR_TRACE("QdrumcnwWin::invoke(GvWindow*,void*)");
   GvWindow* topFrame = topFrameOf(callerWindow);
   auto* frame = new QdrumcnwWin(GvWindow::desktopWindow(), topFrame, callerWindow, data);
-  frame->sendEvent(KStandardEventId::setControls, 0, 0);
-  // The platform deletes the frame when its window is destroyed.
-  frame->setAutoDeleteObject();
-  if (!frame->positionHandler().restore()) frame->placeOnDesktop();
-  frame->setFocus();
+  frame->open(Placing::centreThenFit);
   frame->notebook->turnToPage(frame->notebook->topPage());
   frame->notebook->setFocustoGeneralPage();
   frame->writeInformationLine(topFrame);
   return frame;
 }
 
-void QdrumcnwWin::placeFirst() {
-  GvSize client = viewPort.size();
-  client.height -= extensionsHeight();
-  GvRectangle rect(GvPoint{0, 0}, frameSizeForClient(client));
-  moveSizeTo(rect.centreAt(YvEnvironment::desktopRect().centre()));
-}
-
-void QdrumcnwWin::placeOnDesktop() {
-  viewPort.setMinimumSize(canvas.minimumSize());
-  GvRectangle desktop = YvEnvironment::desktopRect();
-  GvRectangle placed(rect().minPoint(), minimumSize());
-  if (desktop.height() < placed.height()) placed.sizeTo({placed.width(), desktop.height()});
-  // This window centres before it fits.
-  placed = placed.centreAt(desktop.centre());
-  placed.expandBy(1);
-  moveSizeTo(bestFit(placed, desktop));
-}
-
 void QdrumcnwWin::writeInformationLine(GvWindow* topFrame) {
   // Only a table designer knows a target version; any other caller leaves the generic text.
   auto* tableDesigner = dynamic_cast<QdrumtnwWin*>(topFrame);
-  int code = tableDesigner ? tableDesigner->targetVersion() : 0;
-  HVException line("QDR2451I",
-                   {GvResourceLibrary::text(versionTextId(code)), GvResourceLibrary::text(informationText)});
-  infoArea().setText(line.getUserMessage().strippedOfNewlines());
+  QdrumDesignerWin::writeInformationLine(tableDesigner ? tableDesigner->targetVersion() : 0, informationText);
 }
 
 void QdrumcnwWin::setNameInTitle(GvString* name) {
-  GvString old = title.objectText();
-  removeFromWindowList();
-  std::size_t suffix = old.indexOf(titleSuffix);
-  GvString kept = suffix == GvString::npos ? GvString() : old.subString(suffix);
-  title.setObjectText((name ? *name : GvString()) + kept);
-  addToWindowList();
+  showNameInTitle(name);
 }
 
 QdrumcnwWin::~QdrumcnwWin() {
   QDR_TRACE("QdrumcnwWin::~QdrumcnwWin()");
-  sizeHandler.reset();
-  destroyWindow();
-  buttonPad.reset();
-}
-
-bool QdrumcnwWin::zemgIdForPageHelp(GvEvent&) {
-  return true;
-}
-
-// ---- standard events ----
-
-bool QdrumcnwWin::setControls(GvEvent& event) {
-  QdrumRelay::relay(notebook, event);
-  return true;
-}
-
-bool QdrumcnwWin::queryControls(GvEvent& event) {
-  QdrumRelay::relay(notebook, event);
-  return true;
-}
-
-bool QdrumcnwWin::validateControls(GvEvent& event) {
-  event.setResult(QdrumRelay::relay(notebook, event));
-  return true;
-}
-
-bool QdrumcnwWin::requiredControls(GvEvent& event) {
-  event.setResult(QdrumRelay::relay(notebook, event));
-  return true;
+  destroyFrame();
 }
 
 // ---- commands ----
@@ -232,13 +97,9 @@ bool QdrumcnwWin::command(GvCommandEvent& event) {
       reset();
       return true;
     case cancelButton:
-    case 2:
+    case cancelCommand:
       bCancel = 1;
       close();
-      return true;
-    case helpButton:
-    case 42657:
-      helpWindow.showGeneralHelp();
       return true;
     case informItem:
       designForColumn(ZEMRuleInform);
@@ -246,45 +107,14 @@ bool QdrumcnwWin::command(GvCommandEvent& event) {
     case validateItem:
       designForColumn(ZEMRuleValidate);
       return true;
-    case 42555:
-      helpWindow.show(400);
-      return true;
-    case 42563:
-      helpWindow.showContents();
-      return true;
-    case 42564:
-      helpWindow.show(200);
-      return true;
-    case 42600:
-      helpWindow.show(300);
-      return true;
-    case 42565:
-      HelpTutorial("QDRTUT.TUT");
-      return true;
-    case 42566:
-      YvProductInfo::showLogo(this, -1);
-      return true;
-    case 42535:
-    case 42536:
-    case 42537:
-    case 42539:
-    case 42541:
-    case 42542:
-    case 42545:
-    case 42546:
-    case 42548:
-      GvTrace::write("menu command " + GvString::number(event.commandId()) + " does nothing here");
+    // The column designer has nothing to delete or create either.
+    case deleteItem:
+    case createItem:
+      traceInertCommand(event.commandId());
       return true;
     default:
-      return false;
+      return helpCommand(event.commandId()) || inertCommand(event.commandId());
   }
-}
-
-void QdrumcnwWin::enablePadButtons(bool ok, bool apply, bool resetEnabled, bool cancel) {
-  buttonPad->enableButton(okButton, ok);
-  buttonPad->enableButton(applyButton, apply);
-  buttonPad->enableButton(resetButton, resetEnabled);
-  buttonPad->enableButton(cancelButton, cancel);
 }
 
 void QdrumcnwWin::reset() {
@@ -326,19 +156,12 @@ bool QdrumcnwWin::zemgNameForCreation(GvEvent& event) {
     return true;
   }
   if (!name || name->isEmpty())
-    showNamingMessage("QDR2292E", namingTitle);
+    showError(HVException("QDR2292E"), namingTitle);
   else if (name->startsWith("_"))
-    showNamingMessage("QDR2343E", underscoreTitle);
+    showError(HVException("QDR2343E"), underscoreTitle);
   else
     setNameInTitle(name);
   return true;
-}
-
-void QdrumcnwWin::showNamingMessage(const char* messageId, unsigned long titleId) {
-  YvMessageBox box(HVException(messageId), this, 0);
-  box.setTitle(titleId);
-  box.setButtons(YvMessageBox::Button(1, true), YvMessageBox::Button(), YvMessageBox::Button());
-  box.show();
 }
 
 void QdrumcnwWin::designForColumn(int rule) {
@@ -349,19 +172,7 @@ void QdrumcnwWin::designForColumn(int rule) {
   notebook->sendEvent(KStandardEventId::queryControls, 0, 0);
   notebook->sendEvent(ZEMGEventId::zemgSave, 0, 0);
   row->save(table);
-  auto report = [this](const GvException& exception) {
-    YvMessageBox box(exception, this, 0);
-    box.setTitle(adviserTitle);
-    box.show();
-  };
-  try {
-    ZemgTypedAdviser<ZEMColumn>::start(this, row->get_Column(), static_cast<ZEMRuleTypeEnum>(rule));
-  } catch (RKException* failure) {
-    std::unique_ptr<RKException> owned(failure);
-    report(HVException(failure));
-  } catch (const GvException& exception) {
-    report(exception);
-  }
+  adviseOn(row->get_Column(), rule);
 }
 
 // ---- table and delete log ----
@@ -374,63 +185,24 @@ bool QdrumcnwWin::zemgSetTable(GvEvent& event) {
   QDR_TRACE("QdrumcnwWin::zemgSetTable(GvEvent&)");
   table = event.pointer1<ZEMTable>();
   QdrumRelay::relay(notebook, event);
-  if (!isBoundTable()) return true;
-  try {
-    ZEMPDDSystem::set_deleteLog(table->getCacheObject());
-  } catch (const GvException& refused) {
-    GvTrace::write("the delete log was not bound: " + GvString(refused.what()));
-  }
+  if (isBoundTable()) attachDeleteLog(*table);
   return true;
 }
 
-bool QdrumcnwWin::activated(GvFrameEvent&) {
-  if (!isBoundTable()) return false;
-  try {
-    ZEMPDDSystem::set_deleteLog(table->getCacheObject());
-  } catch (const GvException& refused) {
-    GvTrace::write("the delete log was not bound: " + GvString(refused.what()));
-  }
-  return false;
-}
-
-bool QdrumcnwWin::deactivated(GvFrameEvent&) {
-  if (isBoundTable()) ZEMPDDSystem::free_deleteLog();
-  return false;
-}
-
-// ---- help ----
-
-bool QdrumcnwWin::zemgHelp(GvEvent&) {
-  notebook->sendEvent(ZEMGEventId::zemgIDForPageHelp, 0, 0);
-  return true;
-}
-
-bool QdrumcnwWin::zemgShowHelp(GvEvent& event) {
-  helpWindow.show(static_cast<unsigned long>(event.parameter1()));
-  return true;
+ZEMTable* QdrumcnwWin::deleteLogTable() const {
+  return isBoundTable() ? table : nullptr;
 }
 
 // ---- close control ----
 
 void QdrumcnwWin::prohibitClose() {
   QDR_TRACE("QdrumcnwWin::prohibitClose()");
-  closeAllowed = 0;
-  buttonPad->enableButton(okButton, false);
-  buttonPad->enableButton(cancelButton, false);
-  menuBar.disableItem(closeItem);
+  setClosable(false);
 }
 
 void QdrumcnwWin::allowClose() {
   QDR_TRACE("QdrumcnwWin::allowClose()");
-  closeAllowed = 1;
-  buttonPad->enableButton(okButton, true);
-  buttonPad->enableButton(cancelButton, true);
-  menuBar.enableItem(closeItem);
-}
-
-bool QdrumcnwWin::zemgDesignerClosed(GvEvent&) {
-  allowClose();
-  return true;
+  setClosable(true);
 }
 
 bool QdrumcnwWin::systemCommand(GvCommandEvent& event) {

@@ -3,6 +3,7 @@
 #include "column_designer/QdrumcPageSupport.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtccObject.h"
 
@@ -25,7 +26,7 @@ bool allowsNulls(unsigned char nullability) {
 }  // namespace
 
 QdrumcpaPnl* QdrumcpaPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumcPageSupport::asPage<QdrumcpaPnl>(notebook, handle, data);
+  return QdrumNotebookSupport::asPage<QdrumcpaPnl>(notebook, handle, data);
 }
 
 QdrumcpaPnl::QdrumcpaPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -309,15 +310,7 @@ bool QdrumcpaPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumcpaPnl::validateControls(GvEvent& event) {
-  event.setResult(0);
-  unsigned short control = event.parameter1Low();
-  for (YvEntryField* entry : {&fieldProcNameEntry, &fieldProcParmsEntry}) {
-    if ((control == 0 || control == entry->id()) && !entry->isContentValid()) {
-      event.setResult(static_cast<GvParam>(entry->id()));
-      return true;
-    }
-  }
-  return false;
+  return QdrumPageCheck::answerFirstInvalid(event, {&fieldProcNameEntry, &fieldProcParmsEntry});
 }
 
 bool QdrumcpaPnl::requiredControls(GvEvent& event) {

@@ -3,6 +3,7 @@
 #include "column_designer/QdrumcPageSupport.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtccObject.h"
 
@@ -11,7 +12,7 @@ constexpr std::size_t keyLimit = 10;
 }  // namespace
 
 QdrumcpbPnl* QdrumcpbPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumcPageSupport::asPage<QdrumcpbPnl>(notebook, handle, data);
+  return QdrumNotebookSupport::asPage<QdrumcpbPnl>(notebook, handle, data);
 }
 
 QdrumcpbPnl::QdrumcpbPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -99,15 +100,7 @@ bool QdrumcpbPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumcpbPnl::validateControls(GvEvent& event) {
-  event.setResult(0);
-  unsigned short control = event.parameter1Low();
-  for (YvEntryField* entry : {&distinctEntry, &highEntry, &lowEntry}) {
-    if ((control == 0 || control == entry->id()) && !entry->isContentValid()) {
-      event.setResult(static_cast<GvParam>(entry->id()));
-      return true;
-    }
-  }
-  return false;
+  return QdrumPageCheck::answerFirstInvalid(event, {&distinctEntry, &highEntry, &lowEntry});
 }
 
 bool QdrumcpbPnl::requiredControls(GvEvent& event) {

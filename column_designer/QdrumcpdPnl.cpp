@@ -3,6 +3,7 @@
 #include "column_designer/QdrumcPageSupport.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtccObject.h"
 
@@ -11,7 +12,7 @@ constexpr std::size_t figureLimit = 10;
 }  // namespace
 
 QdrumcpdPnl* QdrumcpdPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumcPageSupport::asPage<QdrumcpdPnl>(notebook, handle, data);
+  return QdrumNotebookSupport::asPage<QdrumcpdPnl>(notebook, handle, data);
 }
 
 QdrumcpdPnl::QdrumcpdPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -123,15 +124,7 @@ bool QdrumcpdPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumcpdPnl::validateControls(GvEvent& event) {
-  event.setResult(0);
-  unsigned short control = event.parameter1Low();
-  for (YvEntryField* entry : {&distinctEntry, &averageEntry}) {
-    if ((control == 0 || control == entry->id()) && !entry->isContentValid()) {
-      event.setResult(static_cast<GvParam>(entry->id()));
-      return true;
-    }
-  }
-  return false;
+  return QdrumPageCheck::answerFirstInvalid(event, {&distinctEntry, &averageEntry});
 }
 
 bool QdrumcpdPnl::requiredControls(GvEvent& event) {

@@ -21,6 +21,7 @@
 #include "services/HVException.h"
 #include "services/YvSearchRepositoryDialog.h"
 #include "services/popOrSearchData.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtccCnr.h"
 #include "table_designer/QdrumtccObject.h"
@@ -71,7 +72,7 @@ int subtypeOf(unsigned long radio) {
 }  // namespace
 
 QdrumcpiPnl* QdrumcpiPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumcPageSupport::asPage<QdrumcpiPnl>(notebook, handle, data);
+  return QdrumNotebookSupport::asPage<QdrumcpiPnl>(notebook, handle, data);
 }
 
 QdrumcpiPnl::QdrumcpiPnl(GvWindow* parent, GvWindow* owner, GvWindow* third, void* data)

@@ -3,6 +3,7 @@
 #include "column_designer/QdrumcPageSupport.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtccObject.h"
 
@@ -22,7 +23,7 @@ unsigned long categoryText(long index) {
 }  // namespace
 
 QdrumcpwPnl* QdrumcpwPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumcPageSupport::asPage<QdrumcpwPnl>(notebook, handle, data);
+  return QdrumNotebookSupport::asPage<QdrumcpwPnl>(notebook, handle, data);
 }
 
 QdrumcpwPnl::QdrumcpwPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -144,16 +145,9 @@ bool QdrumcpwPnl::spinEnded(GvControlEvent& event) {
 }
 
 bool QdrumcpwPnl::validateControls(GvEvent& event) {
-  event.setResult(0);
-  unsigned short control = event.parameter1Low();
-  for (int line = 0; line < frequencies; ++line) {
-    YvEntryField& entry = *categories[line];
-    if ((control == 0 || control == entry.id()) && !entry.isContentValid()) {
-      event.setResult(static_cast<GvParam>(entry.id()));
-      return true;
-    }
-  }
-  return false;
+  std::vector<const YvEntryField*> fields;
+  for (const auto& category : categories) fields.push_back(category.get());
+  return QdrumPageCheck::answerFirstInvalid(event, fields);
 }
 
 bool QdrumcpwPnl::requiredControls(GvEvent& event) {

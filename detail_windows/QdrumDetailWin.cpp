@@ -8,7 +8,6 @@
 #include "gavel/GvFont.h"
 #include "gavel/GvTrace.h"
 #include "kit/YvEnvironment.h"
-#include "table_designer/QdrumExceptionReport.h"
 
 namespace {
 constexpr unsigned long frameStyle = YvFrameWindow::defaultStyle & ~YvFrameWindow::styleSizeBorder;
@@ -32,7 +31,8 @@ QdrumDetailWin::QdrumDetailWin(const Kind& kind, GvWindow* parent, GvWindow* own
       invokerHandle_(invoker ? invoker->handle() : 0),
       data_(data),
       helpWindow_(kind.resourceId, this),
-      title_(this, kind.resourceId, 0, 0) {
+      title_(this, kind.resourceId, 0, 0),
+      exceptionHandler_("QdrumDetailWin::ExceptionHandler::handleException") {
   QDR_TRACE("QdrumDetailWin::QdrumDetailWin(GvWindow*,GvWindow*,GvWindow*,void*)");
   panel_ = makePanel(this, data);
   statusArea().setShown(false);
@@ -137,30 +137,8 @@ void QdrumDetailWin::chooseFont() {
   GvTrace::write(fontLine("", "usedFont", GvFont::ofWindow(this)));
 }
 
-GvParam QdrumDetailWin::relayToPanel(GvEvent& event) {
-  GvEvent relayed(event.eventId(), event.parameter1(), event.parameter2());
-  if (panel_ && panel_->isValid()) panel_->sendEvent(relayed);
-  return relayed.result();
-}
-
-bool QdrumDetailWin::setControls(GvEvent& event) {
-  relayToPanel(event);
-  return true;
-}
-
-bool QdrumDetailWin::queryControls(GvEvent& event) {
-  relayToPanel(event);
-  return true;
-}
-
-bool QdrumDetailWin::requiredControls(GvEvent& event) {
-  event.setResult(relayToPanel(event));
-  return true;
-}
-
-bool QdrumDetailWin::validateControls(GvEvent& event) {
-  event.setResult(relayToPanel(event));
-  return true;
+GvWindow* QdrumDetailWin::relayTarget() const {
+  return panel_ && panel_->isValid() ? panel_ : nullptr;
 }
 
 bool QdrumDetailWin::closed(GvFrameEvent&) {
@@ -170,8 +148,4 @@ bool QdrumDetailWin::closed(GvFrameEvent&) {
 bool QdrumDetailWin::zemgHelp(GvEvent&) {
   helpWindow_.show(kind_.helpPanel);
   return true;
-}
-
-bool QdrumDetailWin::ExceptionHandler::handleException(GvException& exception, GvEvent& event) {
-  return QdrumExceptionReport::handle(exception, event, "QdrumDetailWin::ExceptionHandler::handleException");
 }

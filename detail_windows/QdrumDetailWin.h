@@ -13,18 +13,16 @@
 #include "gavel/GvFrameHandler.h"
 #include "kit/YvHelpWindow.h"
 #include "kit/YvTitle.h"
-#include "pagekit/KStandardHandler.h"
 #include "presentation/YvFrameWindow.h"
+#include "table_designer/QdrumExceptionReport.h"
+#include "table_designer/QdrumStandardRelay.h"
 
 class QdrumDetailWin : public YvFrameWindow,
-                       public KStandardHandler,
+                       public QdrumStandardRelay,
                        public GvFrameHandler,
                        public ZEMGHelpHandler {
  public:
-  class ExceptionHandler : public GvWindow::ExceptionHandlerBase {
-   public:
-    bool handleException(GvException& exception, GvEvent& event) override;
-  };
+  using ExceptionHandler = QdrumExceptionReport::Handler;
 
   ~QdrumDetailWin() override;
 
@@ -45,6 +43,11 @@ class QdrumDetailWin : public YvFrameWindow,
     const char* sizingTrace;  // the trace scope of the sizing, or null
   };
   using PanelMaker = QdrumDetailPnl* (*)(QdrumDetailWin* frame, void* data);
+  // The maker of a panel with the frame as parent, owner and invoker.
+  template <class Panel>
+  static QdrumDetailPnl* makePanel(QdrumDetailWin* frame, void* data) {
+    return new Panel(frame, frame, frame, data);
+  }
 
   QdrumDetailWin(const Kind& kind, GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data,
                  PanelMaker makePanel);
@@ -53,18 +56,14 @@ class QdrumDetailWin : public YvFrameWindow,
   // window and places it.
   void open(Placing placing);
 
-  // KStandardHandler:
-  bool setControls(GvEvent& event) override;
-  bool queryControls(GvEvent& event) override;
-  bool requiredControls(GvEvent& event) override;
-  bool validateControls(GvEvent& event) override;
+  // QdrumStandardRelay: the panel, while its window lives.
+  GvWindow* relayTarget() const override;
   // GvFrameHandler:
   bool closed(GvFrameEvent& event) override;
   // ZEMGHelpHandler:
   bool zemgHelp(GvEvent& event) override;
 
  private:
-  GvParam relayToPanel(GvEvent& event);
   void centreOnDesktop(bool resize);
   void keepCornerOnDesktop();
   void chooseFont();

@@ -6,6 +6,7 @@
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
 #include "storage_pages/QdrumtcdObject.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 
 namespace {
@@ -121,12 +122,9 @@ void QdrumtxdPnl::setupControls() {
   initialRowsValidator_ = std::make_unique<ZEMGUnsignedIntegerValidator>(0, highestRowCount, 0);
   growthRateValidator_ = std::make_unique<ZEMGUnsignedIntegerValidator>(0, highestRate, 0);
   deleteRateValidator_ = std::make_unique<ZEMGUnsignedIntegerValidator>(0, highestRate, 0);
-  initialRowsEntry_.setValidator(initialRowsValidator_.get());
-  initialRowsValidator_->attach(initialRowsEntry_);
-  growthRateEntry_.setValidator(growthRateValidator_.get());
-  growthRateValidator_->attach(growthRateEntry_);
-  deleteRateEntry_.setValidator(deleteRateValidator_.get());
-  deleteRateValidator_->attach(deleteRateEntry_);
+  initialRowsValidator_->attachTo(initialRowsEntry_);
+  growthRateValidator_->attachTo(growthRateEntry_);
+  deleteRateValidator_->attachTo(deleteRateEntry_);
 }
 
 int QdrumtxdPnl::invoke(GvWindow* owner, void* data) {
@@ -139,11 +137,7 @@ int QdrumtxdPnl::invoke(GvWindow* owner, void* data) {
 }
 
 QdrumtxdPnl* QdrumtxdPnl::asPage(GvNotebook* notebook, GvPageHandle& page, void* data) {
-  auto* panel = new QdrumtxdPnl(notebook, notebook, notebook, data);
-  // The panel goes with its window, as every notebook page does.
-  panel->setAutoDeleteObject();
-  notebook->setWindow(page, panel);
-  return panel;
+  return QdrumNotebookSupport::asPage<QdrumtxdPnl>(notebook, page, data);
 }
 
 int QdrumtxdPnl::accept() {

@@ -3,12 +3,6 @@
 #include "detail_windows/QdrumtxdPnl.h"
 #include "gavel/GvTrace.h"
 
-namespace {
-QdrumDetailPnl* makePanel(QdrumDetailWin* frame, void* data) {
-  return new QdrumtxdPnl(frame, frame, frame, data);
-}
-}  // namespace
-
 QdrumtxdWin* QdrumtxdWin::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxdWin::invoke(GvWindow*,void*)");
   auto* frame = new QdrumtxdWin(GvWindow::desktopWindow(), topFrameOf(owner), owner, data);
@@ -18,6 +12,6 @@ QdrumtxdWin* QdrumtxdWin::invoke(GvWindow* owner, void* data) {
 
 QdrumtxdWin::QdrumtxdWin(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
     : QdrumDetailWin({frameResource, helpPanelId, Sizing::fitPanel, "INTERNAL 576606783"}, parent, owner,
-                     invoker, data, &makePanel) {}
+                     invoker, data, &makePanel<QdrumtxdPnl>) {}
 
 QdrumtxdWin::~QdrumtxdWin() = default;

@@ -6,6 +6,7 @@
 #include "gavel/GvTrace.h"
 #include "storage_pages/ZEMGOpenPartitionData.h"
 #include "table_designer/KActionHandler.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 
 QdrumtxePnl::QdrumtxePnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -75,11 +76,7 @@ int QdrumtxePnl::invoke(GvWindow* owner, void* data) {
 }
 
 QdrumtxePnl* QdrumtxePnl::asPage(GvNotebook* notebook, GvPageHandle& page, void* data) {
-  auto* panel = new QdrumtxePnl(notebook, notebook, notebook, data);
-  // The panel goes with its window, as every notebook page does.
-  panel->setAutoDeleteObject();
-  notebook->setWindow(page, panel);
-  return panel;
+  return QdrumNotebookSupport::asPage<QdrumtxePnl>(notebook, page, data);
 }
 
 int QdrumtxePnl::accept() {

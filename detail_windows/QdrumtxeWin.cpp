@@ -4,12 +4,6 @@
 #include "gavel/GvTrace.h"
 #include "table_designer/KActionHandler.h"
 
-namespace {
-QdrumDetailPnl* makePanel(QdrumDetailWin* frame, void* data) {
-  return new QdrumtxePnl(frame, frame, frame, data);
-}
-}  // namespace
-
 QdrumtxeWin* QdrumtxeWin::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxeWin::invoke(GvWindow*,void*)");
   auto* frame = new QdrumtxeWin(GvWindow::desktopWindow(), topFrameOf(owner), owner, data);
@@ -20,6 +14,6 @@ QdrumtxeWin* QdrumtxeWin::invoke(GvWindow* owner, void* data) {
 
 QdrumtxeWin::QdrumtxeWin(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
     : QdrumDetailWin({frameResource, helpPanelId, Sizing::clientCentred, nullptr}, parent, owner, invoker,
-                     data, &makePanel) {}
+                     data, &makePanel<QdrumtxePnl>) {}
 
 QdrumtxeWin::~QdrumtxeWin() = default;

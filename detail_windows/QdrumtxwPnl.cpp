@@ -7,6 +7,7 @@
 #include "framework/ZEMGEventHandler.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 
 namespace {
@@ -110,11 +111,7 @@ int QdrumtxwPnl::invoke(GvWindow* owner, void* data) {
 }
 
 QdrumtxwPnl* QdrumtxwPnl::asPage(GvNotebook* notebook, GvPageHandle& page, void* data) {
-  auto* panel = new QdrumtxwPnl(notebook, notebook, notebook, data);
-  // The panel goes with its window, as every notebook page does.
-  panel->setAutoDeleteObject();
-  notebook->setWindow(page, panel);
-  return panel;
+  return QdrumNotebookSupport::asPage<QdrumtxwPnl>(notebook, page, data);
 }
 
 int QdrumtxwPnl::accept() {

@@ -3,12 +3,6 @@
 #include "detail_windows/QdrumtxwPnl.h"
 #include "gavel/GvTrace.h"
 
-namespace {
-QdrumDetailPnl* makePanel(QdrumDetailWin* frame, void* data) {
-  return new QdrumtxwPnl(frame, frame, frame, data);
-}
-}  // namespace
-
 QdrumtxwWin* QdrumtxwWin::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxwWin::invoke(GvWindow*,void*)");
   auto* frame = new QdrumtxwWin(GvWindow::desktopWindow(), topFrameOf(owner), owner, data);
@@ -18,6 +12,6 @@ QdrumtxwWin* QdrumtxwWin::invoke(GvWindow* owner, void* data) {
 
 QdrumtxwWin::QdrumtxwWin(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
     : QdrumDetailWin({frameResource, helpPanelId, Sizing::fitPanel, "Qdrumtxw> INTERNAL 576616861"}, parent,
-                     owner, invoker, data, &makePanel) {}
+                     owner, invoker, data, &makePanel<QdrumtxwPnl>) {}
 
 QdrumtxwWin::~QdrumtxwWin() = default;

@@ -1,13 +1,9 @@
 #include "host/DesignTerms.h"
 
-namespace {
-template <class Code>
-struct Term {
-  const char* word;
-  Code code;
-};
+#include "host/DesignTerm.h"
 
-const Term<ZEMColumnEnum::DataType> dataTypes[] = {
+namespace {
+const DesignTerm<ZEMColumnEnum::DataType> dataTypes[] = {
     {"INTEGER", ZEMColumnEnum::INTEGER},
     {"SMALLINT", ZEMColumnEnum::SMALLINT},
     {"FLOAT", ZEMColumnEnum::FLOAT},
@@ -24,14 +20,14 @@ const Term<ZEMColumnEnum::DataType> dataTypes[] = {
     {"UNDEFINED", ZEMColumnEnum::UNDEFINED},
 };
 
-const Term<ZEMColumnEnum::Nullable> nullables[] = {
+const DesignTerm<ZEMColumnEnum::Nullable> nullables[] = {
     {"null", ZEMColumnEnum::Null},
     {"not null", ZEMColumnEnum::NotNull},
     {"not null with default", ZEMColumnEnum::NotNullWithDefault},
     {"not null unique", ZEMColumnEnum::NotNullUnique},
 };
 
-const Term<ZEMColumnEnum::DefaultValue> defaultOptions[] = {
+const DesignTerm<ZEMColumnEnum::DefaultValue> defaultOptions[] = {
     {"none", ZEMColumnEnum::NoDefault},
     {"system", ZEMColumnEnum::SystemDefault},
     {"constant", ZEMColumnEnum::Constant},
@@ -40,7 +36,7 @@ const Term<ZEMColumnEnum::DefaultValue> defaultOptions[] = {
     {"null", ZEMColumnEnum::NullDefault},
 };
 
-const Term<ZEMColumnEnum::KindOfData> kindsOfData[] = {
+const DesignTerm<ZEMColumnEnum::KindOfData> kindsOfData[] = {
     {"none", ZEMColumnEnum::Kind0},
     {"bit", ZEMColumnEnum::Kind1},
     {"sbcs", ZEMColumnEnum::Kind2},
@@ -49,30 +45,10 @@ const Term<ZEMColumnEnum::KindOfData> kindsOfData[] = {
 
 const char* const deleteRules[] = {"restrict", "cascade", "set null", "no action"};
 
+// A code no term names is written as its number.
 template <class Code, std::size_t N>
-std::optional<Code> codeOf(const Term<Code> (&terms)[N], const std::string& word) {
-  for (const auto& term : terms) {
-    if (word == term.word) return term.code;
-  }
-  return std::nullopt;
-}
-
-template <class Code, std::size_t N>
-std::string wordOf(const Term<Code> (&terms)[N], Code code) {
-  for (const auto& term : terms) {
-    if (code == term.code) return term.word;
-  }
-  return "code " + std::to_string(static_cast<int>(code));
-}
-
-template <class Code, std::size_t N>
-std::string wordsOf(const Term<Code> (&terms)[N]) {
-  std::string text;
-  for (const auto& term : terms) {
-    if (!text.empty()) text += ", ";
-    text += "\"" + std::string(term.word) + "\"";
-  }
-  return text;
+std::string wordOrNumber(const DesignTerm<Code> (&terms)[N], Code code) {
+  return wordOf(terms, code, "code " + std::to_string(static_cast<int>(code)));
 }
 }  // namespace
 
@@ -81,7 +57,7 @@ std::optional<ZEMColumnEnum::DataType> DesignTerms::dataType(const std::string& 
 }
 
 std::string DesignTerms::dataTypeWord(ZEMColumnEnum::DataType type) {
-  return wordOf(dataTypes, type);
+  return wordOrNumber(dataTypes, type);
 }
 
 std::optional<ZEMColumnEnum::Nullable> DesignTerms::nullable(const std::string& word) {
@@ -89,7 +65,7 @@ std::optional<ZEMColumnEnum::Nullable> DesignTerms::nullable(const std::string& 
 }
 
 std::string DesignTerms::nullableWord(ZEMColumnEnum::Nullable nullable) {
-  return wordOf(nullables, nullable);
+  return wordOrNumber(nullables, nullable);
 }
 
 std::optional<ZEMColumnEnum::DefaultValue> DesignTerms::defaultOption(const std::string& word) {
@@ -97,7 +73,7 @@ std::optional<ZEMColumnEnum::DefaultValue> DesignTerms::defaultOption(const std:
 }
 
 std::string DesignTerms::defaultOptionWord(ZEMColumnEnum::DefaultValue option) {
-  return wordOf(defaultOptions, option);
+  return wordOrNumber(defaultOptions, option);
 }
 
 std::optional<ZEMColumnEnum::KindOfData> DesignTerms::kindOfData(const std::string& word) {
@@ -105,7 +81,7 @@ std::optional<ZEMColumnEnum::KindOfData> DesignTerms::kindOfData(const std::stri
 }
 
 std::string DesignTerms::kindOfDataWord(ZEMColumnEnum::KindOfData kind) {
-  return wordOf(kindsOfData, kind);
+  return wordOrNumber(kindsOfData, kind);
 }
 
 std::string DesignTerms::kindOfDataWords() {

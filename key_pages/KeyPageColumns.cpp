@@ -22,6 +22,16 @@ std::vector<Qdrumtdc*> KeyPageColumns::byPosition() const {
   return records;
 }
 
+void KeyPageColumns::columnAdded(const GvString& name, ZEMGAddRemoveControl& control) {
+  columnAdded(name);
+  if (Qdrumtdc* added = record(name); added && isKeyEligible(*added)) control.addItemToChoose(name);
+}
+
+void KeyPageColumns::offerKeyEligible(ZEMGAddRemoveControl& control) const {
+  for (Qdrumtdc* column : byPosition())
+    if (isKeyEligible(*column)) control.addItemToChoose(column->get_Name());
+}
+
 bool KeyPageColumns::isKeyEligible(const Qdrumtdc& record) {
   switch (record.get_Nullable()) {
     case ZEMColumnEnum::NotNull:

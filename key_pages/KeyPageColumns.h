@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "framework/ZEMGAddRemoveControl.h"
 #include "gavel/GvString.h"
 #include "table_designer/Qdrumtdc.h"
 #include "table_designer/ZEMGColumnData.h"
@@ -20,16 +21,20 @@ class KeyPageColumns {
   void reload() { deleted_.clear(); }
   void columnDeleted(const GvString& name) { deleted_.insert(name); }
   void columnAdded(const GvString& name) { deleted_.erase(name); }
+  // A column added to the table: offered in `control` when it may stand in a key.
+  void columnAdded(const GvString& name, ZEMGAddRemoveControl& control);
+  // Offers in `control` every column of the table that may stand in a key, in column order.
+  void offerKeyEligible(ZEMGAddRemoveControl& control) const;
 
   // The record of a column the table has, or null.
   Qdrumtdc* record(const GvString& name) const;
   // The records of the table's columns in column order.
   std::vector<Qdrumtdc*> byPosition() const;
 
+ private:
   // Whether a column may stand in a primary or unique key: it allows no nulls.
   static bool isKeyEligible(const Qdrumtdc& record);
 
- private:
   ZEMGColumnData* data_ = nullptr;  // not owned
   std::unordered_set<GvString> deleted_;
 };

@@ -8,6 +8,7 @@
 #include "kit/YvMessageBox.h"
 #include "model/ZEMTable.h"
 #include "services/HVException.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 
 namespace {
@@ -56,11 +57,7 @@ std::string successor(std::string digits) {
 }  // namespace
 
 QdrumtchPnl* QdrumtchPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtchPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtchPnl>(notebook, handle, data);
 }
 
 QdrumtchPnl::QdrumtchPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)
@@ -367,11 +364,7 @@ void QdrumtchPnl::deleteConstraint() {
   UICheckConstraint* record = recordOf(index);
   if (!record) return;
   currentConstraint = record;
-  YvMessageBox box(HVException("QDR2015I"), this, 1);
-  box.setTitle(messageTitle);
-  box.setButtons(YvMessageBox::Button(1, false), YvMessageBox::Button(2, true), YvMessageBox::Button());
-  box.show();
-  if (box.response() != 1) return;
+  if (!QdrumNotebookSupport::confirmDeletion(*this, messageTitle)) return;
   constraintList.remove(index);
   if (record->state == UICheckConstraint::Added)
     removeRecord(record);

@@ -11,6 +11,7 @@
 #include "model/ZEMTable.h"
 #include "services/HVException.h"
 #include "services/ZEMPKProp.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 
 namespace {
@@ -23,11 +24,7 @@ GvString traced(const char* operation, const char* what) {
 }  // namespace
 
 QdrumtppPnl* QdrumtppPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtppPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtppPnl>(notebook, handle, data);
 }
 
 QdrumtppPnl::QdrumtppPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)
@@ -76,10 +73,8 @@ bool QdrumtppPnl::zemgInit(GvEvent&) {
   primaryKey.reset();
   addRemoveControl.cleanUpListBoxes();
   columns.reload();
-  for (Qdrumtdc* record : columns.byPosition()) {
-    record->reset_PrimaryKey();
-    if (KeyPageColumns::isKeyEligible(*record)) addRemoveControl.addItemToChoose(record->get_Name());
-  }
+  for (Qdrumtdc* record : columns.byPosition()) record->reset_PrimaryKey();
+  columns.offerKeyEligible(addRemoveControl);
   if (!table || table->isNull()) return true;
   auto key = std::make_unique<ZEMPrimaryKey>();
   if (!table->get_PrimaryKey(*key)) return true;
@@ -217,11 +212,7 @@ bool QdrumtppPnl::command(GvCommandEvent& event) {
 }
 
 bool QdrumtppPnl::enter(GvControlEvent& event) {
-  unsigned long command = ZEMGAddRemoveControl::commandOfEnter(event.controlId());
-  if (command == 0) return false;
-  postEvent(GvEventId::command, static_cast<GvParam>(command),
-            static_cast<GvParam>(GvCommandEvent::Source::other));
-  return true;
+  return ZEMGAddRemoveControl::postCommandOfEnter(*this, event.controlId());
 }
 
 // ---- the columns page's events ----
@@ -240,9 +231,7 @@ bool QdrumtppPnl::zemgChangedColumn(GvEvent& event) {
   QDR_TRACE("QdrumtppPnl::zemgChangedColumn(GvEvent&)");
   const GvString name = *event.pointer1<GvString>();
   if ((event.parameter2() & 0xFF) != 0) {
-    columns.columnAdded(name);
-    Qdrumtdc* record = columns.record(name);
-    if (record && KeyPageColumns::isKeyEligible(*record)) addRemoveControl.addItemToChoose(name);
+    columns.columnAdded(name, addRemoveControl);
     return true;
   }
   if (addRemoveControl.isSelected(name)) removeColumnFromPrimaryKey(name);

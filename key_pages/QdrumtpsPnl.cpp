@@ -5,6 +5,7 @@
 #include "framework/QdrumxUtil.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "key_pages/KeyPlaceholder.h"
 #include "key_pages/ZEMGForeignKeyAction.h"
 #include "kit/YvMessageBox.h"
 #include "model/ZEMPrimaryKey.h"
@@ -15,6 +16,7 @@
 #include "services/YvSearchRepositoryDialog.h"
 #include "services/ZEMFKProp.h"
 #include "services/popOrSearchData.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtPresentor.h"
 
@@ -48,11 +50,7 @@ bool isBlank(const GvString& text) {
 }  // namespace
 
 QdrumtpsPnl* QdrumtpsPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtpsPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtpsPnl>(notebook, handle, data);
 }
 
 QdrumtpsPnl::QdrumtpsPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -543,17 +541,13 @@ void QdrumtpsPnl::count(const ZEMGConstraint& definition, bool up) {
 }
 
 GvString QdrumtpsPnl::uniquePlaceholder(const GvString& name) const {
-  auto taken = [this](const GvString& candidate) {
+  return KeyPlaceholder::unique(name, actions, [this](const GvString& candidate) {
     for (long index = 1; index < keyList.count(); ++index)
       if (const ZEMGConstraint* definition = keyList.getConstraint(index);
           definition && definition->placeholder == candidate)
         return true;
-    return std::any_of(actions.begin(), actions.end(),
-                       [&](const auto& action) { return action->get_PlaceHolderName() == candidate; });
-  };
-  GvString candidate = name;
-  for (long long n = 2; taken(candidate); ++n) candidate = name + "#" + GvString::number(n);
-  return candidate;
+    return false;
+  });
 }
 
 void QdrumtpsPnl::queue(ZEMGForeignKeyAction* action) {
@@ -610,11 +604,7 @@ void QdrumtpsPnl::modifyKey() {
 void QdrumtpsPnl::deleteKey() {
   long index = keyList.selection();
   if (index < 1) return;
-  YvMessageBox box(HVException("QDR2015I"), this, 1);
-  box.setTitle(deleteTitle);
-  box.setButtons(YvMessageBox::Button(1, false), YvMessageBox::Button(2, true), YvMessageBox::Button());
-  box.show();
-  if (box.response() != 1) return;
+  if (!QdrumNotebookSupport::confirmDeletion(*this, deleteTitle)) return;
   ZEMGConstraint definition(*keyList.getConstraint(index));
   keyList.remove(index);
   selectedConstraint = nullptr;
@@ -873,14 +863,7 @@ bool QdrumtpsPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumtpsPnl::validateControls(GvEvent& event) {
-  unsigned short control = event.parameter1Low();
-  unsigned long failed = 0;
-  if ((control == 0 || control == QDRUMTPS_ENTRY_NAME) && !nameField.isContentValid())
-    failed = QDRUMTPS_ENTRY_NAME;
-  else if ((control == 0 || control == QDRUMTPS_ENTRY_PARENT) && !parentField.isContentValid())
-    failed = QDRUMTPS_ENTRY_PARENT;
-  event.setResult(static_cast<GvParam>(failed));
-  return failed != 0;
+  return QdrumPageCheck::answerFirstInvalid(event, {&nameField, &parentField});
 }
 
 bool QdrumtpsPnl::requiredControls(GvEvent& event) {

@@ -4,11 +4,13 @@
 
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
+#include "key_pages/KeyPlaceholder.h"
 #include "kit/YvMessageBox.h"
 #include "model/ZEMColumn.h"
 #include "model/ZEMTable.h"
 #include "model/ZEMUniqueKey.h"
 #include "services/HVException.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 
 namespace {
@@ -29,11 +31,7 @@ std::vector<GvString> sorted(const GvSequence<GvString>& names) {
 }  // namespace
 
 QdrumtpuPnl* QdrumtpuPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtpuPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtpuPnl>(notebook, handle, data);
 }
 
 QdrumtpuPnl::QdrumtpuPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)
@@ -110,8 +108,7 @@ bool QdrumtpuPnl::zemgInit(GvEvent&) {
   clearRecords();
   keyList.deselectAll();
   columns.reload();
-  for (Qdrumtdc* column : columns.byPosition())
-    if (KeyPageColumns::isKeyEligible(*column)) addRemoveControl.addItemToChoose(column->get_Name());
+  columns.offerKeyEligible(addRemoveControl);
   if (!table || table->isNull()) {
     for (YvPushButton* button : {&addButton, &changeButton, &deleteButton}) {
       button->disable();
@@ -166,15 +163,10 @@ void QdrumtpuPnl::count(const GvSequence<GvString>& names, bool up) {
 }
 
 GvString QdrumtpuPnl::uniquePlaceholder(const GvString& identity) const {
-  auto taken = [this](const GvString& candidate) {
+  return KeyPlaceholder::unique(identity, actions, [this](const GvString& candidate) {
     return std::any_of(records.begin(), records.end(),
-                       [&](const auto& key) { return key->name == candidate; }) ||
-           std::any_of(actions.begin(), actions.end(),
-                       [&](const auto& action) { return action->get_PlaceHolderName() == candidate; });
-  };
-  GvString candidate = identity;
-  for (long long n = 2; taken(candidate); ++n) candidate = identity + "#" + GvString::number(n);
-  return candidate;
+                       [&](const auto& key) { return key->name == candidate; });
+  });
 }
 
 void QdrumtpuPnl::queue(ZEMGAction::ZEMGActionType type, ZEMGUniqueKeyInfo& key,
@@ -247,8 +239,7 @@ bool QdrumtpuPnl::selected(GvControlEvent& event) {
 void QdrumtpuPnl::showDefinitionOf(long index) {
   enableUKDefinition(true);
   addRemoveControl.cleanUpListBoxes();
-  for (Qdrumtdc* column : columns.byPosition())
-    if (KeyPageColumns::isKeyEligible(*column)) addRemoveControl.addItemToChoose(column->get_Name());
+  columns.offerKeyEligible(addRemoveControl);
   if (index == 0) return;
   for (const GvString& name : record(index).columns) {
     addRemoveControl.addItemToChoose(name);
@@ -347,11 +338,7 @@ void QdrumtpuPnl::changeKey() {
 void QdrumtpuPnl::deleteKey() {
   long index = keyList.selection();
   if (index < 1) return;
-  YvMessageBox box(HVException("QDR2015I"), this, 1);
-  box.setTitle(deleteTitle);
-  box.setButtons(YvMessageBox::Button(1, false), YvMessageBox::Button(2, true), YvMessageBox::Button());
-  box.show();
-  if (box.response() == 1) {
+  if (QdrumNotebookSupport::confirmDeletion(*this, deleteTitle)) {
     ZEMGUniqueKeyInfo& key = record(index);
     count(key.columns, false);
     tableDefChanged = 1;
@@ -362,11 +349,7 @@ void QdrumtpuPnl::deleteKey() {
 }
 
 bool QdrumtpuPnl::enter(GvControlEvent& event) {
-  unsigned long command = ZEMGAddRemoveControl::commandOfEnter(event.controlId());
-  if (command == 0) return false;
-  postEvent(GvEventId::command, static_cast<GvParam>(command),
-            static_cast<GvParam>(GvCommandEvent::Source::other));
-  return true;
+  return ZEMGAddRemoveControl::postCommandOfEnter(*this, event.controlId());
 }
 
 // ---- the columns page's events ----
@@ -389,9 +372,7 @@ bool QdrumtpuPnl::zemgChangedColumn(GvEvent& event) {
   QDR_TRACE("QdrumtpuPnl::zemgChangedColumn(GvEvent&)");
   const GvString name = *event.pointer1<GvString>();
   if ((event.parameter2() & 0xFF) != 0) {
-    columns.columnAdded(name);
-    Qdrumtdc* column = columns.record(name);
-    if (column && KeyPageColumns::isKeyEligible(*column)) addRemoveControl.addItemToChoose(name);
+    columns.columnAdded(name, addRemoveControl);
     return true;
   }
   addRemoveControl.removeItem(name);

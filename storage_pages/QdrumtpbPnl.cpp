@@ -14,6 +14,7 @@
 #include "services/HVException.h"
 #include "services/YvAliasSearchPresentor.h"
 #include "services/YvVantrelTolvarServices.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 
 namespace {
@@ -54,11 +55,7 @@ long leadingNumber(const GvString& text) {
 }  // namespace
 
 QdrumtpbPnl* QdrumtpbPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtpbPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtpbPnl>(notebook, handle, data);
 }
 
 QdrumtpbPnl::QdrumtpbPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)

@@ -2,6 +2,7 @@
 
 #include "detail_windows/QdrumtxdWin.h"
 #include "gavel/GvTrace.h"
+#include "table_designer/QdrumNotebookSupport.h"
 
 namespace {
 std::unique_ptr<QdrumPartitionCnr> makeContainer(QdrumPartitionPnl* page, ZEMTable* table) {
@@ -10,11 +11,7 @@ std::unique_ptr<QdrumPartitionCnr> makeContainer(QdrumPartitionPnl* page, ZEMTab
 }  // namespace
 
 QdrumtpdPnl* QdrumtpdPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtpdPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtpdPnl>(notebook, handle, data);
 }
 
 QdrumtpdPnl::QdrumtpdPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)

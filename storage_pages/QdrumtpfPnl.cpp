@@ -5,15 +5,12 @@
 #include "model/ZEMTable.h"
 #include "presentation/HVProfile.h"
 #include "repository/YvHalvernObject.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtPresentor.h"
 
 QdrumtpfPnl* QdrumtpfPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtpfPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtpfPnl>(notebook, handle, data);
 }
 
 QdrumtpfPnl::QdrumtpfPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)

@@ -10,6 +10,7 @@
 #include "services/HVException.h"
 #include "services/HVOpenProgressIndicator.h"
 #include "storage_pages/ZEMGIndexToTableAction.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumiPresentor.h"
 #include "table_designer/QdrumtPresentor.h"
@@ -19,11 +20,7 @@ constexpr unsigned long indexesTitle = 48319;
 }
 
 QdrumtpiPnl* QdrumtpiPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtpiPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtpiPnl>(notebook, handle, data);
 }
 
 QdrumtpiPnl::QdrumtpiPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -273,12 +270,8 @@ void QdrumtpiPnl::createIndex() {
 void QdrumtpiPnl::deleteIndex() {
   long selection = indexList.selection();
   if (selection == GvListBox::noSelection) return;
-  YvMessageBox box(HVException("QDR2015I"), this, 1);
-  box.setTitle(indexesTitle);
-  box.setButtons(YvMessageBox::Button(1, false), YvMessageBox::Button(2, true), YvMessageBox::Button());
-  box.show();
   // Only the first button deletes; closing the box keeps the index.
-  if (box.response() != 1) return;
+  if (!QdrumNotebookSupport::confirmDeletion(*this, indexesTitle)) return;
   auto* index = static_cast<ZEMIndex*>(indexList.itemHandle(selection));
   if (!index) return;
   indexList.remove(selection);

@@ -6,6 +6,7 @@
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
 #include "model/ZEMTable.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtPresentor.h"
 
@@ -39,11 +40,7 @@ void takeChoice(unsigned long id, unsigned short& choice, std::initializer_list<
 }  // namespace
 
 QdrumtpoPnl* QdrumtpoPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtpoPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtpoPnl>(notebook, handle, data);
 }
 
 QdrumtpoPnl::QdrumtpoPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)

@@ -10,6 +10,7 @@
 #include "model/ZEMTablePartition.h"
 #include "storage_pages/QdrumicrObject.h"
 #include "storage_pages/QdrumtcrCnr.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/ZEMGColumnData.h"
 
@@ -19,11 +20,7 @@ constexpr const char* acceptText = "Accept";
 }  // namespace
 
 QdrumtprPnl* QdrumtprPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtprPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtprPnl>(notebook, handle, data);
 }
 
 QdrumtprPnl::QdrumtprPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)

@@ -11,6 +11,7 @@
 #include "services/YvSearchRepositoryDialog.h"
 #include "services/ZEMTTTProp.h"
 #include "services/popOrSearchData.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 
 namespace {
@@ -38,11 +39,7 @@ GvString searchQuery(const GvString& objectClass, const GvString& systemName) {
 }  // namespace
 
 QdrumtptPnl* QdrumtptPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtptPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtptPnl>(notebook, handle, data);
 }
 
 QdrumtptPnl::QdrumtptPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)

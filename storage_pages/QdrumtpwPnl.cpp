@@ -3,6 +3,7 @@
 #include "detail_windows/QdrumtxwWin.h"
 #include "gavel/GvTrace.h"
 #include "model/ZEMTable.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumtPresentor.h"
 
 namespace {
@@ -17,11 +18,7 @@ std::unique_ptr<QdrumPartitionCnr> makeContainer(QdrumPartitionPnl* page, ZEMTab
 }  // namespace
 
 QdrumtpwPnl* QdrumtpwPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtpwPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtpwPnl>(notebook, handle, data);
 }
 
 QdrumtpwPnl::QdrumtpwPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)

@@ -5,6 +5,16 @@
 #include "gavel/GvException.h"
 #include "gavel/GvFont.h"
 #include "gavel/GvNotebook.h"
+#include "kit/YvMessageBox.h"
+#include "services/HVException.h"
+
+bool QdrumNotebookSupport::confirmDeletion(GvWindow& page, unsigned long titleId) {
+  YvMessageBox box(HVException("QDR2015I"), &page, 1);
+  box.setTitle(titleId);
+  box.setButtons(YvMessageBox::Button(1, false), YvMessageBox::Button(2, true), YvMessageBox::Button());
+  box.show();
+  return box.response() == 1;
+}
 
 void QdrumNotebookSupport::sizeTabs(GvNotebook& notebook) {
   GvFont font = GvFont::ofWindow(&notebook);

@@ -1,15 +1,28 @@
 #pragma once
-// What the table and column notebooks do alike: tabs sized to the notebook's font, and the notebook
-// shown alone in a frame of its own.
+// What the designer notebooks and their pages do alike: a page made the window of its notebook page,
+// tabs sized to the notebook's font, and the notebook shown alone in a frame of its own.
 
+#include "gavel/GvNotebook.h"
 #include "gavel/GvWindow.h"
 #include "pagekit/KStandardHandler.h"
 #include "presentation/YvFrameWindow.h"
 
-class GvNotebook;
-
 class QdrumNotebookSupport {
  public:
+  // Makes the page with the notebook as parent, owner and third window, lets it go with its window, as
+  // every notebook page does, and puts it into the notebook page.
+  template <class Page>
+  static Page* asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
+    auto* page = new Page(notebook, notebook, notebook, data);
+    page->setAutoDeleteObject();
+    notebook->setWindow(handle, page);
+    return page;
+  }
+
+  // Asks with message "QDR2015I", titled `titleId`, whether the page's Delete goes ahead: Yes, and No
+  // as the default. True for Yes.
+  static bool confirmDeletion(GvWindow& page, unsigned long titleId);
+
   // Page buttons a character high and wide; major and minor tabs as wide as their widest text and two
   // average characters, as high as a character and two spacings. A page with neither kind of tab counts
   // for both; an access error of the notebook while a size is set leaves that size as it was.

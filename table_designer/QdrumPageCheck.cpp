@@ -1,6 +1,7 @@
 #include "table_designer/QdrumPageCheck.h"
 
 #include "gavel/GvTrace.h"
+#include "kit/YvEntryField.h"
 #include "kit/YvMessageBox.h"
 #include "kit/YvNotebook.h"
 #include "pagekit/KStandardHandler.h"
@@ -66,4 +67,16 @@ int QdrumPageCheck::acceptNotebook(YvNotebook& notebook) {
   notebook.sendEvent(KStandardEventId::queryControls);
   notebook.sendEvent(KStandardEventId::setData);
   return 1;
+}
+
+bool QdrumPageCheck::answerFirstInvalid(GvEvent& request, const std::vector<const YvEntryField*>& fields) {
+  request.setResult(0);
+  unsigned short named = request.parameter1Low();
+  for (const YvEntryField* field : fields) {
+    if ((named == 0 || named == field->id()) && !field->isContentValid()) {
+      request.setResult(static_cast<GvParam>(field->id()));
+      return true;
+    }
+  }
+  return false;
 }

@@ -5,9 +5,13 @@
 // Answers: 1 the page passed both checks (and its controls were copied into its data); 2 a check failed
 // and the person declined to go to the control; 3 a check failed and the focus is now on the control.
 
+#include <vector>
+
+#include "gavel/GvEvent.h"
 #include "gavel/GvNotebook.h"
 #include "gavel/GvWindow.h"
 
+class YvEntryField;
 class YvNotebook;
 
 class QdrumPageCheck {
@@ -22,6 +26,11 @@ class QdrumPageCheck {
   // Every page with a window in order until one answers other than 1; when all pass, queryControls and
   // setData to the notebook itself (which relays them to its pages).
   static int acceptNotebook(YvNotebook& notebook);
+
+  // A page's first check of its entry fields: answers in `request` the id of the first of `fields` that
+  // the request names (its parameter 1's low word; 0 names every control) and whose content is not
+  // valid, else 0; true when one was found.
+  static bool answerFirstInvalid(GvEvent& request, const std::vector<const YvEntryField*>& fields);
 
  private:
   // Runs one check on `page`; 0 when it passed, else 2 or 3 as above.

@@ -32,14 +32,6 @@
 namespace {
 constexpr unsigned long standaloneFrameResource = 42264;
 constexpr unsigned long newTableName = 42669;
-// Every page of the designer notebooks carries these two attributes.
-constexpr unsigned long pageAttributes =
-    GvNotebook::PageSettings::majorTab | GvNotebook::PageSettings::autoPageSize;
-
-template <class Page>
-GvWindow* makePage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return Page::asPage(notebook, handle, data);
-}
 }  // namespace
 
 // One page of the notebook: where its handle is kept, its tab text and help panel, what it is created
@@ -50,7 +42,7 @@ struct QdrumtnbNbk::PageEntry {
   unsigned long helpPanel;
   bool presentorData;
   bool constraintsOnly;  // only for the target versions that know check constraints
-  GvWindow* (*asPage)(GvNotebook*, GvPageHandle&, void*);
+  PageMaker asPage;
 };
 
 const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
@@ -76,14 +68,11 @@ const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
 
 QdrumtnbNbk::QdrumtnbNbk(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* frame,
                          void* presentorData)
-    : YvNotebook(notebookId, parent, owner, rect),
-      frameHandle(frame ? frame->handle() : 0),
+    : QdrumDesignerNbk(notebookId, parent, owner, rect, frame),
       presentor(static_cast<QdrumtPresentor*>(presentorData)) {
   QDR_TRACE("QdrumtnbNbk::QdrumtnbNbk(GvWindow*,GvWindow*,const GvRectangle&,GvWindow*,void*)");
   table_ = QdrumtPresentor::tableOf(presentor);
   versionCode = QdrumtPresentor::versionOf(presentor);
-  ZEMGEventHandler::handleEventsFor(this);
-  KStandardHandler::handleEventsFor(this);
   createPages();
   sizeTabs();
   GvSize size = minimumSize();
@@ -106,10 +95,8 @@ void QdrumtnbNbk::createPages() {
   for (std::size_t i = 0; i < count; ++i) {
     const PageEntry& entry = entries[i];
     if (entry.constraintsOnly && versionCode != 258 && versionCode != 259) continue;
-    GvPageHandle& handle = this->*entry.handle;
-    handle = addLastPage(PageSettings(GvResourceLibrary::text(entry.tabText), pageAttributes));
     void* data = entry.presentorData ? static_cast<void*>(presentor) : static_cast<void*>(table_);
-    GvWindow* page = entry.asPage(this, handle, data);
+    GvWindow* page = addDesignerPage(this->*entry.handle, entry.tabText, entry.helpPanel, entry.asPage, data);
     if (entry.handle == &QdrumtnbNbk::generalPageHandle_) generalPage = static_cast<QdrumxpgPnl*>(page);
   }
   if (generalPage) generalPage->sendEvent(ZEMGEventId::generalPageCreated, 0, 0);
@@ -119,10 +106,6 @@ void QdrumtnbNbk::createPages() {
     turnToPage(generalPageHandle_);
     generalPageFirst = 1;
   }
-}
-
-void QdrumtnbNbk::sizeTabs() {
-  QdrumNotebookSupport::sizeTabs(*this);
 }
 
 QdrumtnbNbk* QdrumtnbNbk::invoke(GvWindow* owner, void* presentor) {
@@ -138,31 +121,12 @@ int QdrumtnbNbk::accept(GvPageHandle page) {
   return QdrumPageCheck::acceptNotebookPage(*this, page);
 }
 
-bool QdrumtnbNbk::isValidPage(GvPageHandle page, YvNotebook&) {
-  return accept(page) == 1;
-}
-
-void QdrumtnbNbk::showPage(GvPageHandle, YvNotebook& notebook) {
-  GvWindow* previous = notebook.window(notebook.previousTopPage());
-  if (!previous) return;
-  previous->sendEvent(KStandardEventId::queryControls, 0, 0);
-  previous->sendEvent(KStandardEventId::setData, 0, 0);
-}
-
-bool QdrumtnbNbk::closed(GvFrameEvent&) {
-  return accept() == 3;
-}
-
 void QdrumtnbNbk::setFocustoGeneralPage() {
   if (!generalPage) return;
   generalPage->setFocus();
   YvEntryField* name = generalPage->getEdtQDRUMXPG_ENTRY_NAME();
   name->setFocus();
   name->selectAll();
-}
-
-GvWindow* QdrumtnbNbk::frameWindowOfNotebook() const {
-  return GvWindow::windowWithHandle(frameHandle);
 }
 
 // ---- designer events ----
@@ -218,12 +182,6 @@ bool QdrumtnbNbk::zemgSetPDO(GvEvent& event) {
   return true;
 }
 
-bool QdrumtnbNbk::zemgSave(GvEvent& event) {
-  QDR_TRACE("QdrumtnbNbk::zemgSave(GvEvent&)");
-  QdrumRelay::saveToPages(*this, event);
-  return true;
-}
-
 bool QdrumtnbNbk::zemgNameForCreation(GvEvent& event) {
   QDR_TRACE("QdrumtnbNbk::zemgNameForCreation(GvEvent&)");
   accept();
@@ -233,25 +191,6 @@ bool QdrumtnbNbk::zemgNameForCreation(GvEvent& event) {
 
 bool QdrumtnbNbk::zemgGetNameForCreation(GvEvent&) {
   if (generalPage) generalPage->sendEvent(ZEMGEventId::zemgGetNameForCreation, 0, 0);
-  return true;
-}
-
-bool QdrumtnbNbk::zemgIDForPageHelp(GvEvent&) {
-  struct Help {
-    GvPageHandle handle;
-    unsigned long panel;
-  };
-  const Help panels[] = {
-      {physicalDesignsPageHandle, 33002}, {optionsPageHandle, 33003},    {columnsPageHandle, 33004},
-      {primaryKeyPageHandle, 33005},      {uniqueKeysPageHandle, 33006}, {foreignKeysPageHandle, 33007},
-      {indexesPageHandle, 33008},         {tableSpacePageHandle, 33009}, {checkConstraintsPageHandle, 33010},
-      {partitionsPageHandle, 33011},      {dataLoadPageHandle, 33013},   {workloadPageHandle, 33014},
-      {statisticsPageHandle, 33015},      {generalPageHandle_, 33016},
-  };
-  unsigned long panel = 0;
-  for (const auto& help : panels)
-    if (help.handle && help.handle == topPage()) panel = help.panel;
-  if (GvWindow* frame = frameWindowOfNotebook()) frame->sendEvent(ZEMGEventId::zemgShowHelp, panel, 0);
   return true;
 }
 
@@ -317,33 +256,4 @@ bool QdrumtnbNbk::zemgSetAdviserData(GvEvent& event) {
     page = tableSpacePageHandle;
   QdrumRelay::toPages(*this, event, {page});
   return true;
-}
-
-// ---- standard events ----
-
-bool QdrumtnbNbk::relayToAll(GvEvent& event) {
-  QdrumRelay::toAllPages(*this, event);
-  return true;
-}
-
-bool QdrumtnbNbk::setControls(GvEvent& event) {
-  return !relayToAll(event);
-}
-bool QdrumtnbNbk::setDefaults(GvEvent& event) {
-  return !relayToAll(event);
-}
-bool QdrumtnbNbk::getData(GvEvent& event) {
-  return relayToAll(event);
-}
-bool QdrumtnbNbk::setData(GvEvent& event) {
-  return relayToAll(event);
-}
-bool QdrumtnbNbk::queryControls(GvEvent& event) {
-  return relayToAll(event);
-}
-bool QdrumtnbNbk::requiredControls(GvEvent& event) {
-  return !relayToAll(event);
-}
-bool QdrumtnbNbk::validateControls(GvEvent& event) {
-  return relayToAll(event);
 }

@@ -6,20 +6,14 @@
 
 #include <memory>
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvFrameHandler.h"
-#include "kit/YvNotebook.h"
-#include "pagekit/KStandardHandler.h"
+#include "table_designer/QdrumDesignerNbk.h"
 
 class QdrumtPresentor;
 class QdrumxpgPnl;
 class ZEMGRepositoryPageData;
 class ZEMTable;
 
-class QdrumtnbNbk : public YvNotebook,
-                    public GvFrameHandler,
-                    public ZEMGEventHandler,
-                    public KStandardHandler {
+class QdrumtnbNbk : public QdrumDesignerNbk {
  public:
   static constexpr unsigned long notebookId = 42263;
 
@@ -37,18 +31,10 @@ class QdrumtnbNbk : public YvNotebook,
   ZEMTable* table() const { return table_; }
   GvPageHandle generalPageHandle() const { return generalPageHandle_; }
 
-  // YvPageHandler:
-  bool isValidPage(GvPageHandle page, YvNotebook& notebook) override;
-  void showPage(GvPageHandle page, YvNotebook& notebook) override;
-
  protected:
   virtual void createPages();
-  // GvFrameHandler:
-  bool closed(GvFrameEvent& event) override;
   // ZEMGEventHandler:
-  bool zemgIDForPageHelp(GvEvent& event) override;
   bool zemgNameForCreation(GvEvent& event) override;
-  bool zemgSave(GvEvent& event) override;
   bool zemgInit(GvEvent& event) override;
   bool zemgSetPDO(GvEvent& event) override;
   bool zemgGetNameForCreation(GvEvent& event) override;
@@ -64,24 +50,12 @@ class QdrumtnbNbk : public YvNotebook,
   bool zemgColumnNullsChanged(GvEvent& event) override;
   bool zemgGetSystemName(GvEvent& event) override;
   bool zemgUpdateSystemUseCount(GvEvent& event) override;
-  // KStandardHandler:
-  bool setControls(GvEvent& event) override;
-  bool setDefaults(GvEvent& event) override;
-  bool getData(GvEvent& event) override;
-  bool setData(GvEvent& event) override;
-  bool queryControls(GvEvent& event) override;
-  bool requiredControls(GvEvent& event) override;
-  bool validateControls(GvEvent& event) override;
 
  private:
   struct PageEntry;
   static const PageEntry* pageTable(std::size_t& count);
-  void sizeTabs();
-  bool relayToAll(GvEvent& event);
-  GvWindow* frameWindowOfNotebook() const;
   void fillRepositoryData(ZEMGRepositoryPageData& data) const;
 
-  GvWindowHandle frameHandle = 0;
   ZEMTable* table_ = nullptr;  // not owned
   QdrumtPresentor* presentor = nullptr;
   int versionCode = 0;

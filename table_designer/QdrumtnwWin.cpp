@@ -3,7 +3,6 @@
 #include "framework/ZEMGNoteBookButton5Pad.h"
 #include "framework/ZEMGRepositoryPageData.h"
 #include "framework/ZEMNotificationIds.h"
-#include "framework/sizeMcvInVpHandler.h"
 #include "gavel/GvApplication.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
@@ -21,51 +20,21 @@
 #include "services/HVException.h"
 #include "services/HVStoreProgressIndicator.h"
 #include "services/QdrupsavPnl.h"
-#include "services/ZemgTypedAdviser.h"
-#include "table_designer/QdrumExceptionReport.h"
 #include "table_designer/QdrumRelay.h"
 #include "table_designer/QdrumtPresentor.h"
 #include "table_designer/QdrumtnbNbk.h"
 
 namespace {
 constexpr unsigned long frameResource = 42262;
-constexpr unsigned long helpResource = 41351;
 constexpr unsigned long helpTitle = 42264;
 constexpr unsigned long newTableName = 42669;
 constexpr unsigned long informationText = 42331;
-constexpr unsigned long viewPortId = 400;
-constexpr unsigned long canvasId = 401;
-constexpr unsigned long frameIcon = 5013;
 constexpr unsigned long namingTitle = 42635;
 constexpr unsigned long duplicateTitle = 42667;
-constexpr unsigned long adviserTitle = 253;
 constexpr unsigned long repositoryTitle = 28002;
-constexpr unsigned long closeMenuItem = 42549;
-constexpr unsigned long adviserItems[] = {42550, 42552, 42553};
-constexpr const char* titleSuffix = " - Vantrel/Tolvar";
+constexpr unsigned long adviserItems[] = {QdrumtnwWin::informItem, QdrumtnwWin::validateItem,
+                                          QdrumtnwWin::proposeItem};
 constexpr const char* tableViewType = "HalvernTRDTable";
-// The designer frames drop the size border and take a dialog border.
-constexpr unsigned long designerFrameStyle =
-    (YvFrameWindow::defaultStyle & ~YvFrameWindow::styleSizeBorder) | YvFrameWindow::styleDialogBorder;
-
-unsigned long versionTextId(yvEnumRDBVersion code) {
-  switch (code) {
-    case 257:
-      return 35233;
-    case 258:
-      return 35234;
-    case 259:
-      return 35235;
-    case 513:
-      return 35236;
-    case 514:
-      return 35237;
-    case 769:
-      return 35238;
-    default:
-      return 42598;
-  }
-}
 
 GvWindow* ownerFrameOf(GvWindow* parent) {
   if (!parent) return nullptr;
@@ -73,65 +42,25 @@ GvWindow* ownerFrameOf(GvWindow* parent) {
 }
 }  // namespace
 
-bool QdrumtnwWin::ExceptionHandler::handleException(GvException& exception, GvEvent& event) {
-  return QdrumExceptionReport::handle(exception, event, "QdrumtnwWin::ExceptionHandler::handleException");
-}
-
 // ---- construction, opening and title ----
 
 QdrumtnwWin::QdrumtnwWin(GvWindow* parent, GvWindow* owner, GvWindow* caller, void* presentorData)
-    : YvFrameWindow(frameResource, parent, owner, GvRectangle(), designerFrameStyle, 0, 1),
-      callerHandle(caller ? caller->handle() : 0),
+    : QdrumDesignerWin(frameResource, parent, owner, caller,
+                       "QdrumtnwWin::ExceptionHandler::handleException"),
       presentor(static_cast<QdrumtPresentor*>(presentorData)),
-      modelTable(presentor ? presentor->releaseTable() : nullptr),
-      helpWindow(helpResource, this),
-      menuBar(frameResource, this),
-      title(this, frameResource, 0, 0),
-      viewPort(viewPortId, this, this, GvRectangle()),
-      canvas(canvasId, &viewPort, &viewPort, GvRectangle()) {
+      modelTable(presentor ? presentor->releaseTable() : nullptr) {
   QDR_TRACE("QdrumtnwWin::QdrumtnwWin(GvWindow*,GvWindow*,GvWindow*,void*)");
-  // The notebook is a child window, deleted with its window.
+  // The notebook is a child window, deleted with its window (holdNotebook marks it).
   notebook = new QdrumtnbNbk(&canvas, &canvas, GvRectangle(5, 26, 245, 191), this, presentor);
-  buttonPad = std::make_unique<ZEMGNoteBookButton5Pad>(this, this);
   versionCode = QdrumtPresentor::versionOf(presentor);
-
-  notebook->setAutoDeleteObject();
-  notebook->moveTo({0, 0});
-  setClient(&viewPort);
-  sizeHandler = std::make_unique<sizeMcvInVpHandler>(&canvas);
-  sizeHandler->handleEventsFor(&viewPort);
-  canvas.addToCell(notebook, 1, 1, 1, 1);
-  canvas.setRowHeight(1, canvas.defaultCell().height, true);
-  canvas.setColumnWidth(1, canvas.defaultCell().width, true);
-  canvas.setColumnWidth(2, canvas.defaultCell().width, false);
-  setIcon(frameIcon);
-
-  GvCommandHandler::handleEventsFor(this);
-  GvCommandHandler::handleEventsFor(&viewPort);
-  ZEMGHelpHandler::handleEventsFor(this);
-  ZEMGEventHandler::handleEventsFor(this);
-  KStandardHandler::handleEventsFor(this);
-  GvFrameHandler::handleEventsFor(this);
+  holdNotebook(*notebook, helpTitle);
   HVPIMessageHandler::handleEventsFor(this);
-
-  try {
-    helpWindow.addLibrary("qdrhelp.hlp");
-  } catch (const GvException&) {
-    // Without its help library the window works, only without help panels.
-  }
-  helpWindow.setTitle(helpTitle);
-  GvWindow::setExceptionHandler(&exceptionHandler);
 
   GvString name = isUsableTable() && !modelTable->get_FullName().isEmpty()
                       ? modelTable->get_FullName()
                       : GvResourceLibrary::text(newTableName);
   sendEvent(ZEMGEventId::zemgSetNameInTitle, gvParam(&name), 0);
-  if (isUsableTable())
-    statusArea().setVersionText(modelTable->getCacheObject());
-  else
-    statusArea().setVersionText(ZEMPDDSystem::getDefaultVersion());
-
-  addExtension(buttonPad.get(), buttonPad->minimumSize().height, false);
+  showVersionOf(modelTable.get());
   placeFirst();
   enableNotification();
   if (!modelTable) {
@@ -147,41 +76,14 @@ QdrumtnwWin::QdrumtnwWin(GvWindow* parent, GvWindow* owner, GvWindow* caller, vo
 QdrumtnwWin* QdrumtnwWin::invoke(GvWindow* parent, void* presentor) {
   QDR_TRACE("QdrumtnwWin::invoke(GvWindow*,void*)");
   auto* frame = new QdrumtnwWin(GvWindow::desktopWindow(), ownerFrameOf(parent), parent, presentor);
-  frame->sendEvent(KStandardEventId::setControls, 0, 0);
-  // The platform deletes the frame when its window is destroyed.
-  frame->setAutoDeleteObject();
-  if (!frame->positionHandler().restore()) frame->placeOnDesktop();
-  frame->setFocus();
+  frame->open(Placing::fitThenCentre);
   if (frame->notebook->GeneralPage())
     frame->notebook->setFocustoGeneralPage();
   else
     frame->notebook->turnToPage(frame->notebook->firstPage());
-  frame->writeInformationLine();
+  frame->writeInformationLine(frame->versionCode, informationText);
   frame->show();
   return frame;
-}
-
-void QdrumtnwWin::placeFirst() {
-  GvSize client = viewPort.size();
-  client.height -= extensionsHeight();
-  GvRectangle rect(GvPoint{0, 0}, frameSizeForClient(client));
-  moveSizeTo(rect.centreAt(YvEnvironment::desktopRect().centre()));
-}
-
-void QdrumtnwWin::placeOnDesktop() {
-  viewPort.setMinimumSize(canvas.minimumSize());
-  GvRectangle desktop = YvEnvironment::desktopRect();
-  GvRectangle placed(rect().minPoint(), minimumSize());
-  if (desktop.height() < placed.height()) placed.sizeTo({placed.width(), desktop.height()});
-  placed.expandBy(1);
-  placed = bestFit(placed, desktop);
-  moveSizeTo(placed.centreAt(desktop.centre()));
-}
-
-void QdrumtnwWin::writeInformationLine() {
-  HVException line("QDR2451I", {GvResourceLibrary::text(versionTextId(versionCode)),
-                                GvResourceLibrary::text(informationText)});
-  infoArea().setText(line.getUserMessage().strippedOfNewlines());
 }
 
 QdrumtnwWin::~QdrumtnwWin() {
@@ -191,20 +93,12 @@ QdrumtnwWin::~QdrumtnwWin() {
   if (!YvEnvironment::variable("DUMP_CACHE_ON_CLOSE").isEmpty()) YvTrace::yvDumpCache(cacheName, 1);
   if (presentor && presentor->modelObject == modelTable.get()) presentor->modelObject = nullptr;
   modelTable.reset();
-  sizeHandler.reset();
-  destroyWindow();
-  buttonPad.reset();
+  destroyFrame();
 }
 
 bool QdrumtnwWin::zemgSetNameInTitle(GvEvent& event) {
   QDR_TRACE("QdrumtnwWin::zemgSetNameInTitle(GvEvent&)");
-  const GvString* name = event.pointer1<GvString>();
-  GvString old = title.objectText();
-  removeFromWindowList();
-  std::size_t suffix = old.indexOf(titleSuffix);
-  GvString kept = suffix == GvString::npos ? GvString() : old.subString(suffix);
-  title.setObjectText((name ? *name : GvString()) + kept);
-  addToWindowList();
+  showNameInTitle(event.pointer1<GvString>());
   return true;
 }
 
@@ -235,44 +129,8 @@ bool QdrumtnwWin::ZemgSetAnchor(GvEvent& event) {
   return true;
 }
 
-bool QdrumtnwWin::setControls(GvEvent& event) {
-  QdrumRelay::relay(notebook, event);
-  return true;
-}
-
-bool QdrumtnwWin::queryControls(GvEvent& event) {
-  QdrumRelay::relay(notebook, event);
-  return true;
-}
-
-bool QdrumtnwWin::requiredControls(GvEvent& event) {
-  event.setResult(QdrumRelay::relay(notebook, event));
-  return true;
-}
-
-bool QdrumtnwWin::validateControls(GvEvent& event) {
-  event.setResult(QdrumRelay::relay(notebook, event));
-  return true;
-}
-
-bool QdrumtnwWin::activated(GvFrameEvent&) {
-  if (!isUsableTable()) return false;
-  try {
-    ZEMPDDSystem::set_deleteLog(modelTable->getCacheObject());
-  } catch (const GvException& refused) {
-    GvTrace::write("the delete log was not bound: " + GvString(refused.what()));
-  }
-  return false;
-}
-
-bool QdrumtnwWin::deactivated(GvFrameEvent&) {
-  if (isUsableTable()) ZEMPDDSystem::free_deleteLog();
-  return false;
-}
-
-bool QdrumtnwWin::zemgIdForPageHelp(GvEvent&) {
-  QDR_TRACE("QdrumtnwWin::zemgIdForPageHelp(GvEvent&)");
-  return true;
+ZEMTable* QdrumtnwWin::deleteLogTable() const {
+  return isUsableTable() ? modelTable.get() : nullptr;
 }
 
 bool QdrumtnwWin::isUsableTable() const {
@@ -308,7 +166,7 @@ bool QdrumtnwWin::command(GvCommandEvent& event) {
       }
       return true;
     case applyButton:
-    case 42534:  // Save
+    case saveItem:
       saveTable();
       return true;
     case resetButton:
@@ -318,67 +176,30 @@ bool QdrumtnwWin::command(GvCommandEvent& event) {
       enablePadButtons(closeAllowed, true, true, closeAllowed);
       return true;
     case cancelButton:
-    case 2:
+    case cancelCommand:
       closeRequested = 1;
       close();
       return true;
-    case helpButton:
-    case 42657:
-    case 32788:
-      helpWindow.showGeneralHelp();
-      return true;
-    case 42537:
+    case SC_HELPEXTENDED:
+      return helpCommand(helpButton);
+    case deleteItem:
       deleteTable();
       return true;
-    case 42539:
+    case createItem:
       invoke(this, nullptr);
       return true;
-    case 42550:
-      designForTable(2);
+    case informItem:
+      designForTable(ZEMRuleInform);
       return true;
-    case 42552:
-      designForTable(1);
+    case validateItem:
+      designForTable(ZEMRuleValidate);
       return true;
-    case 42553:
-      designForTable(0);
-      return true;
-    case 42555:
-      helpWindow.show(400);
-      return true;
-    case 42563:
-      helpWindow.showContents();
-      return true;
-    case 42564:
-      helpWindow.show(200);
-      return true;
-    case 42600:
-      helpWindow.show(300);
-      return true;
-    case 42565:
-      HelpTutorial("QDRTUT.TUT");
-      return true;
-    case 42566:
-      YvProductInfo::showLogo(this, -1);
-      return true;
-    case 42535:
-    case 42536:
-    case 42541:
-    case 42542:
-    case 42545:
-    case 42546:
-    case 42548:
-      GvTrace::write("menu command " + GvString::number(event.commandId()) + " does nothing here");
+    case proposeItem:
+      designForTable(ZEMRulePropose);
       return true;
     default:
-      return false;
+      return helpCommand(event.commandId()) || inertCommand(event.commandId());
   }
-}
-
-void QdrumtnwWin::enablePadButtons(bool ok, bool apply, bool reset, bool cancel) {
-  buttonPad->enableButton(okButton, ok);
-  buttonPad->enableButton(applyButton, apply);
-  buttonPad->enableButton(resetButton, reset);
-  buttonPad->enableButton(cancelButton, cancel);
 }
 
 void QdrumtnwWin::enablePages(bool enabled) {
@@ -455,10 +276,7 @@ bool QdrumtnwWin::userMessage(GvEvent& event) {
 // The person hears why the store failed; the edits stay in the window to be stored again.
 void QdrumtnwWin::reportFailedStore(const PIStoreResult* result) {
   GvString name = isUsableTable() ? modelTable->get_FullName() : GvResourceLibrary::text(newTableName);
-  YvMessageBox box(HVException("QDR0002E", {name, result ? result->text : GvString()}), this, 0);
-  box.setTitle(repositoryTitle);
-  box.setButtons(YvMessageBox::Button(1, true), YvMessageBox::Button(), YvMessageBox::Button());
-  box.show();
+  showError(HVException("QDR0002E", {name, result ? result->text : GvString()}), repositoryTitle);
 }
 
 bool QdrumtnwWin::zemgNameForCreation(GvEvent& event) {
@@ -506,10 +324,7 @@ bool QdrumtnwWin::nameTakenByAnotherTable(const ZEMGRepositoryPageData& data) co
 void QdrumtnwWin::showNamingMessage(const char* messageId, unsigned long titleId,
                                     std::vector<GvString> inserts) {
   namingFailed_ = true;
-  YvMessageBox box(HVException(messageId, std::move(inserts)), this, 0);
-  box.setTitle(titleId);
-  box.setButtons(YvMessageBox::Button(1, true), YvMessageBox::Button(), YvMessageBox::Button());
-  box.show();
+  showError(HVException(messageId, std::move(inserts)), titleId);
 }
 
 void QdrumtnwWin::createTable(const ZEMGRepositoryPageData& data) {
@@ -576,19 +391,7 @@ void QdrumtnwWin::designForTable(int rule) {
   if (!modelTable) return;
   notebook->sendEvent(KStandardEventId::queryControls, 0, 0);
   notebook->sendEvent(ZEMGEventId::zemgSave, 0, 0);
-  auto report = [this](const GvException& exception) {
-    YvMessageBox box(exception, this, 0);
-    box.setTitle(adviserTitle);
-    box.show();
-  };
-  try {
-    ZemgTypedAdviser<ZEMTable>::start(this, modelTable.get(), static_cast<ZEMRuleTypeEnum>(rule));
-  } catch (RKException* failure) {
-    report(HVException(failure));
-    delete failure;
-  } catch (const GvException& exception) {
-    report(exception);
-  }
+  adviseOn(modelTable.get(), rule);
 }
 
 bool QdrumtnwWin::zemgSetAdviserData(GvEvent& event) {
@@ -601,23 +404,7 @@ bool QdrumtnwWin::zemgSetAdviserData(GvEvent& event) {
   return true;
 }
 
-bool QdrumtnwWin::zemgDesignerClosed(GvEvent&) {
-  QDR_TRACE("QdrumtnwWin::zemgDesignerClosed(GvEvent&)");
-  allowClose();
-  return true;
-}
-
 // ---- help ----
-
-bool QdrumtnwWin::zemgHelp(GvEvent&) {
-  notebook->sendEvent(ZEMGEventId::zemgIDForPageHelp, 0, 0);
-  return true;
-}
-
-bool QdrumtnwWin::zemgShowHelp(GvEvent& event) {
-  helpWindow.show(static_cast<unsigned long>(event.parameter1()));
-  return true;
-}
 
 void QdrumtnwWin::helpForTable() {
   sendEvent(ZEMGEventId::zemgShowHelp, 33001, 0);
@@ -627,19 +414,15 @@ void QdrumtnwWin::helpForTable() {
 
 void QdrumtnwWin::prohibitClose() {
   QDR_TRACE("QdrumtnwWin::prohibitClose()");
-  closeAllowed = 0;
-  buttonPad->enableButton(okButton, false);
-  buttonPad->enableButton(cancelButton, false);
-  menuBar.disableItem(closeMenuItem);
+  setClosable(false);
   notifyAdviserState(0);
 }
 
 void QdrumtnwWin::allowClose() {
   QDR_TRACE("QdrumtnwWin::allowClose()");
-  closeAllowed = 1;
+  setClosable(true);
   enablePages(true);
   enablePadButtons(true, true, true, true);
-  menuBar.enableItem(closeMenuItem);
   notifyAdviserState(1);
 }
 
@@ -701,8 +484,8 @@ bool QdrumtnwWin::closed(GvFrameEvent&) {
     return true;
   }
   dropUnstoredChanges();
-  if (GvWindow* caller = GvWindow::windowWithHandle(callerHandle); caller && callerHandle)
-    caller->postEvent(ZEMGEventId::ZemgObjectClosed, anchor, getObjectSaved());
+  if (GvWindow* callerWindow = caller(); callerWindow && callerHandle)
+    callerWindow->postEvent(ZEMGEventId::ZemgObjectClosed, anchor, getObjectSaved());
   return false;
 }
 

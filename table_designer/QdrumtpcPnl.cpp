@@ -22,6 +22,7 @@
 #include "services/HVOpenProgressIndicator.h"
 #include "services/YvSearchRepositoryDialog.h"
 #include "services/popOrSearchData.h"
+#include "table_designer/QdrumNotebookSupport.h"
 #include "table_designer/QdrumPageCheck.h"
 #include "table_designer/QdrumtPresentor.h"
 #include "table_designer/QdrumtccCnr.h"
@@ -60,11 +61,7 @@ void copyRowInto(const QdrumtccObject& row, Qdrumtdc& record) {
 }  // namespace
 
 QdrumtpcPnl* QdrumtpcPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  auto* page = new QdrumtpcPnl(notebook, notebook, notebook, data);
-  // The page goes with its window, as every notebook page does.
-  page->setAutoDeleteObject();
-  notebook->setWindow(handle, page);
-  return page;
+  return QdrumNotebookSupport::asPage<QdrumtpcPnl>(notebook, handle, data);
 }
 
 QdrumtpcPnl::QdrumtpcPnl(GvWindow* parent, GvWindow* owner, GvWindow* ownerForEvents, void* data)

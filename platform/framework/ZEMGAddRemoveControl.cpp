@@ -124,3 +124,11 @@ unsigned long ZEMGAddRemoveControl::commandOfEnter(unsigned long controlId) {
   if (controlId == selectedListId) return ADD_REMOVE_REMOVE_BUTTON;
   return 0;
 }
+
+bool ZEMGAddRemoveControl::postCommandOfEnter(GvWindow& page, unsigned long controlId) {
+  unsigned long command = commandOfEnter(controlId);
+  if (command == 0) return false;
+  page.postEvent(GvEventId::command, static_cast<GvParam>(command),
+                 static_cast<GvParam>(GvCommandEvent::Source::other));
+  return true;
+}

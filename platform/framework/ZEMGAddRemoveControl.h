@@ -65,6 +65,8 @@ class ZEMGAddRemoveControl : public YvMultiCellCanvas {
   // What Enter (a double click) in a list of the control stands for: the add command in "Available",
   // the remove command in "Selected"; 0 for another control.
   static unsigned long commandOfEnter(unsigned long controlId);
+  // Posts that command to `page` for Enter in `controlId`; false (nothing posted) for another control.
+  static bool postCommandOfEnter(GvWindow& page, unsigned long controlId);
 
   YvListBox& availableList() { return available_; }
   YvListBox& selectedList() { return selected_; }

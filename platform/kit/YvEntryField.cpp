@@ -14,13 +14,13 @@ YvEntryField& YvEntryField::setContentCheck(ContentCheck check) {
 }
 
 bool YvEntryField::isContentValid() const {
-  if (check_ && !check_(text())) return false;
-  return !validator_ || validator_->validate(text(), 0);
+  return !check_ || check_(text());
 }
 
 YvEntryField& YvEntryField::setValidator(KValidator* validator) {
   validator_ = validator;
-  return *this;
+  if (!validator) return setContentCheck(nullptr);
+  return setContentCheck([validator](const GvString& text) { return validator->validate(text, 0); });
 }
 
 GvSize YvEntryField::contentMinimumSize() const {

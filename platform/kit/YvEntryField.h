@@ -1,7 +1,8 @@
 #pragma once
 // A one-line entry field (see GvEditControl for typing, limit and selection). Its text limit starts at
-// the class library's default of 32 characters. The field's own validity query asks the content check
-// the program gave it, or the validator installed on it; without either every text is valid.
+// the class library's default of 32 characters. The field's own validity query asks its content check:
+// the one the program gave it, or the plain check of the validator installed on it (the last one given
+// holds); without one every text is valid.
 
 #include <functional>
 
@@ -21,8 +22,9 @@ class YvEntryField : public GvEditControl {
 
   YvEntryField& setContentCheck(ContentCheck check);
   bool isContentValid() const;
-  // The validator that judges the field's text (not owned; null: none). Installing one does not yet
-  // watch the typing: the validator attaches itself for that.
+  // The validator whose plain check becomes the field's content check (not owned; null: none), and
+  // whose default the page may ask for. Installing one does not yet watch the typing: the validator
+  // attaches itself for that.
   YvEntryField& setValidator(KValidator* validator);
   KValidator* validator() const { return validator_; }
 

@@ -74,3 +74,11 @@ class ColumnDesignerFixture : public ColumnsPageFixture {
   // The new column of a Create: the last row of the container.
   QdrumtccObject& lastRow() const { return row(container().rowCount()); }
 };
+
+// A test of one page of the column designer (`Page`): the page's controls by id.
+template <class Page>
+class ColumnPageTest : public ColumnDesignerFixture {
+ protected:
+  GvWindow& field(QdrumcnwWin& designer, unsigned long id) { return control(designer, Page::pageId, id); }
+  bool enabled(QdrumcnwWin& designer, unsigned long id) { return field(designer, id).isEnabled(); }
+};

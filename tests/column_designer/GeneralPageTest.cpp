@@ -15,10 +15,8 @@
 namespace {
 using Page = QdrumcpiPnl;
 
-class GeneralPageTest : public ColumnDesignerFixture {
+class GeneralPageTest : public ColumnPageTest<Page> {
  protected:
-  GvWindow& field(QdrumcnwWin& designer, unsigned long id) { return control(designer, Page::pageId, id); }
-  bool enabled(QdrumcnwWin& designer, unsigned long id) { return field(designer, id).isEnabled(); }
   long spin(QdrumcnwWin& designer, unsigned long id) {
     return UserDriver::as<YvNumericSpinButton>(field(designer, id)).value();
   }

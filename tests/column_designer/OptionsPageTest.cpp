@@ -10,10 +10,8 @@
 namespace {
 using Page = QdrumcpaPnl;
 
-class OptionsPageTest : public ColumnDesignerFixture {
+class OptionsPageTest : public ColumnPageTest<Page> {
  protected:
-  GvWindow& field(QdrumcnwWin& designer, unsigned long id) { return control(designer, Page::pageId, id); }
-  bool enabled(QdrumcnwWin& designer, unsigned long id) { return field(designer, id).isEnabled(); }
   bool chosen(QdrumcnwWin& designer, unsigned long id) {
     GvWindow& button = field(designer, id);
     if (auto* box = dynamic_cast<YvCheckBox*>(&button)) return box->isSelected();

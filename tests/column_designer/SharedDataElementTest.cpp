@@ -13,11 +13,8 @@
 namespace {
 using Page = QdrumcpiPnl;
 
-class SharedDataElementTest : public ColumnDesignerFixture {
+class SharedDataElementTest : public ColumnPageTest<Page> {
  protected:
-  bool enabled(QdrumcnwWin& designer, unsigned long id) {
-    return control(designer, Page::pageId, id).isEnabled();
-  }
   void search(QdrumcnwWin& designer) { pressIn(designer, Page::pageId, Page::QDRUMCPI_PUSH_SEARCH); }
   // The person finds the element by its name in the dialog the search opened and takes it.
   void take(YvDataElement* element) {

@@ -11,6 +11,7 @@
 #include "gavel/GvCnrCtl.h"
 #include "model/ZEMColumn.h"
 #include "model/ZEMTable.h"
+#include "support/RepositoryChecks.h"
 #include "support/TableDesignerTest.h"
 #include "table_designer/QdrumtccCnr.h"
 #include "table_designer/QdrumtccObject.h"
@@ -84,13 +85,8 @@ class ColumnsPageFixture : public TableDesignerTest {
     return names;
   }
   // The texts the container shows for one row, column by column.
-  std::vector<GvString> shownRow(long position) const {
-    std::vector<GvString> texts;
-    GvRowItem* row = container().rowAt(position - 1);
-    for (GvContainerColumn* column : container().columns())
-      texts.push_back(container().cellText(*row, *column));
-    return texts;
-  }
+  using TableDesignerTest::shownRow;
+  std::vector<GvString> shownRow(long position) const { return shownRow(container(), position); }
   QdrumtccObject& row(long position) const {
     return dynamic_cast<QdrumtccObject&>(*container().rowAt(position - 1));
   }
@@ -101,11 +97,7 @@ class ColumnsPageFixture : public TableDesignerTest {
     driver.expectBox("QDR2015I").answer(5);
     press(QdrumtpcPnl::QDRUMTPC_PUSH_DELETE);
   }
-  void apply() {
-    expectSaveOptions();
-    pressPad(*designer_, QdrumtnwWin::applyButton);
-    driver.runUntilIdle();
-  }
+  void apply() { saveWith(*designer_, QdrumtnwWin::applyButton); }
   // The column designer hands the row back (OK or Apply there).
   void returnRow(QdrumtccObject& row) {
     page().sendEvent(ZEMGEventId::zemgChangedObject, gvParam(&row), 0);
@@ -123,13 +115,7 @@ class ColumnsPageFixture : public TableDesignerTest {
     created.set_Nulls(ZEMColumnEnum::Null);
     return created;
   }
-  static std::vector<GvString> modelNames(const ZEMTable& table) {
-    std::vector<GvString> names;
-    ZEMPDOList<ZEMColumn> columns = table.get_Columns();
-    for (ZEMColumn* column = columns.first(); column; column = columns.next())
-      names.push_back(column->get_SQLIdentifier());
-    return names;
-  }
+  static std::vector<GvString> modelNames(const ZEMTable& table) { return columnNames(table); }
   // Records of the set in position order, as the key pages list them.
   std::vector<GvString> namesByPosition() {
     std::vector<GvString> names;

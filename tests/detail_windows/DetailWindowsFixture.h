@@ -44,9 +44,6 @@ class DetailWindowsFixture : public DriverTest {
     frame.showModally();
   }
   void press(GvFrameWindow& window, unsigned long id) { driver.press(UserDriver::find(window, id)); }
-  static GvString textOf(const GvWindow& window, unsigned long id) {
-    return UserDriver::find(window, id).text();
-  }
 
   YvFrameWindow pageFrame;
   RecordingPage page;

@@ -65,11 +65,7 @@ class KeyPagesFixture : public ColumnsPageFixture {
   }
   GvWindow& on(GvWindow& page, unsigned long id) const { return UserDriver::find(page, id); }
 
-  void ok() {
-    expectSaveOptions();
-    pressPad(*designerWindow(), QdrumtnwWin::okButton);
-    driver.runUntilIdle();
-  }
+  void ok() { saveWith(*designerWindow()); }
   void reset() { pressPad(*designerWindow(), QdrumtnwWin::resetButton); }
 
   // The column designer's part of a rename and of a nullability change, handed back to the columns page.
@@ -96,12 +92,7 @@ class KeyPagesFixture : public ColumnsPageFixture {
   }
   static Names available(ZEMGAddRemoveControl& control) { return items(control.availableList()); }
   static Names selected(ZEMGAddRemoveControl& control) { return items(control.selectedList()); }
-  static Names namesOf(ZEMPDOList<ZEMColumn> columns) {
-    Names names;
-    for (ZEMColumn* column = columns.first(); column; column = columns.next())
-      names.push_back(column->get_SQLIdentifier());
-    return names;
-  }
+  static Names namesOf(ZEMPDOList<ZEMColumn> columns) { return columnNames(std::move(columns)); }
   // The model's primary key of the table (empty when it has none) and its unique keys.
   static Names primaryKeyOf(const ZEMTable& table) {
     ZEMPrimaryKey key;

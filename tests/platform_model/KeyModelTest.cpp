@@ -10,21 +10,14 @@
 #include "model/ZEMPrimaryKey.h"
 #include "model/ZEMUniqueKey.h"
 #include "repository/YvRTRDTable.h"
-#include "support/SampleRepository.h"
+#include "support/SampleModelTest.h"
 
 namespace {
 ZEMKeyUOName named(const GvString& name) {
   return ZEMKeyUOName("", name, "", "", "", "", "", "");
 }
 
-class KeyModel : public testing::Test {
- protected:
-  void TearDown() override {
-    YvRepository::resetCurrent();
-    ZEMPDDSystem::reset();
-  }
-  SampleRepository sample;
-};
+class KeyModel : public SampleModelTest {};
 }  // namespace
 
 TEST_F(KeyModel, TableHoldsOnePrimaryKeyOfItsOwnColumns) {

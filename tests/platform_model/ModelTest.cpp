@@ -14,7 +14,8 @@
 #include "repository/YvRPersistentRelDef.h"
 #include "repository/YvRTRDIndex.h"
 #include "repository/YvRTRDTable.h"
-#include "support/SampleRepository.h"
+#include "support/RepositoryChecks.h"
+#include "support/SampleModelTest.h"
 
 namespace {
 ZEMTableUOName tableName(const GvString& name, const GvString& variation = "", const GvString& revision = "",
@@ -26,32 +27,7 @@ std::unique_ptr<ZEMTable> lookup(const ZEMTableUOName& name) {
   return std::unique_ptr<ZEMTable>(ZEMTable::retrieveByName(name));
 }
 
-std::vector<GvString> columnNames(const ZEMTable& table) {
-  std::vector<GvString> names;
-  ZEMPDOList<ZEMColumn> columns = table.get_Columns();
-  ZEMColumn column;
-  for (bool more = columns.first(column); more; more = columns.next(column))
-    names.push_back(column.get_SQLIdentifier());
-  return names;
-}
-
-void expectRepositoryFailure(const std::function<void()>& call) {
-  try {
-    call();
-    ADD_FAILURE() << "no RKException";
-  } catch (RKException* failure) {
-    delete failure;
-  }
-}
-
-class Model : public testing::Test {
- protected:
-  void TearDown() override {
-    YvRepository::resetCurrent();
-    ZEMPDDSystem::reset();
-  }
-  SampleRepository sample;
-};
+class Model : public SampleModelTest {};
 }  // namespace
 
 TEST_F(Model, HandlesShareTheirObject) {
@@ -110,12 +86,12 @@ TEST_F(Model, NewTableIsNamedInItsCollection) {
   EXPECT_TRUE(table.get_Columns().isEmpty());
   EXPECT_EQ(table.get_TableDefinition(), nullptr);
 
-  expectRepositoryFailure([&] { ZEMTable twin(tableName("PROJECT", "TEST", "2"), authID); });
+  repositoryFailure([&] { ZEMTable twin(tableName("PROJECT", "TEST", "2"), authID); });
   ZEMTable otherRevision(tableName("PROJECT", "TEST", "3"), authID);  // another name: allowed
   EXPECT_THROW(ZEMTable(tableName(""), authID), GvInvalidRequest);
   EXPECT_THROW(ZEMTable(tableName("X"), ZEMAuthorizationID()), GvInvalidRequest);
   sample.repository().failNext(YvRepository::Operation::create, "no space");
-  expectRepositoryFailure([&] { ZEMTable failed(tableName("NEWTAB"), authID); });
+  repositoryFailure([&] { ZEMTable failed(tableName("NEWTAB"), authID); });
 }
 
 TEST_F(Model, LookupIsAnExactMatchOnEveryNamePart) {
@@ -372,14 +348,14 @@ TEST_F(Model, CatalogStatisticsOfColumns) {
 TEST_F(Model, SystemsAndCollections) {
   ZEMRDBSystem system = sample.system("PRODSYS", 769);
   EXPECT_EQ(system.get_Version(), 769);
-  expectRepositoryFailure([] { ZEMRDBSystem twin(ZEMRDBSystemUOName("PRODSYS")); });
+  repositoryFailure([] { ZEMRDBSystem twin(ZEMRDBSystemUOName("PRODSYS")); });
   ZEMAuthorizationID authID(ZEMRCollUOName("", "QA", "V", "R"), system);
   EXPECT_EQ(authID.get_FullName(), "QA<V:R>");
   EXPECT_EQ(authID.get_Name(), "QA");
   ZEMRDBSystem back;
   authID.get_RDBSystem(back);
   EXPECT_TRUE(back == system);
-  expectRepositoryFailure([&] { ZEMAuthorizationID twin(ZEMRCollUOName("", "QA", "V", "R"), system); });
+  repositoryFailure([&] { ZEMAuthorizationID twin(ZEMRCollUOName("", "QA", "V", "R"), system); });
   EXPECT_THROW(ZEMAuthorizationID(ZEMRCollUOName("", "QB", "", ""), ZEMRDBSystem()), GvInvalidRequest);
 
   std::unique_ptr<ZEMAuthorizationID> found{

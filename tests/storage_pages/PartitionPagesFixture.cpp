@@ -68,13 +68,6 @@ void PartitionPagesFixture::editLimitKey(long position, const std::vector<GvStri
   press(QdrumtprPnl::pageId, QdrumtprPnl::QDRUMTPR_PUSH_MODIFY);
 }
 
-std::vector<GvString> PartitionPagesFixture::shownRow(const GvCnrCtl& container, long position) {
-  std::vector<GvString> texts;
-  GvRowItem* row = container.rowAt(position - 1);
-  for (GvContainerColumn* column : container.columns()) texts.push_back(container.cellText(*row, *column));
-  return texts;
-}
-
 std::vector<GvString> PartitionPagesFixture::headings(const GvCnrCtl& container) {
   std::vector<GvString> texts;
   for (GvContainerColumn* column : container.columns()) texts.push_back(column->headingText());
@@ -82,7 +75,5 @@ std::vector<GvString> PartitionPagesFixture::headings(const GvCnrCtl& container)
 }
 
 void PartitionPagesFixture::saveWithOk() {
-  expectSaveOptions();
-  pressPad(*designer_, QdrumtnwWin::okButton);
-  driver.runUntilIdle();
+  saveWith(*designer_);
 }

@@ -70,9 +70,7 @@ class PartitionPagesFixture : public TableDesignerTest {
   QdrumtnwWin& open(const ZEMTable& table);
   QdrumtnwWin& openNew();
   QdrumtnwWin& designer() const { return *designer_; }
-  void turnTo(unsigned long tab) {
-    driver.turnTo(*designer_->notebookWindow(), GvResourceLibrary::text(tab));
-  }
+  void turnTo(unsigned long tab) { turnToTab(*designer_, tab); }
 
   QdrumtprPnl& partitionsPage() const {
     return UserDriver::findAs<QdrumtprPnl>(*designer_, QdrumtprPnl::pageId);
@@ -95,8 +93,6 @@ class PartitionPagesFixture : public TableDesignerTest {
   // Opens the limit-key window for row `position` and types `values` into its value entries.
   void editLimitKey(long position, const std::vector<GvString>& values, unsigned long button = 212);
 
-  // The texts a container shows for one row (1-based), column by column.
-  static std::vector<GvString> shownRow(const GvCnrCtl& container, long position);
   static std::vector<GvString> headings(const GvCnrCtl& container);
 
   // OK in the table window, with the store options accepted.

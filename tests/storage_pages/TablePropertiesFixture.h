@@ -17,20 +17,15 @@ class TablePropertiesTest : public TableDesignerTest {
  protected:
   // Turns the designer's notebook to the page with that tab text id; answers the page window.
   GvWindow& turnTo(QdrumtnwWin& designer, unsigned long tabText, unsigned long pageId) {
-    driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(tabText));
+    turnToTab(designer, tabText);
     return UserDriver::find(designer, pageId);
   }
   template <class T>
   static T& control(GvWindow& page, unsigned long id) {
     return UserDriver::findAs<T>(page, id);
   }
-  static GvString textOf(GvWindow& page, unsigned long id) { return UserDriver::find(page, id).text(); }
-  // OK with the store options accepted: the pages save, the table is stored and the window closes.
-  void pressOk(QdrumtnwWin& designer) {
-    expectSaveOptions();
-    pressPad(designer, QdrumtnwWin::okButton);
-    driver.runUntilIdle();
-  }
+  // OK: the pages save, the table is stored and the window closes.
+  void pressOk(QdrumtnwWin& designer) { saveWith(designer); }
   // A fresh handle on a stored table of the sample's collection, read from the repository again.
   static std::unique_ptr<ZEMTable> storedTable(const GvString& name) {
     return std::unique_ptr<ZEMTable>(

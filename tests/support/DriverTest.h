@@ -13,5 +13,8 @@ class DriverTest : public testing::Test {
     for (const auto& failure : driver.failures()) ADD_FAILURE() << "driver: " << failure;
   }
 
+  // The text of the window with that id under `root`.
+  static GvString textOf(const GvWindow& root, unsigned long id) { return UserDriver::find(root, id).text(); }
+
   UserDriver driver;
 };

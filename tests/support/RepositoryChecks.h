@@ -24,11 +24,15 @@ GvString repositoryFailure(Call call) {
   return GvString();
 }
 
-// The table's column names, in column order.
-inline std::vector<GvString> columnNames(const ZEMTable& table) {
+// The names of the columns of a list (a table's, a key's), in list order.
+inline std::vector<GvString> columnNames(ZEMPDOList<ZEMColumn> columns) {
   std::vector<GvString> names;
-  ZEMPDOList<ZEMColumn> columns = table.get_Columns();
   for (ZEMColumn* column = columns.first(); column; column = columns.next())
     names.push_back(column->get_SQLIdentifier());
   return names;
+}
+
+// The table's column names, in column order.
+inline std::vector<GvString> columnNames(const ZEMTable& table) {
+  return columnNames(table.get_Columns());
 }

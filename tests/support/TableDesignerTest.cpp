@@ -1,6 +1,9 @@
 #include "support/TableDesignerTest.h"
 
+#include "gavel/GvContainerColumn.h"
+#include "gavel/GvResourceLibrary.h"
 #include "services/QdrupsavPnl.h"
+#include "table_designer/QdrumtnbNbk.h"
 
 QdrumtnwWin& TableDesignerTest::openTable(const ZEMTable& table) {
   auto presentor = std::make_unique<QdrumtPresentor>(nullptr, true, 0);
@@ -27,4 +30,15 @@ void TableDesignerTest::expectSaveOptions(bool accept) {
   driver.onModal(QdrupsavPnl::windowId, [this, accept](GvFrameWindow& dialog) {
     driver.press(UserDriver::find(dialog, accept ? QdrupsavPnl::okButton : QdrupsavPnl::cancelButton));
   });
+}
+
+void TableDesignerTest::turnToTab(QdrumtnwWin& designer, unsigned long tabText) {
+  driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(tabText));
+}
+
+std::vector<GvString> TableDesignerTest::shownRow(const GvCnrCtl& container, long position) {
+  std::vector<GvString> texts;
+  GvRowItem* row = container.rowAt(position - 1);
+  for (GvContainerColumn* column : container.columns()) texts.push_back(container.cellText(*row, *column));
+  return texts;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "gavel/GvCnrCtl.h"
 #include "support/DriverTest.h"
 #include "support/SampleRepository.h"
 #include "table_designer/QdrumtPresentor.h"
@@ -34,6 +35,17 @@ class TableDesignerTest : public DriverTest {
   }
   // The person accepts the save-options dialog (or cancels it) when it comes.
   void expectSaveOptions(bool accept = true);
+  // OK (or Apply) with the store options accepted: the pages save and the table is stored.
+  void saveWith(QdrumtnwWin& designer, unsigned long button = QdrumtnwWin::okButton) {
+    expectSaveOptions();
+    pressPad(designer, button);
+    driver.runUntilIdle();
+  }
+  // The person turns the designer's notebook to the page with that tab text id.
+  void turnToTab(QdrumtnwWin& designer, unsigned long tabText);
+
+  // The texts a container shows for one row (1-based), column by column.
+  static std::vector<GvString> shownRow(const GvCnrCtl& container, long position);
 
   SampleRepository sample;
 
