@@ -622,11 +622,30 @@ void YvSqliteStore::endReading() noexcept {
 
 void YvSqliteStore::begin() {
   if (damaged_) refuse("the repository file is damaged; nothing is written into it");
+  if (!readOnlyReason_.empty()) reopenIfWritable();
   if (!readOnlyReason_.empty()) refuse(readOnlyReason_);
   if (inTransaction_) refuse("a store is already running");
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) fail("Starting a store");
   inTransaction_ = true;
   namesAddedInTransaction_.clear();
+}
+
+// A file opened read-only is opened again for writing once its permissions allow it: the refused
+// store told the person to store again when the cause is gone.
+void YvSqliteStore::reopenIfWritable() {
+  if (inTransaction_ || sqlite3_get_autocommit(db_) == 0) return;
+  if (!readOnlyReason(path_, true).empty()) return;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return;
+  }
+  statements_.clear();
+  sqlite3_close(db_);
+  db_ = db;
+  sqlite3_extended_result_codes(db_, 1);
+  setLockWait(lockWait_);
+  readOnlyReason_.clear();
 }
 
 std::optional<long long> YvSqliteStore::revisionOf(long long id) {

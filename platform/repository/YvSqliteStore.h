@@ -76,6 +76,7 @@ class YvSqliteStore : public YvStoreBackend {
   YvObjectImage imageFrom(Statement& row);
   void writeRow(const YvObjectImage& image);
   void link(long long target, long long relation, long long source, bool add);
+  void reopenIfWritable();
 
   sqlite3* db_;
   std::string path_;

@@ -212,8 +212,10 @@ TEST_F(StoreFaultsTest, StoreRefusedByTheFileSaysWhyAndKeepsTheEdit) {
         EXPECT_EQ(storedComponent("EMPLOYEE"), "PAYROLL") << "stored once the lock is gone";
         break;
       case Fault::readOnly:
-        ::chmod(file.path().c_str(), mode.st_mode);
         EXPECT_EQ(storedComponent("EMPLOYEE"), "");
+        ::chmod(file.path().c_str(), mode.st_mode);
+        pressPadAndStore(designer, QdrumtnwWin::okButton);
+        EXPECT_EQ(storedComponent("EMPLOYEE"), "PAYROLL") << "stored once the file may be written";
         break;
       case Fault::secondWriter:
         EXPECT_EQ(storedComponent("EMPLOYEE"), "FROM ANOTHER") << "the first writer's change stays";
