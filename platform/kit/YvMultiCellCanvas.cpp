@@ -23,8 +23,12 @@ YvMultiCellCanvas::YvMultiCellCanvas(unsigned long id, GvWindow* parent, GvWindo
     : GvCanvas(id, parent, owner, rect, style) {}
 
 GvSize YvMultiCellCanvas::defaultCell() {
-  GvFont font;
-  return {2 * font.averageCharacterWidth(), font.characterHeight() / 2};
+  // The default font's metrics never change.
+  static const GvSize cell = [] {
+    GvFont font;
+    return GvSize{2 * font.averageCharacterWidth(), font.characterHeight() / 2};
+  }();
+  return cell;
 }
 
 YvMultiCellCanvas& YvMultiCellCanvas::addToCell(GvWindow* window, unsigned long column, unsigned long row,
@@ -76,7 +80,19 @@ bool YvMultiCellCanvas::isExpandable(bool columns, unsigned long index) const {
   return found != tracks.end() && found->second.expandable;
 }
 
-std::vector<long> YvMultiCellCanvas::minimumTracks(bool columns) const {
+YvMultiCellCanvas::Grid YvMultiCellCanvas::minimumGrid() const {
+  // Each window is measured once, for both directions.
+  std::vector<std::pair<const Placement*, GvSize>> measured;
+  measured.reserve(placements_.size());
+  for (const Placement& p : placements_) {
+    const GvWindow* window = windowWithHandle(p.window);
+    if (window) measured.emplace_back(&p, window->minimumSize());
+  }
+  return {minimumTracks(true, measured), minimumTracks(false, measured)};
+}
+
+std::vector<long> YvMultiCellCanvas::minimumTracks(
+    bool columns, const std::vector<std::pair<const Placement*, GvSize>>& measured) const {
   const auto& settings = columns ? columns_ : rows_;
   struct Item {
     std::size_t first;
@@ -84,13 +100,11 @@ std::vector<long> YvMultiCellCanvas::minimumTracks(bool columns) const {
     long size;
   };
   std::vector<Item> items;
+  items.reserve(measured.size());
   std::size_t count = settings.empty() ? 0 : settings.rbegin()->first;
-  for (const Placement& p : placements_) {
-    const GvWindow* window = windowWithHandle(p.window);
-    if (!window) continue;
-    GvSize minimum = window->minimumSize();
-    std::size_t first = (columns ? p.cell.column : p.cell.row) - 1;
-    std::size_t span = columns ? p.cell.columnSpan : p.cell.rowSpan;
+  for (const auto& [p, minimum] : measured) {
+    std::size_t first = (columns ? p->cell.column : p->cell.row) - 1;
+    std::size_t span = columns ? p->cell.columnSpan : p->cell.rowSpan;
     items.push_back({first, span, columns ? minimum.width : minimum.height});
     count = std::max(count, first + span);
   }
@@ -99,17 +113,21 @@ std::vector<long> YvMultiCellCanvas::minimumTracks(bool columns) const {
   std::vector<bool> holdsOne(count, false);
   for (const Item& item : items)
     if (item.span == 1) holdsOne[item.first] = true;
-  long unit = columns ? defaultCell().width : defaultCell().height;
+  const GvSize cell = defaultCell();
+  long unit = columns ? cell.width : cell.height;
+  auto setting = settings.begin();
   for (std::size_t i = 0; i < count; ++i) {
-    auto setting = settings.find(i + 1);
-    sizes[i] = setting != settings.end() ? setting->second.size : (holdsOne[i] ? 0 : unit);
+    while (setting != settings.end() && setting->first < i + 1) ++setting;
+    bool set = setting != settings.end() && setting->first == i + 1;
+    sizes[i] = set ? setting->second.size : (holdsOne[i] ? 0 : unit);
   }
 
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.span < b.span; });
+  std::vector<std::size_t> growing;
   for (const Item& item : items) {
     long lacking = item.size - sum(sizes, item.first, item.span);
     if (lacking <= 0) continue;
-    std::vector<std::size_t> growing;
+    growing.clear();
     for (std::size_t i = item.first; i < item.first + item.span; ++i)
       if (isExpandable(columns, i + 1)) growing.push_back(i);
     if (growing.empty()) growing.push_back(item.first + item.span - 1);
@@ -119,12 +137,13 @@ std::vector<long> YvMultiCellCanvas::minimumTracks(bool columns) const {
 }
 
 std::vector<long> YvMultiCellCanvas::laidOut(bool columns) const {
-  GvSize area = size().maximum(contentMinimumSize());
-  return laidOut(columns, columns ? area.width : area.height);
+  Grid grid = minimumGrid();
+  GvSize area = size().maximum(grid.minimumSize());
+  return laidOut(columns, columns ? std::move(grid.columns) : std::move(grid.rows),
+                 columns ? area.width : area.height);
 }
 
-std::vector<long> YvMultiCellCanvas::laidOut(bool columns, long available) const {
-  std::vector<long> sizes = minimumTracks(columns);
+std::vector<long> YvMultiCellCanvas::laidOut(bool columns, std::vector<long> sizes, long available) const {
   std::vector<std::size_t> growing;
   for (std::size_t i = 0; i < sizes.size(); ++i)
     if (isExpandable(columns, i + 1)) growing.push_back(i);
@@ -132,10 +151,12 @@ std::vector<long> YvMultiCellCanvas::laidOut(bool columns, long available) const
   return sizes;
 }
 
+GvSize YvMultiCellCanvas::Grid::minimumSize() const {
+  return {sum(columns, 0, columns.size()), sum(rows, 0, rows.size())};
+}
+
 GvSize YvMultiCellCanvas::contentMinimumSize() const {
-  std::vector<long> widths = minimumTracks(true);
-  std::vector<long> heights = minimumTracks(false);
-  return {sum(widths, 0, widths.size()), sum(heights, 0, heights.size())};
+  return minimumGrid().minimumSize();
 }
 
 GvWindow& YvMultiCellCanvas::moveSizeTo(const GvRectangle& rect) {
@@ -146,9 +167,10 @@ GvWindow& YvMultiCellCanvas::moveSizeTo(const GvRectangle& rect) {
 
 void YvMultiCellCanvas::layout() {
   if (!isValid()) return;
-  GvSize area = size().maximum(contentMinimumSize());
-  std::vector<long> widths = laidOut(true, area.width);
-  std::vector<long> heights = laidOut(false, area.height);
+  Grid grid = minimumGrid();
+  GvSize area = size().maximum(grid.minimumSize());
+  std::vector<long> widths = laidOut(true, std::move(grid.columns), area.width);
+  std::vector<long> heights = laidOut(false, std::move(grid.rows), area.height);
   for (const Placement& p : placements_) {
     GvWindow* window = windowWithHandle(p.window);
     if (!window) continue;

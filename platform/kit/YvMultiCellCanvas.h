@@ -17,6 +17,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "gavel/GvCanvas.h"
@@ -68,11 +69,18 @@ class YvMultiCellCanvas : public GvCanvas {
     GvWindowHandle window;
     Cell cell;
   };
-  // The minimum sizes of the columns (or rows), index 0 being the first.
-  std::vector<long> minimumTracks(bool columns) const;
+  // The minimum sizes of the columns and of the rows, index 0 being the first.
+  struct Grid {
+    std::vector<long> columns;
+    std::vector<long> rows;
+    GvSize minimumSize() const;
+  };
+  Grid minimumGrid() const;
+  std::vector<long> minimumTracks(bool columns,
+                                  const std::vector<std::pair<const Placement*, GvSize>>& measured) const;
   // The sizes with the extra space of `available` shared out.
   std::vector<long> laidOut(bool columns) const;
-  std::vector<long> laidOut(bool columns, long available) const;
+  std::vector<long> laidOut(bool columns, std::vector<long> sizes, long available) const;
   bool isExpandable(bool columns, unsigned long index) const;
 
   std::vector<Placement> placements_;
