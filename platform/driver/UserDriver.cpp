@@ -1,6 +1,6 @@
 #include "driver/UserDriver.h"
 
-#include <sstream>
+#include <string>
 
 #include "driver/DriverFailure.h"
 #include "gavel/GvApplication.h"
@@ -114,25 +114,28 @@ void UserDriver::fail(const std::string& what) {
 }
 
 std::string UserDriver::describeWindow(const GvWindow& window) {
-  std::ostringstream line;
-  line << window.kind() << " " << window.id();
-  if (!window.text().isEmpty()) line << " \"" << window.text() << "\"";
-  if (!window.isEnabled()) line << " disabled";
-  if (!window.isVisible()) line << " hidden";
-  if (window.hasFocus()) line << " focus";
-  line << window.stateText();
-  return line.str();
+  std::string line = window.kind();
+  line += " " + std::to_string(window.id());
+  const GvString text = window.text();
+  if (!text.isEmpty()) line += " \"" + text.str() + "\"";
+  if (!window.isEnabled()) line += " disabled";
+  if (!window.isVisible()) line += " hidden";
+  if (window.hasFocus()) line += " focus";
+  line += window.stateText();
+  return line;
 }
 
 namespace {
-void describeTree(const GvWindow* window, int depth, bool showingOnly, std::ostringstream& out) {
+// Built as plain text: a tree of hundreds of windows is described at every `show`.
+void describeTree(const GvWindow* window, int depth, bool showingOnly, std::string& out) {
   if (showingOnly && !window->isVisible()) return;
-  out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << UserDriver::describeWindow(*window) << "\n";
+  const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+  out += indent + UserDriver::describeWindow(*window) + "\n";
   if (const auto* notebook = dynamic_cast<const GvNotebook*>(window)) {
     for (GvPageHandle page : notebook->pages()) {
-      out << std::string(static_cast<std::size_t>(depth + 1) * 2, ' ') << "tab " << notebook->positionOf(page)
-          << " \"" << notebook->pageSettings(page).tabText() << "\""
-          << (page == notebook->topPage() ? " top" : "") << "\n";
+      out += indent + "  tab " + std::to_string(notebook->positionOf(page)) + " \"" +
+             notebook->pageSettings(page).tabText().str() + "\"" +
+             (page == notebook->topPage() ? " top" : "") + "\n";
     }
   }
   for (const GvWindow* child : window->children()) describeTree(child, depth + 1, showingOnly, out);
@@ -140,9 +143,9 @@ void describeTree(const GvWindow* window, int depth, bool showingOnly, std::ostr
 }  // namespace
 
 std::string UserDriver::describe(const GvWindow* root, bool showingOnly) {
-  std::ostringstream out;
+  std::string out;
   if (root) describeTree(root, 0, showingOnly, out);
-  return out.str();
+  return out;
 }
 
 void UserDriver::resetPlatform() {

@@ -9,12 +9,24 @@ long sum(const std::vector<long>& sizes, std::size_t from, std::size_t count) {
                          sizes.begin() + static_cast<long>(from + count), 0L);
 }
 
-// Adds `amount` to the tracks listed, evenly, the remainder to the last.
-void share(std::vector<long>& sizes, const std::vector<std::size_t>& tracks, long amount) {
-  if (tracks.empty() || amount <= 0) return;
-  long each = amount / static_cast<long>(tracks.size());
-  for (std::size_t track : tracks) sizes[track] += each;
-  sizes[tracks.back()] += amount - each * static_cast<long>(tracks.size());
+// Adds `amount` to the expandable tracks of [from, to), evenly, the remainder to the last of them;
+// answers false, adding nothing, when none of them is expandable.
+bool shareOut(std::vector<long>& sizes, const std::vector<char>& expandable, std::size_t from, std::size_t to,
+              long amount) {
+  long growing = 0;
+  std::size_t last = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    if (!expandable[i]) continue;
+    ++growing;
+    last = i;
+  }
+  if (growing == 0) return false;
+  if (amount <= 0) return true;
+  long each = amount / growing;
+  for (std::size_t i = from; i < to; ++i)
+    if (expandable[i]) sizes[i] += each;
+  sizes[last] += amount - each * growing;
+  return true;
 }
 }  // namespace
 
@@ -82,77 +94,78 @@ bool YvMultiCellCanvas::isExpandable(bool columns, unsigned long index) const {
 
 YvMultiCellCanvas::Grid YvMultiCellCanvas::minimumGrid() const {
   // Each window is measured once, for both directions.
-  std::vector<std::pair<const Placement*, GvSize>> measured;
+  std::vector<Measured> measured;
   measured.reserve(placements_.size());
   for (const Placement& p : placements_) {
     const GvWindow* window = windowWithHandle(p.window);
-    if (window) measured.emplace_back(&p, window->minimumSize());
+    if (window) measured.push_back({&p.cell, window->minimumSize()});
   }
   return {minimumTracks(true, measured), minimumTracks(false, measured)};
 }
 
-std::vector<long> YvMultiCellCanvas::minimumTracks(
-    bool columns, const std::vector<std::pair<const Placement*, GvSize>>& measured) const {
+YvMultiCellCanvas::Axis YvMultiCellCanvas::minimumTracks(bool columns,
+                                                         const std::vector<Measured>& measured) const {
   const auto& settings = columns ? columns_ : rows_;
-  struct Item {
-    std::size_t first;
-    std::size_t span;
-    long size;
-  };
-  std::vector<Item> items;
-  items.reserve(measured.size());
+  auto first = [columns](const Cell& cell) { return (columns ? cell.column : cell.row) - 1; };
+  auto span = [columns](const Cell& cell) { return columns ? cell.columnSpan : cell.rowSpan; };
+  auto extent = [columns](const GvSize& size) { return columns ? size.width : size.height; };
+
   std::size_t count = settings.empty() ? 0 : settings.rbegin()->first;
-  for (const auto& [p, minimum] : measured) {
-    std::size_t first = (columns ? p->cell.column : p->cell.row) - 1;
-    std::size_t span = columns ? p->cell.columnSpan : p->cell.rowSpan;
-    items.push_back({first, span, columns ? minimum.width : minimum.height});
-    count = std::max(count, first + span);
-  }
+  for (const Measured& m : measured) count = std::max(count, first(*m.cell) + span(*m.cell));
 
-  std::vector<long> sizes(count, 0);
-  std::vector<bool> holdsOne(count, false);
-  for (const Item& item : items)
-    if (item.span == 1) holdsOne[item.first] = true;
+  // A track takes its setting, else nothing when a window lies in it alone, else the default unit.
   const GvSize cell = defaultCell();
-  long unit = columns ? cell.width : cell.height;
-  auto setting = settings.begin();
-  for (std::size_t i = 0; i < count; ++i) {
-    while (setting != settings.end() && setting->first < i + 1) ++setting;
-    bool set = setting != settings.end() && setting->first == i + 1;
-    sizes[i] = set ? setting->second.size : (holdsOne[i] ? 0 : unit);
+  Axis axis{std::vector<long>(count, columns ? cell.width : cell.height), std::vector<char>(count, 0)};
+  std::vector<char> isSet(count, 0);
+  for (const auto& [index, track] : settings) {
+    axis.sizes[index - 1] = track.size;
+    axis.expandable[index - 1] = track.expandable;
+    isSet[index - 1] = 1;
   }
-
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.span < b.span; });
-  std::vector<std::size_t> growing;
-  for (const Item& item : items) {
-    long lacking = item.size - sum(sizes, item.first, item.span);
+  std::vector<const Measured*> spanning;
+  for (const Measured& m : measured) {
+    if (span(*m.cell) == 1) {
+      if (!isSet[first(*m.cell)]) axis.sizes[first(*m.cell)] = 0;
+    } else {
+      spanning.push_back(&m);
+    }
+  }
+  // A track grows to every window lying in it alone.
+  for (const Measured& m : measured) {
+    if (span(*m.cell) != 1) continue;
+    long& size = axis.sizes[first(*m.cell)];
+    size = std::max(size, extent(m.size));
+  }
+  // Then the windows spanning several, fewest tracks first (in placement order among equals), add what
+  // their tracks lack to the expandable ones, else to the last.
+  for (std::size_t i = 1; i < spanning.size(); ++i)
+    for (std::size_t j = i; j > 0 && span(*spanning[j - 1]->cell) > span(*spanning[j]->cell); --j)
+      std::swap(spanning[j - 1], spanning[j]);
+  for (const Measured* m : spanning) {
+    std::size_t from = first(*m->cell);
+    std::size_t to = from + span(*m->cell);
+    long lacking = extent(m->size) - sum(axis.sizes, from, to - from);
     if (lacking <= 0) continue;
-    growing.clear();
-    for (std::size_t i = item.first; i < item.first + item.span; ++i)
-      if (isExpandable(columns, i + 1)) growing.push_back(i);
-    if (growing.empty()) growing.push_back(item.first + item.span - 1);
-    share(sizes, growing, lacking);
+    if (!shareOut(axis.sizes, axis.expandable, from, to, lacking)) axis.sizes[to - 1] += lacking;
   }
-  return sizes;
+  return axis;
 }
 
 std::vector<long> YvMultiCellCanvas::laidOut(bool columns) const {
   Grid grid = minimumGrid();
   GvSize area = size().maximum(grid.minimumSize());
-  return laidOut(columns, columns ? std::move(grid.columns) : std::move(grid.rows),
+  return laidOut(columns ? std::move(grid.columns) : std::move(grid.rows),
                  columns ? area.width : area.height);
 }
 
-std::vector<long> YvMultiCellCanvas::laidOut(bool columns, std::vector<long> sizes, long available) const {
-  std::vector<std::size_t> growing;
-  for (std::size_t i = 0; i < sizes.size(); ++i)
-    if (isExpandable(columns, i + 1)) growing.push_back(i);
-  share(sizes, growing, available - sum(sizes, 0, sizes.size()));
-  return sizes;
+std::vector<long> YvMultiCellCanvas::laidOut(Axis axis, long available) {
+  long extra = available - sum(axis.sizes, 0, axis.sizes.size());
+  shareOut(axis.sizes, axis.expandable, 0, axis.sizes.size(), extra);
+  return std::move(axis.sizes);
 }
 
 GvSize YvMultiCellCanvas::Grid::minimumSize() const {
-  return {sum(columns, 0, columns.size()), sum(rows, 0, rows.size())};
+  return {sum(columns.sizes, 0, columns.sizes.size()), sum(rows.sizes, 0, rows.sizes.size())};
 }
 
 GvSize YvMultiCellCanvas::contentMinimumSize() const {
@@ -169,8 +182,8 @@ void YvMultiCellCanvas::layout() {
   if (!isValid()) return;
   Grid grid = minimumGrid();
   GvSize area = size().maximum(grid.minimumSize());
-  std::vector<long> widths = laidOut(true, std::move(grid.columns), area.width);
-  std::vector<long> heights = laidOut(false, std::move(grid.rows), area.height);
+  std::vector<long> widths = laidOut(std::move(grid.columns), area.width);
+  std::vector<long> heights = laidOut(std::move(grid.rows), area.height);
   for (const Placement& p : placements_) {
     GvWindow* window = windowWithHandle(p.window);
     if (!window) continue;

@@ -17,7 +17,6 @@
 
 #include <map>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "gavel/GvCanvas.h"
@@ -69,18 +68,27 @@ class YvMultiCellCanvas : public GvCanvas {
     GvWindowHandle window;
     Cell cell;
   };
-  // The minimum sizes of the columns and of the rows, index 0 being the first.
+  // A window placed and its minimum size.
+  struct Measured {
+    const Cell* cell;
+    GvSize size;
+  };
+  // The sizes of the columns (or rows), index 0 being the first, and which of them expand.
+  struct Axis {
+    std::vector<long> sizes;
+    std::vector<char> expandable;
+  };
   struct Grid {
-    std::vector<long> columns;
-    std::vector<long> rows;
+    Axis columns;
+    Axis rows;
     GvSize minimumSize() const;
   };
+  // The minimum sizes of the columns and of the rows.
   Grid minimumGrid() const;
-  std::vector<long> minimumTracks(bool columns,
-                                  const std::vector<std::pair<const Placement*, GvSize>>& measured) const;
+  Axis minimumTracks(bool columns, const std::vector<Measured>& measured) const;
   // The sizes with the extra space of `available` shared out.
   std::vector<long> laidOut(bool columns) const;
-  std::vector<long> laidOut(bool columns, std::vector<long> sizes, long available) const;
+  static std::vector<long> laidOut(Axis axis, long available);
   bool isExpandable(bool columns, unsigned long index) const;
 
   std::vector<Placement> placements_;
