@@ -34,6 +34,26 @@ YvMultiCellCanvas::YvMultiCellCanvas(unsigned long id, GvWindow* parent, GvWindo
                                      const GvRectangle& rect, Style style)
     : GvCanvas(id, parent, owner, rect, style) {}
 
+YvMultiCellCanvas::Batch::Batch(YvMultiCellCanvas& canvas) : canvas_(&canvas) {
+  ++canvas.batches_;
+}
+
+void YvMultiCellCanvas::Batch::end() {
+  if (!canvas_) return;
+  YvMultiCellCanvas& canvas = *canvas_;
+  canvas_ = nullptr;
+  if (--canvas.batches_ > 0 || !canvas.layoutPending_) return;
+  canvas.layoutPending_ = false;
+  canvas.layout();
+}
+
+void YvMultiCellCanvas::changed() {
+  if (batches_ > 0)
+    layoutPending_ = true;
+  else
+    layout();
+}
+
 GvSize YvMultiCellCanvas::defaultCell() {
   // The default font's metrics never change.
   static const GvSize cell = [] {
@@ -48,14 +68,19 @@ YvMultiCellCanvas& YvMultiCellCanvas::addToCell(GvWindow* window, unsigned long 
   if (!window || column == 0 || row == 0) return *this;
   std::erase_if(placements_, [window](const Placement& p) { return p.window == window->handle(); });
   placements_.push_back({window->handle(), {column, row, std::max(columnSpan, 1UL), std::max(rowSpan, 1UL)}});
-  layout();
+  changed();
   return *this;
 }
 
 YvMultiCellCanvas& YvMultiCellCanvas::removeFromCell(GvWindow* window) {
   if (!window) return *this;
+  // The window leaves where the layout due would have put it.
+  if (layoutPending_) {
+    layoutPending_ = false;
+    layout();
+  }
   std::erase_if(placements_, [window](const Placement& p) { return p.window == window->handle(); });
-  layout();
+  changed();
   return *this;
 }
 
@@ -68,14 +93,14 @@ std::optional<YvMultiCellCanvas::Cell> YvMultiCellCanvas::cellOf(const GvWindow*
 YvMultiCellCanvas& YvMultiCellCanvas::setColumnWidth(unsigned long column, long width, bool expandable) {
   if (column == 0) return *this;
   columns_[column] = {std::max(width, 0L), expandable};
-  layout();
+  changed();
   return *this;
 }
 
 YvMultiCellCanvas& YvMultiCellCanvas::setRowHeight(unsigned long row, long height, bool expandable) {
   if (row == 0) return *this;
   rows_[row] = {std::max(height, 0L), expandable};
-  layout();
+  changed();
   return *this;
 }
 
@@ -174,7 +199,7 @@ GvSize YvMultiCellCanvas::contentMinimumSize() const {
 
 GvWindow& YvMultiCellCanvas::moveSizeTo(const GvRectangle& rect) {
   GvCanvas::moveSizeTo(rect);
-  layout();
+  changed();
   return *this;
 }
 
