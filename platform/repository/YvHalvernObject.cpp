@@ -44,22 +44,22 @@ WBRepositoryKey YvHalvernObject::getRepositoryKey() const {
   return WBRepositoryKey(versionString(), className_ + "#" + GvString::number(id_));
 }
 
-const std::string* YvHalvernObject::attribute(const std::string& name) const {
+const std::string* YvHalvernObject::attribute(std::string_view name) const {
   ensureLoaded();
   auto found = attributes_.find(name);
   return found == attributes_.end() ? nullptr : &found->second;
 }
 
-GvString YvHalvernObject::attributeText(const std::string& name) const {
+GvString YvHalvernObject::attributeText(std::string_view name) const {
   const std::string* value = attribute(name);
   return value ? GvString(*value) : GvString();
 }
 
-long long YvHalvernObject::attributeNumber(const std::string& name, long long fallback) const {
+long long YvHalvernObject::attributeNumber(std::string_view name, long long fallback) const {
   const std::string* value = attribute(name);
   if (!value) return fallback;
   bool ok = false;
-  long long number = GvString(*value).asInt(&ok);
+  long long number = GvString::toInt(*value, &ok);
   return ok ? number : fallback;
 }
 
@@ -78,7 +78,7 @@ void YvHalvernObject::clearAttribute(const std::string& name) {
   if (attributes_.erase(name) != 0) markChanged();
 }
 
-const std::map<std::string, std::string>& YvHalvernObject::attributes() const {
+const YvAttributes& YvHalvernObject::attributes() const {
   ensureLoaded();
   return attributes_;
 }

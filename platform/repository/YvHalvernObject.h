@@ -13,11 +13,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "gavel/GvString.h"
 #include "repository/WBRepositoryKey.h"
+#include "repository/YvObjectImage.h"
 
 class YvRepository;
 
@@ -37,13 +39,13 @@ class YvHalvernObject {
   WBRepositoryKey getRepositoryKey() const;
 
   // Attributes. `attribute` answers null for one that was never set.
-  const std::string* attribute(const std::string& name) const;
-  GvString attributeText(const std::string& name) const;  // empty when not set
-  long long attributeNumber(const std::string& name, long long fallback) const;
+  const std::string* attribute(std::string_view name) const;
+  GvString attributeText(std::string_view name) const;  // empty when not set
+  long long attributeNumber(std::string_view name, long long fallback) const;
   void setAttribute(const std::string& name, const GvString& value);
   void setAttributeNumber(const std::string& name, long long value);
   void clearAttribute(const std::string& name);
-  const std::map<std::string, std::string>& attributes() const;
+  const YvAttributes& attributes() const;
 
   // Relations, in relation order.
   const std::vector<YvHalvernObject*>& related(const std::string& relation) const;
@@ -97,7 +99,7 @@ class YvHalvernObject {
   GvString fullName_;
   GvString version_;
   GvString lastUpdate_;
-  std::map<std::string, std::string> attributes_;
+  YvAttributes attributes_;
   std::map<std::string, std::vector<YvHalvernObject*>> relations_;
   std::set<GvString> deregistered_;
   long long revision_ = 0;

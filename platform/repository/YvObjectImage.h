@@ -2,9 +2,13 @@
 // What the backing store keeps of one repository object: its identity, the revision it was stored at,
 // its attributes and its relations (by object id and class, in relation order).
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+// Attributes by name; looked up by any text without making a string of it.
+using YvAttributes = std::map<std::string, std::string, std::less<>>;
 
 // A related object as the store names it: enough to stand for the object until it is read.
 struct YvObjectRef {
@@ -20,6 +24,6 @@ struct YvObjectImage {
   std::string versionString;
   std::string lastUpdate;
   long long revision = 0;  // counts the stores of the object; 1 after the first
-  std::map<std::string, std::string> attributes;
+  YvAttributes attributes;
   std::map<std::string, std::vector<YvObjectRef>> relations;
 };
