@@ -113,34 +113,50 @@ void UserDriver::fail(const std::string& what) {
   throw DriverFailure(what);
 }
 
-std::string UserDriver::describeWindow(const GvWindow& window) {
-  std::string line = window.kind();
-  line += " " + std::to_string(window.id());
+namespace {
+// Written straight into the text of the tree: a tree of hundreds of windows is described at every `show`.
+void appendWindow(std::string& out, const GvWindow& window) {
+  out += window.kind();
+  out += ' ';
+  out += std::to_string(window.id());
   const GvString text = window.text();
-  if (!text.isEmpty()) line += " \"" + text.str() + "\"";
-  if (!window.isEnabled()) line += " disabled";
-  if (!window.isVisible()) line += " hidden";
-  if (window.hasFocus()) line += " focus";
-  line += window.stateText();
-  return line;
+  if (!text.isEmpty()) {
+    out += " \"";
+    out += text.str();
+    out += '"';
+  }
+  if (!window.isEnabled()) out += " disabled";
+  if (!window.isVisible()) out += " hidden";
+  if (window.hasFocus()) out += " focus";
+  out += window.stateText();
 }
 
-namespace {
-// Built as plain text: a tree of hundreds of windows is described at every `show`.
-void describeTree(const GvWindow* window, int depth, bool showingOnly, std::string& out) {
+void describeTree(const GvWindow* window, std::size_t depth, bool showingOnly, std::string& out) {
   if (showingOnly && !window->isVisible()) return;
-  const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
-  out += indent + UserDriver::describeWindow(*window) + "\n";
+  out.append(depth * 2, ' ');
+  appendWindow(out, *window);
+  out += '\n';
   if (const auto* notebook = dynamic_cast<const GvNotebook*>(window)) {
     for (GvPageHandle page : notebook->pages()) {
-      out += indent + "  tab " + std::to_string(notebook->positionOf(page)) + " \"" +
-             notebook->pageSettings(page).tabText().str() + "\"" +
-             (page == notebook->topPage() ? " top" : "") + "\n";
+      out.append(depth * 2 + 2, ' ');
+      out += "tab ";
+      out += std::to_string(notebook->positionOf(page));
+      out += " \"";
+      out += notebook->pageSettings(page).tabText().str();
+      out += '"';
+      if (page == notebook->topPage()) out += " top";
+      out += '\n';
     }
   }
   for (const GvWindow* child : window->children()) describeTree(child, depth + 1, showingOnly, out);
 }
 }  // namespace
+
+std::string UserDriver::describeWindow(const GvWindow& window) {
+  std::string line;
+  appendWindow(line, window);
+  return line;
+}
 
 std::string UserDriver::describe(const GvWindow* root, bool showingOnly) {
   std::string out;
