@@ -13,6 +13,8 @@ const std::vector<YvHalvernObject*>& noObjects() {
 
 // Relations up to this length are searched; longer ones keep an index of positions.
 constexpr std::size_t searchedLength = 16;
+// Searches of a long relation, with no change between them, before its positions are indexed.
+constexpr std::size_t searchesBeforeIndex = 8;
 }  // namespace
 
 YvHalvernObject::YvHalvernObject(YvRepository& repository, long long id, const GvString& className)
@@ -128,16 +130,18 @@ std::size_t YvHalvernObject::positionInRelation(const std::string& relation,
   auto found = relations_.find(relation);
   if (found == relations_.end()) return 0;
   const auto& objects = found->second;
-  if (objects.size() <= searchedLength) {
+  auto search = [&objects, object] {
     auto at = std::find(objects.begin(), objects.end(), object);
     return at == objects.end() ? 0 : static_cast<std::size_t>(at - objects.begin()) + 1;
+  };
+  if (objects.size() <= searchedLength) return search();
+  Positions& positions = positions_[relation];
+  if (positions.at.empty() && ++positions.searches <= searchesBeforeIndex) return search();
+  if (positions.at.empty()) {
+    for (std::size_t i = 0; i < objects.size(); ++i) positions.at.emplace(objects[i], i + 1);
   }
-  auto [positions, made] = positions_.try_emplace(relation);
-  if (made) {
-    for (std::size_t i = 0; i < objects.size(); ++i) positions->second.emplace(objects[i], i + 1);
-  }
-  auto at = positions->second.find(object);
-  return at == positions->second.end() ? 0 : at->second;
+  auto at = positions.at.find(object);
+  return at == positions.at.end() ? 0 : at->second;
 }
 
 std::vector<YvHalvernObject*>& YvHalvernObject::members(const std::string& relation) {

@@ -109,6 +109,11 @@ class YvHalvernObject {
   bool loaded_ = true;
   // Relations that may hold members not read yet.
   mutable std::vector<std::string> unread_;
-  // Positions of the members of long relations, made when first asked for (1-based, first one).
-  mutable std::map<std::string, std::unordered_map<const YvHalvernObject*, std::size_t>> positions_;
+  // Positions of the members of long relations (1-based, first one), made once a relation is asked for
+  // often between changes (filling a page asks for every member; a move, for two).
+  struct Positions {
+    std::size_t searches = 0;
+    std::unordered_map<const YvHalvernObject*, std::size_t> at;
+  };
+  mutable std::map<std::string, Positions, std::less<>> positions_;
 };
