@@ -572,7 +572,8 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     long long number = counters.storeCount + 1;
     lastUpdate = GvString::number(number);
     for (const YvHalvernObject* object : deletions) backend_->remove(object->id_);
-    for (const YvHalvernObject* object : written) backend_->write(imageOf(object, lastUpdate));
+    // In id order: the file's rows and links are then mostly appended, not put between others.
+    for (const YvHalvernObject* object : byId(written)) backend_->write(imageOf(object, lastUpdate));
     // A simulated failure strikes after the writes, so the rollback really has work to undo.
     if (injected) raise(*injected);
     backend_->setCounters({number, std::max(counters.nextId, nextId_)});
