@@ -65,19 +65,30 @@ long long YvHalvernObject::attributeNumber(std::string_view name, long long fall
   return ok ? number : fallback;
 }
 
-void YvHalvernObject::setAttribute(const std::string& name, const GvString& value) {
+void YvHalvernObject::setAttribute(std::string_view name, const GvString& value) {
+  put(name, value.str());
+}
+
+void YvHalvernObject::setAttributeNumber(std::string_view name, long long value) {
+  put(name, std::to_string(value));
+}
+
+void YvHalvernObject::put(std::string_view name, std::string value) {
   ensureLoaded();
-  attributes_[name] = value.str();
+  auto at = attributes_.lower_bound(name);
+  if (at != attributes_.end() && at->first == name)
+    at->second = std::move(value);
+  else
+    attributes_.emplace_hint(at, std::string(name), std::move(value));
   markChanged();
 }
 
-void YvHalvernObject::setAttributeNumber(const std::string& name, long long value) {
-  setAttribute(name, GvString::number(value));
-}
-
-void YvHalvernObject::clearAttribute(const std::string& name) {
+void YvHalvernObject::clearAttribute(std::string_view name) {
   ensureLoaded();
-  if (attributes_.erase(name) != 0) markChanged();
+  auto at = attributes_.find(name);
+  if (at == attributes_.end()) return;
+  attributes_.erase(at);
+  markChanged();
 }
 
 const YvAttributes& YvHalvernObject::attributes() const {

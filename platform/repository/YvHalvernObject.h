@@ -42,9 +42,9 @@ class YvHalvernObject {
   const std::string* attribute(std::string_view name) const;
   GvString attributeText(std::string_view name) const;  // empty when not set
   long long attributeNumber(std::string_view name, long long fallback) const;
-  void setAttribute(const std::string& name, const GvString& value);
-  void setAttributeNumber(const std::string& name, long long value);
-  void clearAttribute(const std::string& name);
+  void setAttribute(std::string_view name, const GvString& value);
+  void setAttributeNumber(std::string_view name, long long value);
+  void clearAttribute(std::string_view name);
   const YvAttributes& attributes() const;
 
   // Relations, in relation order.
@@ -91,6 +91,7 @@ class YvHalvernObject {
   // Reads the object from its repository's file when only its id and class are known yet.
   void ensureLoaded() const;
   std::vector<YvHalvernObject*>& members(const std::string& relation);
+  void put(std::string_view name, std::string value);
   void forgetPositions(const std::string& relation) { positions_.erase(relation); }
 
   YvRepository* repository_;
