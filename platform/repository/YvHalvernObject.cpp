@@ -75,20 +75,13 @@ void YvHalvernObject::setAttributeNumber(std::string_view name, long long value)
 
 void YvHalvernObject::put(std::string_view name, std::string value) {
   ensureLoaded();
-  auto at = attributes_.lower_bound(name);
-  if (at != attributes_.end() && at->first == name)
-    at->second = std::move(value);
-  else
-    attributes_.emplace_hint(at, std::string(name), std::move(value));
+  attributes_.set(name, std::move(value));
   markChanged();
 }
 
 void YvHalvernObject::clearAttribute(std::string_view name) {
   ensureLoaded();
-  auto at = attributes_.find(name);
-  if (at == attributes_.end()) return;
-  attributes_.erase(at);
-  markChanged();
+  if (attributes_.erase(name) != 0) markChanged();
 }
 
 const YvAttributes& YvHalvernObject::attributes() const {

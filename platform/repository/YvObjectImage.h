@@ -2,13 +2,11 @@
 // What the backing store keeps of one repository object: its identity, the revision it was stored at,
 // its attributes and its relations (by object id and class, in relation order).
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-// Attributes by name; looked up by any text without making a string of it.
-using YvAttributes = std::map<std::string, std::string, std::less<>>;
+#include "repository/YvAttributes.h"
 
 // A related object as the store names it: enough to stand for the object until it is read.
 struct YvObjectRef {
