@@ -19,10 +19,7 @@
 #include "model/ZEMWorkLoad4Table.h"
 #include "repository/YvDataElement.h"
 #include "repository/YvRCollection.h"
-#include "repository/YvRColumnDefinition.h"
 #include "repository/YvRDBSystem.h"
-#include "repository/YvRPersistentRelDef.h"
-#include "repository/YvRTRDIndex.h"
 #include "repository/YvRTRDTable.h"
 #include "repository/YvRepository.h"
 
@@ -265,13 +262,9 @@ void DesignDump::checkConstraints(const ZEMTable& table, json& description) {
 }
 
 json DesignDump::of(const YvRepository& repository) {
-  // Everything is read: in one go, class by class, rather than object by object.
+  // Everything is read, in one pass, rather than object by object.
   YvRepository::ReadScope reading(repository);
-  for (const char* className :
-       {YvRPersistentRelDef::kClassName, YvRColumnDefinition::kClassName, YvRTRDIndex::kClassName,
-        ZEMPrimaryKey::kClassName, ZEMUniqueKey::kClassName, ZEMForeignKey::kClassName,
-        ZEMCheckConstraint::kClassName, YvDataElement::kClassName})
-    repository.objectsOfClass(className);
+  repository.readEverything();
   // System name -> collection name -> table descriptions.
   std::map<std::string, std::map<std::string, json>> tables;
   std::map<std::string, long long> versions;

@@ -517,7 +517,9 @@ YvObjectImage YvSqliteStore::imageFrom(Statement& row) {
   std::string body = row.text(6);
 
   BodyReader reader(body);
-  for (unsigned long long count = reader.number(); reader.intact() && count > 0; --count) {
+  unsigned long long attributes = reader.number();
+  image.attributes.reserve(std::min<std::size_t>(attributes, body.size()));
+  for (unsigned long long count = attributes; reader.intact() && count > 0; --count) {
     const std::string& name = nameText(static_cast<long long>(reader.number()));
     image.attributes[name] = reader.text();
   }
