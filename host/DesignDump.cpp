@@ -19,10 +19,7 @@
 #include "model/ZEMWorkLoad4Table.h"
 #include "repository/YvDataElement.h"
 #include "repository/YvRCollection.h"
-#include "repository/YvRColumnDefinition.h"
 #include "repository/YvRDBSystem.h"
-#include "repository/YvRPersistentRelDef.h"
-#include "repository/YvRTRDIndex.h"
 #include "repository/YvRTRDTable.h"
 #include "repository/YvRepository.h"
 
@@ -38,9 +35,10 @@ json keyColumns(const ZEMKey& key) {
 }
 
 json columnOf(const ZEMColumn& column) {
-  json description = {{"name", column.get_SQLIdentifier().str()},
-                      {"type", DesignTerms::dataTypeWord(column.get_Type())},
-                      {"nulls", DesignTerms::nullableWord(column.get_Nullable())}};
+  json description = json::object();
+  description["name"] = column.get_SQLIdentifier().str();
+  description["type"] = DesignTerms::dataTypeWord(column.get_Type());
+  description["nulls"] = DesignTerms::nullableWord(column.get_Nullable());
   if (column.get_Length() != 0) description["length"] = column.get_Length();
   if (column.get_Precision() != 0) description["precision"] = column.get_Precision();
   if (column.get_Scale() != 0) description["scale"] = column.get_Scale();
@@ -82,10 +80,11 @@ void putColumnDetails(json& description, const ZEMColumn& column, const ZEMTable
   table.get_ColumnLOW2KEY(column, low2Key);
   table.get_ColumnHIGH2KEY(column, high2Key);
   if (cardinality < 0 && low2Key.isEmpty() && high2Key.isEmpty()) return;
-  json statistics = {{"cardinality", std::max(cardinality, 0)}};
+  json statistics = json::object();
+  statistics["cardinality"] = std::max(cardinality, 0);
   if (!low2Key.isEmpty()) statistics["low2Key"] = low2Key.str();
   if (!high2Key.isEmpty()) statistics["high2Key"] = high2Key.str();
-  description["statistics"] = statistics;
+  description["statistics"] = std::move(statistics);
 }
 
 json dataElementOf(const YvDataElement& element) {
@@ -102,7 +101,7 @@ json dataElementOf(const YvDataElement& element) {
 
 void sortByName(json& list) {
   std::stable_sort(list.begin(), list.end(), [](const json& a, const json& b) {
-    return a.at("name").get<std::string>() < b.at("name").get<std::string>();
+    return a.at("name").get_ref<const std::string&>() < b.at("name").get_ref<const std::string&>();
   });
 }
 
@@ -155,10 +154,12 @@ json partitionsOf(const ZEMTable& table) {
     for (ZEMKeyRange* range = ranges.first(); range; range = ranges.next())
       limitKey.push_back(
           {{"column", range->get_Column().get_SQLIdentifier().str()}, {"value", range->get_ToValue().str()}});
-    if (!limitKey.empty()) description["limitKey"] = limitKey;
-    if (json load = dataLoadOf(*partition->get_DataLoad()); !load.empty()) description["dataLoad"] = load;
-    if (json work = workloadOf(*partition->get_WorkLoad()); !work.empty()) description["workload"] = work;
-    partitions.push_back(description);
+    if (!limitKey.empty()) description["limitKey"] = std::move(limitKey);
+    if (json load = dataLoadOf(*partition->get_DataLoad()); !load.empty())
+      description["dataLoad"] = std::move(load);
+    if (json work = workloadOf(*partition->get_WorkLoad()); !work.empty())
+      description["workload"] = std::move(work);
+    partitions.push_back(std::move(description));
   }
   return partitions;
 }
@@ -174,7 +175,8 @@ json limitKeysOf(const ZEMIndex& index) {
 json DesignDump::table(YvHalvernObject* object) {
   ZEMTable table(static_cast<YvRTRDTable*>(object), 1);
   ZEMYvUserObjectName name = table.get_UOName();
-  json description = {{"name", name.get_Name().str()}};
+  json description = json::object();
+  description["name"] = name.get_Name().str();
   putIfSet(description, "variation", name.get_Variation());
   putIfSet(description, "revision", name.get_Revision());
   putIfSet(description, "annotation", table.get_AnnotationText());
@@ -185,9 +187,9 @@ json DesignDump::table(YvHalvernObject* object) {
   for (ZEMColumn* column = modelColumns.first(); column; column = modelColumns.next()) {
     json described = columnOf(*column);
     putColumnDetails(described, *column, table);
-    columns.push_back(described);
+    columns.push_back(std::move(described));
   }
-  description["columns"] = columns;
+  description["columns"] = std::move(columns);
 
   keys(table, description);
   foreignKeys(table, description);
@@ -200,14 +202,17 @@ json DesignDump::table(YvHalvernObject* object) {
     ZEMPDOList<ZEMColumn> indexColumns = index->get_ListOfColumns();
     for (ZEMColumn* column = indexColumns.first(); column; column = indexColumns.next())
       names.push_back(column->get_SQLIdentifier().str());
-    json indexDescription = {{"name", index->get_Name().str()}, {"columns", names}};
-    if (json keys = limitKeysOf(*index); !keys.empty()) indexDescription["partitions"] = keys;
-    indexes.push_back(indexDescription);
+    json indexDescription = json::object();
+    indexDescription["name"] = index->get_Name().str();
+    indexDescription["columns"] = std::move(names);
+    if (json keys = limitKeysOf(*index); !keys.empty()) indexDescription["partitions"] = std::move(keys);
+    indexes.push_back(std::move(indexDescription));
   }
   sortByName(indexes);
-  if (!indexes.empty()) description["indexes"] = indexes;
+  if (!indexes.empty()) description["indexes"] = std::move(indexes);
   DesignDumpStorage::addTableParts(description, object);
-  if (json partitions = partitionsOf(table); !partitions.empty()) description["partitions"] = partitions;
+  if (json partitions = partitionsOf(table); !partitions.empty())
+    description["partitions"] = std::move(partitions);
   if (table.get_randomUpdate() != 0) description["randomUpdate"] = true;
   return description;
 }
@@ -215,14 +220,14 @@ json DesignDump::table(YvHalvernObject* object) {
 void DesignDump::keys(const ZEMTable& table, json& description) {
   ZEMPrimaryKey primaryKey;
   if (table.get_PrimaryKey(primaryKey)) {
-    if (json names = keyColumns(primaryKey); !names.empty()) description["primaryKey"] = names;
+    if (json names = keyColumns(primaryKey); !names.empty()) description["primaryKey"] = std::move(names);
   }
   json uniqueKeys = json::array();
   ZEMPDOList<ZEMUniqueKey> modelKeys = table.get_UniqueKeys();
   for (ZEMUniqueKey* key = modelKeys.first(); key; key = modelKeys.next()) {
-    if (json names = keyColumns(*key); !names.empty()) uniqueKeys.push_back(names);
+    if (json names = keyColumns(*key); !names.empty()) uniqueKeys.push_back(std::move(names));
   }
-  if (!uniqueKeys.empty()) description["uniqueKeys"] = uniqueKeys;
+  if (!uniqueKeys.empty()) description["uniqueKeys"] = std::move(uniqueKeys);
 }
 
 void DesignDump::foreignKeys(const ZEMTable& table, json& description) {
@@ -239,7 +244,7 @@ void DesignDump::foreignKeys(const ZEMTable& table, json& description) {
                            {"onDelete", ZEMForeignKey::deleteRuleWord(key.get_DeleteOption())}});
   }
   sortByName(foreignKeys);
-  if (!foreignKeys.empty()) description["foreignKeys"] = foreignKeys;
+  if (!foreignKeys.empty()) description["foreignKeys"] = std::move(foreignKeys);
 }
 
 void DesignDump::checkConstraints(const ZEMTable& table, json& description) {
@@ -253,17 +258,13 @@ void DesignDump::checkConstraints(const ZEMTable& table, json& description) {
     constraints.push_back({{"name", name.str()}, {"condition", condition.str()}});
   }
   sortByName(constraints);
-  if (!constraints.empty()) description["checkConstraints"] = constraints;
+  if (!constraints.empty()) description["checkConstraints"] = std::move(constraints);
 }
 
 json DesignDump::of(const YvRepository& repository) {
-  // Everything is read: in one go, class by class, rather than object by object.
+  // Everything is read, in one pass, rather than object by object.
   YvRepository::ReadScope reading(repository);
-  for (const char* className :
-       {YvRPersistentRelDef::kClassName, YvRColumnDefinition::kClassName, YvRTRDIndex::kClassName,
-        ZEMPrimaryKey::kClassName, ZEMUniqueKey::kClassName, ZEMForeignKey::kClassName,
-        ZEMCheckConstraint::kClassName, YvDataElement::kClassName})
-    repository.objectsOfClass(className);
+  repository.readEverything();
   // System name -> collection name -> table descriptions.
   std::map<std::string, std::map<std::string, json>> tables;
   std::map<std::string, long long> versions;
@@ -286,24 +287,28 @@ json DesignDump::of(const YvRepository& repository) {
     json collections = json::array();
     for (auto& [collectionName, list] : tables[systemName]) {
       sortByName(list);
-      json collection = {{"name", collectionName}};
-      if (!list.empty()) collection["tables"] = list;
-      collections.push_back(collection);
+      json collection = json::object();
+      collection["name"] = collectionName;
+      if (!list.empty()) collection["tables"] = std::move(list);
+      collections.push_back(std::move(collection));
     }
-    json system = {{"name", systemName}, {"version", version}};
-    if (!collections.empty()) system["collections"] = collections;
+    json system = json::object();
+    system["name"] = systemName;
+    system["version"] = version;
+    if (!collections.empty()) system["collections"] = std::move(collections);
     if (json databases = DesignDumpStorage::databases(repository, systemName); !databases.empty())
-      system["databases"] = databases;
-    systems.push_back(system);
+      system["databases"] = std::move(databases);
+    systems.push_back(std::move(system));
   }
-  json description = {{"systems", systems}};
+  json description = json::object();
+  description["systems"] = std::move(systems);
   json elements = json::array();
   for (YvHalvernObject* object : repository.objectsOfClass(YvDataElement::kClassName))
     elements.push_back(dataElementOf(*static_cast<YvDataElement*>(object)));
   sortByName(elements);
-  if (!elements.empty()) description["dataElements"] = elements;
+  if (!elements.empty()) description["dataElements"] = std::move(elements);
   if (json designs = DesignDumpStorage::physicalDesigns(repository); !designs.empty())
-    description["physicalDesigns"] = designs;
+    description["physicalDesigns"] = std::move(designs);
   return description;
 }
 

@@ -16,7 +16,7 @@ using nlohmann::json;
 namespace {
 void sortByName(json& list) {
   std::stable_sort(list.begin(), list.end(), [](const json& a, const json& b) {
-    return a.at("name").get<std::string>() < b.at("name").get<std::string>();
+    return a.at("name").get_ref<const std::string&>() < b.at("name").get_ref<const std::string&>();
   });
 }
 
@@ -75,12 +75,12 @@ json DesignDumpStorage::databases(const YvRepository& repository, const std::str
     for (ZEMTablespace* space = spaces.first(); space; space = spaces.next()) {
       json description = {{"name", space->get_Name().str()}};
       if (space->get_NoOfPartitions() != 0) description["partitions"] = space->get_NoOfPartitions();
-      tablespaces.push_back(description);
+      tablespaces.push_back(std::move(description));
     }
     sortByName(tablespaces);
     json description = {{"name", database.get_FullName().str()}};
-    if (!tablespaces.empty()) description["tablespaces"] = tablespaces;
-    databases.push_back(description);
+    if (!tablespaces.empty()) description["tablespaces"] = std::move(tablespaces);
+    databases.push_back(std::move(description));
   }
   sortByName(databases);
   return databases;
@@ -95,7 +95,7 @@ void DesignDumpStorage::addTableParts(json& description, YvHalvernObject* object
   if (table.get_Database(database) && !database.isNull())
     description[DesignImportStorage::databaseKey] = database.get_FullName().str();
   if (json options = optionsOf(table); !options.empty())
-    description[DesignImportStorage::optionsKey] = options;
+    description[DesignImportStorage::optionsKey] = std::move(options);
   ZEMTableStatistics statistics(object);
   if (table.get_TableStatistics(statistics))
     description[DesignImportStorage::statisticsKey] = statisticsOf(statistics);
@@ -104,5 +104,5 @@ void DesignDumpStorage::addTableParts(json& description, YvHalvernObject* object
   json names = json::array();
   for (ZEMPhysicalDesign* design = designs.first(); design; design = designs.next())
     names.push_back(design->get_FullName().str());
-  if (!names.empty()) description[DesignImportStorage::designsKey] = names;
+  if (!names.empty()) description[DesignImportStorage::designsKey] = std::move(names);
 }

@@ -99,6 +99,7 @@ void QdrumtchPnl::setupControls() {
   deleteButton.setText(GvResourceLibrary::text(deleteText));
   buttonSet.setSpacing({0, 0});
   GvSize cell = defaultCell();
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&listLabel, 2, 2, 3, 1);
   addToCell(&constraintList, 2, 3, 3, 1);
   addToCell(&groupBox, 2, 5, 3, 13);
@@ -112,6 +113,7 @@ void QdrumtchPnl::setupControls() {
   setRowHeight(14, cell.height, true);
   setColumnWidth(3, cell.width, true);
   setColumnWidth(5, cell.width, false);
+  cells.end();
   conditionLabel.setRequired();
   fillCheckConstraintsBox();
   constraintList.select(0);

@@ -48,6 +48,7 @@ QdrumtppPnl::~QdrumtppPnl() {
 
 void QdrumtppPnl::setupControls() {
   label.setText(GvResourceLibrary::text(keyLabelText));
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&label, 2, 2);
   addToCell(&addRemoveControl, 2, 4);
   GvSize cell = defaultCell();

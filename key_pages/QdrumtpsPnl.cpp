@@ -131,6 +131,7 @@ void QdrumtpsPnl::setupControls() {
   viewPort.setMinimumSize({9 * fieldHeight, 3 * fieldHeight});
 
   GvSize cell = defaultCell();
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&groupBox, 2, 2, 3, 4);
   addToCell(&definitionArea, 3, 4);
   addToCell(&ruleSet, 2, 7, 3, 1);
@@ -138,7 +139,9 @@ void QdrumtpsPnl::setupControls() {
   for (unsigned long column : {1ul, 3ul, 5ul}) setColumnWidth(column, cell.width, true);
   setRowHeight(1, 0, false);
   setRowHeight(4, cell.height, true);
+  cells.end();
 
+  Batch definitionCells(definitionArea);
   definitionArea.addToCell(&listArea, 1, 1);
   definitionArea.addToCell(&nameArea, 1, 3);
   definitionArea.addToCell(&headingArea, 1, 5);
@@ -146,12 +149,16 @@ void QdrumtpsPnl::setupControls() {
   definitionArea.setColumnWidth(1, cell.width, true);
   definitionArea.setRowHeight(1, cell.height, true);
   definitionArea.setRowHeight(6, cell.height, true);
+  definitionCells.end();
 
+  Batch listCells(listArea);
   listArea.addToCell(&listHeading, 1, 1, 3, 1);
   listArea.addToCell(&keyList, 1, 2);
   listArea.setColumnWidth(1, cell.width, true);
   listArea.setRowHeight(2, cell.height, true);
+  listCells.end();
 
+  Batch nameCells(nameArea);
   nameArea.addToCell(&nameLabel, 1, 1);
   nameArea.addToCell(&nameField, 3, 1);
   nameArea.addToCell(&parentLabel, 1, 4);
@@ -159,12 +166,15 @@ void QdrumtpsPnl::setupControls() {
   nameArea.addToCell(&searchButton, 5, 3, 1, 2);
   nameArea.setColumnWidth(3, cell.width, true);
   nameArea.setRowHeight(2, cell.height / 2, false);
+  nameCells.end();
 
+  Batch headingCells(headingArea);
   headingArea.addToCell(&parentKeyHeading, 1, 1);
   headingArea.addToCell(&secondHeading, 1, 2);
   headingArea.addToCell(&childHeading, 3, 1);
   headingArea.setColumnWidth(2, cell.width, true);
   headingArea.setColumnWidth(4, YvViewPort::scrollBarWidth(), false);
+  headingCells.end();
 
   if (versionCode == noActionVersion) noActionButton.show();
   keyList.addAsLast(GvResourceLibrary::text(newKeyText));

@@ -67,6 +67,7 @@ void QdrumtpuPnl::setupControls() {
   deleteButton.setText(GvResourceLibrary::text(deleteText));
   groupBox.setText(GvResourceLibrary::text(definitionText));
   addRemoveControl.setSelectedRequired();
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&label, 2, 2, 3, 1);
   addToCell(&keyList, 2, 3, 3, 1);
   addToCell(&groupBox, 2, 5, 3, 6);
@@ -79,6 +80,7 @@ void QdrumtpuPnl::setupControls() {
   setRowHeight(3, cell.height, true);
   setRowHeight(7, cell.height, true);
   setRowHeight(11, cell.height, false);
+  cells.end();
   keyList.addAsLast(GvResourceLibrary::text(newKeyText));
 }
 

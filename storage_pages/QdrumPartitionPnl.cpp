@@ -35,6 +35,7 @@ QdrumPartitionPnl::~QdrumPartitionPnl() {
 void QdrumPartitionPnl::placeControls(unsigned long containerRow) {
   detailsButton.setText(GvResourceLibrary::text(detailsText));
   container_->setMinimumSize(containerMinimum);
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(container_.get(), 2, containerRow, 3);
   addToCell(&buttonSet, 3, containerRow + 2);
   GvSize cell = defaultCell();

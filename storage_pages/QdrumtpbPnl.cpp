@@ -122,6 +122,7 @@ void QdrumtpbPnl::setupControls() {
                               &timeEntry, &dateEntry, &recLengthEntry})
     entry->setMinimumSize(entrySize);
 
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&statusText, 2, 2);
   addToCell(&statusEntry, 4, 2, 2, 1);
   addToCell(&recLengthText, 2, 4);
@@ -139,15 +140,18 @@ void QdrumtpbPnl::setupControls() {
   addToCell(&dateText, 2, 16);
   addToCell(&dateEntry, 4, 16, 2, 1);
   addToCell(&extractionCanvas, 2, 18, 4, 1);
+  Batch extractionCells(extractionCanvas);
   extractionCanvas.addToCell(&aliasText, 1, 1, 6, 1);
   extractionCanvas.addToCell(&aliasEntry, 2, 4);
   extractionCanvas.addToCell(&extractButton, 5, 3, 1, 2);
   extractionCanvas.addToCell(&searchButton, 7, 3, 1, 2);
+  extractionCells.end();
   GvSize cell = defaultCell();
   setColumnWidth(1, 2 * cell.width, false);
   setColumnWidth(5, cell.width, true);
   setColumnWidth(6, 2 * cell.width, false);
   for (unsigned long row : {1ul, 19ul}) setRowHeight(row, cell.height, true);
+  cells.end();
   extractionCanvas.setColumnWidth(2, cell.width, true);
 }
 

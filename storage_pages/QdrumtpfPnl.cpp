@@ -32,6 +32,7 @@ QdrumtpfPnl::~QdrumtpfPnl() {
 }
 
 void QdrumtpfPnl::setupControls() {
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&control, 2, 2);
   GvSize cell = defaultCell();
   for (unsigned long column : {1ul, 2ul, 3ul}) setColumnWidth(column, cell.width, true);

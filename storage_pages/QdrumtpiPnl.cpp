@@ -54,6 +54,7 @@ void QdrumtpiPnl::setupControls() {
   openButton.setText(GvResourceLibrary::text(42095));
   deleteButton.setText(GvResourceLibrary::text(42597));
   columnsText.setText(GvResourceLibrary::text(42179));
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&indexesText, 2, 2, 2, 1);
   addToCell(&indexList, 3, 3);
   addToCell(&buttonSet, 3, 5);

@@ -116,6 +116,7 @@ void QdrumtpoPnl::setupControls() {
   labelEntry.setLimit(labelLimit);
   commentEntry.setLimit(commentLimit);
 
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&proceduresGroup, 2, 2, 5, 6);
   addToCell(&editProcText, 3, 4);
   addToCell(&editProcEntry, 5, 4);
@@ -148,6 +149,7 @@ void QdrumtpoPnl::setupControls() {
   for (unsigned long row : {1ul, 32ul}) setRowHeight(row, 2 * cell.height, true);
   for (unsigned long row : {8ul, 10ul, 14ul, 19ul, 25ul, 27ul, 30ul}) setRowHeight(row, cell.height, true);
   for (unsigned long row : {11ul, 12ul, 15ul, 16ul, 17ul, 20ul, 22ul, 29ul}) setRowHeight(row, 0, false);
+  cells.end();
   GvSize spacing{auditSet.spacing().width, 0};
   for (YvSetCanvas* set : {&auditSet, &captureSet, &ccsidSet}) set->setSpacing(spacing);
 

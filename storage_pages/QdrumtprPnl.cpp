@@ -62,6 +62,7 @@ void QdrumtprPnl::setupControls() {
   numberSpin.setLimit(2);
   numberSpin.setRange(1, highestPartitionCount);
   numberSet.setSpacing({0, 0});
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&columnsLabel, 2, 2, 3, 1);
   addToCell(&twoList, 2, 4, 3, 1);
   addToCell(&numberSet, 2, 8, 3, 1);

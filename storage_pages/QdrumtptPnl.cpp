@@ -82,6 +82,7 @@ void QdrumtptPnl::setupControls() {
   searchTablespaceButton.setText(GvResourceLibrary::text(42018));
   openDatabaseButton.setText(GvResourceLibrary::text(42095));
   searchDatabaseButton.setText(GvResourceLibrary::text(42018));
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&headingText, 2, 2, 4, 1);
   addToCell(&tablespaceText, 3, 4);
   addToCell(&tablespaceEntry, 5, 4);

@@ -112,6 +112,7 @@ void QdrumtpcPnl::setupControls() {
   columnsLabel.setRequired();
   if (table) searchButton.disable();
 
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&definitionLabel, 2, 2, 6, 1);
   addToCell(&definitionEntry, 3, 4, 1, 1);
   addToCell(&openDefinitionButton, 5, 3, 1, 2);

@@ -1,6 +1,6 @@
 #include "driver/UserDriver.h"
 
-#include <sstream>
+#include <string>
 
 #include "driver/DriverFailure.h"
 #include "gavel/GvApplication.h"
@@ -113,36 +113,55 @@ void UserDriver::fail(const std::string& what) {
   throw DriverFailure(what);
 }
 
-std::string UserDriver::describeWindow(const GvWindow& window) {
-  std::ostringstream line;
-  line << window.kind() << " " << window.id();
-  if (!window.text().isEmpty()) line << " \"" << window.text() << "\"";
-  if (!window.isEnabled()) line << " disabled";
-  if (!window.isVisible()) line << " hidden";
-  if (window.hasFocus()) line << " focus";
-  line << window.stateText();
-  return line.str();
+namespace {
+// Written straight into the text of the tree: a tree of hundreds of windows is described at every `show`.
+void appendWindow(std::string& out, const GvWindow& window) {
+  out += window.kind();
+  out += ' ';
+  out += std::to_string(window.id());
+  const GvString text = window.text();
+  if (!text.isEmpty()) {
+    out += " \"";
+    out += text.str();
+    out += '"';
+  }
+  if (!window.isEnabled()) out += " disabled";
+  if (!window.isVisible()) out += " hidden";
+  if (window.hasFocus()) out += " focus";
+  out += window.stateText();
 }
 
-namespace {
-void describeTree(const GvWindow* window, int depth, bool showingOnly, std::ostringstream& out) {
+void describeTree(const GvWindow* window, std::size_t depth, bool showingOnly, std::string& out) {
   if (showingOnly && !window->isVisible()) return;
-  out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << UserDriver::describeWindow(*window) << "\n";
+  out.append(depth * 2, ' ');
+  appendWindow(out, *window);
+  out += '\n';
   if (const auto* notebook = dynamic_cast<const GvNotebook*>(window)) {
     for (GvPageHandle page : notebook->pages()) {
-      out << std::string(static_cast<std::size_t>(depth + 1) * 2, ' ') << "tab " << notebook->positionOf(page)
-          << " \"" << notebook->pageSettings(page).tabText() << "\""
-          << (page == notebook->topPage() ? " top" : "") << "\n";
+      out.append(depth * 2 + 2, ' ');
+      out += "tab ";
+      out += std::to_string(notebook->positionOf(page));
+      out += " \"";
+      out += notebook->pageSettings(page).tabText().str();
+      out += '"';
+      if (page == notebook->topPage()) out += " top";
+      out += '\n';
     }
   }
   for (const GvWindow* child : window->children()) describeTree(child, depth + 1, showingOnly, out);
 }
 }  // namespace
 
+std::string UserDriver::describeWindow(const GvWindow& window) {
+  std::string line;
+  appendWindow(line, window);
+  return line;
+}
+
 std::string UserDriver::describe(const GvWindow* root, bool showingOnly) {
-  std::ostringstream out;
+  std::string out;
   if (root) describeTree(root, 0, showingOnly, out);
-  return out.str();
+  return out;
 }
 
 void UserDriver::resetPlatform() {

@@ -46,6 +46,7 @@ QdrumxpgPnl::QdrumxpgPnl(GvWindow* parent, GvWindow* owner, void*)
       {&annotationLabel_, 42296, &annotation_},
       {&lastUpdateLabel_, 42297, &lastUpdate_},
   };
+  Batch cells(*this);  // one layout for the cells and sizes below
   unsigned long row = 1;
   for (const auto& entry : rows) {
     entry.label->setText(GvResourceLibrary::text(entry.text));
@@ -53,6 +54,7 @@ QdrumxpgPnl::QdrumxpgPnl(GvWindow* parent, GvWindow* owner, void*)
     addToCell(entry.field, 2, row, 1, 1);
     ++row;
   }
+  cells.end();
   nameLabel_.setRequired();
   // The repository's limits on qualifiers and names.
   name_.setLimit(18);

@@ -15,6 +15,7 @@ ZEMGAddRemoveControl::ZEMGAddRemoveControl(unsigned long id, GvWindow* parent, G
   add_.setText("Add >");
   remove_.setText("< Remove");
   buttons_.setOrientation(YvSetCanvas::Orientation::vertical);
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&availableHeading_, 1, 1);
   addToCell(&available_, 1, 2);
   addToCell(&buttons_, 3, 2);

@@ -15,12 +15,14 @@ ZEMGPhysicalDesignControl::ZEMGPhysicalDesignControl(GvWindow* parent, const GvR
   availableText_.setText("Available");
   add_.setText("< Add");
   remove_.setText("Remove >");
+  Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&containingText_, 1, 1);
   addToCell(&containing_, 1, 2, 1, 3);
   addToCell(&add_, 2, 2);
   addToCell(&remove_, 2, 3);
   addToCell(&availableText_, 3, 1);
   addToCell(&available_, 3, 2, 1, 3);
+  cells.end();
   setButtons();
   GvCommandHandler::handleEventsFor(this);
 }

@@ -59,6 +59,19 @@ void add(std::vector<Known>& known, const GvCatalogue::Source* sources) {
   }
 }
 
+// Every key of a kind with the entry a look-up finds, made again when a library comes or goes: a
+// window asks for hundreds of texts.
+struct Index {
+  bool current = false;
+  std::unordered_map<std::string, const GvString*> texts;
+  std::unordered_map<std::string, const GvString*> messages;
+};
+
+Index& index() {
+  static auto* made = new Index;
+  return *made;
+}
+
 // Lives as long as the process: libraries take their catalogues off while their statics go.
 std::vector<Known>& known() {
   static auto* catalogues = [] {
@@ -72,16 +85,27 @@ std::vector<Known>& known() {
 
 GvCatalogue::Registration::Registration(const Source* sources) : sources_(sources) {
   add(known(), sources);
+  index().current = false;
 }
 
 GvCatalogue::Registration::~Registration() {
   std::erase_if(known(), [this](const Known& catalogue) { return catalogue.library == sources_; });
+  index().current = false;
 }
 
 const GvString* GvCatalogue::find(Kind kind, const std::string& key) {
-  for (const Known& catalogue : known()) {
-    if (catalogue.kind != kind) continue;
-    if (auto found = catalogue.entries.find(key); found != catalogue.entries.end()) return &found->second;
+  Index& keys = index();
+  if (!keys.current) {
+    keys.texts.clear();
+    keys.messages.clear();
+    // The first catalogue that has a key holds it.
+    for (const Known& catalogue : known()) {
+      auto& entries = catalogue.kind == Kind::texts ? keys.texts : keys.messages;
+      for (const auto& [name, text] : catalogue.entries) entries.emplace(name, &text);
+    }
+    keys.current = true;
   }
-  return nullptr;
+  const auto& entries = kind == Kind::texts ? keys.texts : keys.messages;
+  auto found = entries.find(key);
+  return found == entries.end() ? nullptr : found->second;
 }

@@ -14,11 +14,21 @@ std::unordered_map<GvWindowHandle, GvFont>& windowFonts() {
 }
 }  // namespace
 
+GvFont::GvFont() : pointSize_(defaultPointSize), fixed_(false), vector_(false) {
+  static const auto* systemProportional =
+      new std::shared_ptr<const GvString>(std::make_shared<const GvString>("System Proportional"));
+  name_ = *systemProportional;
+}
+
 GvFont::GvFont(const GvString& faceName, unsigned long pointSize, bool isFixed, bool vector, const void*)
-    : name_(faceName), pointSize_(pointSize), fixed_(isFixed), vector_(vector) {}
+    : name_(std::make_shared<const GvString>(faceName)),
+      pointSize_(pointSize),
+      fixed_(isFixed),
+      vector_(vector) {}
 
 GvFont GvFont::ofWindow(const GvWindow* window) {
   auto& fonts = windowFonts();
+  if (fonts.empty()) return GvFont();
   for (const GvWindow* w = window; w; w = w->parent()) {
     auto found = fonts.find(w->handle());
     if (found != fonts.end()) return found->second;

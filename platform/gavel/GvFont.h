@@ -11,6 +11,7 @@
 // default font ("System Proportional", 10 points).
 
 #include <cstddef>
+#include <memory>
 
 #include "gavel/GvString.h"
 
@@ -20,12 +21,12 @@ class GvFont {
  public:
   static constexpr unsigned long defaultPointSize = 10;
 
-  GvFont() : GvFont("System Proportional", defaultPointSize) {}
+  GvFont();
   // `vector` and `presentationSpace` are recorded; they change no metric.
   GvFont(const GvString& faceName, unsigned long pointSize, bool isFixed = false, bool vector = false,
          const void* presentationSpace = nullptr);
 
-  const GvString& name() const { return name_; }
+  const GvString& name() const { return *name_; }
   unsigned long pointSize() const { return pointSize_; }
   bool isFixed() const { return fixed_; }
   bool isVector() const { return vector_; }
@@ -38,7 +39,7 @@ class GvFont {
   }
 
   friend bool operator==(const GvFont& a, const GvFont& b) {
-    return a.name_ == b.name_ && a.pointSize_ == b.pointSize_ && a.fixed_ == b.fixed_;
+    return *a.name_ == *b.name_ && a.pointSize_ == b.pointSize_ && a.fixed_ == b.fixed_;
   }
 
   // The current font of a window (see above); the default font for null.
@@ -50,7 +51,8 @@ class GvFont {
  private:
   long effectiveSize() const { return static_cast<long>(pointSize_ ? pointSize_ : defaultPointSize); }
 
-  GvString name_;
+  // Shared: fonts are copied for every size a control calculates.
+  std::shared_ptr<const GvString> name_;
   unsigned long pointSize_;
   bool fixed_;
   bool vector_;

@@ -33,10 +33,16 @@ GvString GvString::upperCase() const {
 }
 
 long long GvString::asInt(bool* ok) const {
-  GvString trimmed = stripped();
+  return toInt(text_, ok);
+}
+
+long long GvString::toInt(std::string_view text, bool* ok) {
+  std::size_t begin = text.find_first_not_of(' ');
+  text = begin == std::string_view::npos ? std::string_view()
+                                         : text.substr(begin, text.find_last_not_of(' ') - begin + 1);
   long long value = 0;
-  const char* first = trimmed.c_str();
-  const char* last = first + trimmed.length();
+  const char* first = text.data();
+  const char* last = first + text.size();
   if (first != last && *first == '+') ++first;
   auto [end, error] = std::from_chars(first, last, value);
   bool good = error == std::errc() && end == last && first != last;
@@ -44,4 +50,6 @@ long long GvString::asInt(bool* ok) const {
   return good ? value : 0;
 }
 
-std::ostream& operator<<(std::ostream& out, const GvString& text) { return out << text.str(); }
+std::ostream& operator<<(std::ostream& out, const GvString& text) {
+  return out << text.str();
+}

@@ -25,7 +25,9 @@ class GvString {
   char operator[](std::size_t index) const { return text_[index]; }
 
   // Position of the first occurrence of `part`, or npos.
-  std::size_t indexOf(const GvString& part, std::size_t from = 0) const { return text_.find(part.text_, from); }
+  std::size_t indexOf(const GvString& part, std::size_t from = 0) const {
+    return text_.find(part.text_, from);
+  }
   bool includes(const GvString& part) const { return indexOf(part) != npos; }
   bool startsWith(const GvString& part) const { return text_.starts_with(part.text_); }
   GvString subString(std::size_t from, std::size_t count = npos) const;
@@ -35,6 +37,8 @@ class GvString {
   GvString upperCase() const;
   // Decimal value of the text; `ok` false when it is not an integer.
   long long asInt(bool* ok = nullptr) const;
+  // The same for any text.
+  static long long toInt(std::string_view text, bool* ok = nullptr);
 
   GvString& operator+=(const GvString& other) {
     text_ += other.text_;

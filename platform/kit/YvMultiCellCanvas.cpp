@@ -9,12 +9,24 @@ long sum(const std::vector<long>& sizes, std::size_t from, std::size_t count) {
                          sizes.begin() + static_cast<long>(from + count), 0L);
 }
 
-// Adds `amount` to the tracks listed, evenly, the remainder to the last.
-void share(std::vector<long>& sizes, const std::vector<std::size_t>& tracks, long amount) {
-  if (tracks.empty() || amount <= 0) return;
-  long each = amount / static_cast<long>(tracks.size());
-  for (std::size_t track : tracks) sizes[track] += each;
-  sizes[tracks.back()] += amount - each * static_cast<long>(tracks.size());
+// Adds `amount` to the expandable tracks of [from, to), evenly, the remainder to the last of them;
+// answers false, adding nothing, when none of them is expandable.
+bool shareOut(std::vector<long>& sizes, const std::vector<char>& expandable, std::size_t from, std::size_t to,
+              long amount) {
+  long growing = 0;
+  std::size_t last = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    if (!expandable[i]) continue;
+    ++growing;
+    last = i;
+  }
+  if (growing == 0) return false;
+  if (amount <= 0) return true;
+  long each = amount / growing;
+  for (std::size_t i = from; i < to; ++i)
+    if (expandable[i]) sizes[i] += each;
+  sizes[last] += amount - each * growing;
+  return true;
 }
 }  // namespace
 
@@ -22,9 +34,33 @@ YvMultiCellCanvas::YvMultiCellCanvas(unsigned long id, GvWindow* parent, GvWindo
                                      const GvRectangle& rect, Style style)
     : GvCanvas(id, parent, owner, rect, style) {}
 
+YvMultiCellCanvas::Batch::Batch(YvMultiCellCanvas& canvas) : canvas_(&canvas) {
+  ++canvas.batches_;
+}
+
+void YvMultiCellCanvas::Batch::end() {
+  if (!canvas_) return;
+  YvMultiCellCanvas& canvas = *canvas_;
+  canvas_ = nullptr;
+  if (--canvas.batches_ > 0 || !canvas.layoutPending_) return;
+  canvas.layoutPending_ = false;
+  canvas.layout();
+}
+
+void YvMultiCellCanvas::changed() {
+  if (batches_ > 0)
+    layoutPending_ = true;
+  else
+    layout();
+}
+
 GvSize YvMultiCellCanvas::defaultCell() {
-  GvFont font;
-  return {2 * font.averageCharacterWidth(), font.characterHeight() / 2};
+  // The default font's metrics never change.
+  static const GvSize cell = [] {
+    GvFont font;
+    return GvSize{2 * font.averageCharacterWidth(), font.characterHeight() / 2};
+  }();
+  return cell;
 }
 
 YvMultiCellCanvas& YvMultiCellCanvas::addToCell(GvWindow* window, unsigned long column, unsigned long row,
@@ -32,14 +68,19 @@ YvMultiCellCanvas& YvMultiCellCanvas::addToCell(GvWindow* window, unsigned long 
   if (!window || column == 0 || row == 0) return *this;
   std::erase_if(placements_, [window](const Placement& p) { return p.window == window->handle(); });
   placements_.push_back({window->handle(), {column, row, std::max(columnSpan, 1UL), std::max(rowSpan, 1UL)}});
-  layout();
+  changed();
   return *this;
 }
 
 YvMultiCellCanvas& YvMultiCellCanvas::removeFromCell(GvWindow* window) {
   if (!window) return *this;
+  // The window leaves where the layout due would have put it.
+  if (layoutPending_) {
+    layoutPending_ = false;
+    layout();
+  }
   std::erase_if(placements_, [window](const Placement& p) { return p.window == window->handle(); });
-  layout();
+  changed();
   return *this;
 }
 
@@ -52,14 +93,14 @@ std::optional<YvMultiCellCanvas::Cell> YvMultiCellCanvas::cellOf(const GvWindow*
 YvMultiCellCanvas& YvMultiCellCanvas::setColumnWidth(unsigned long column, long width, bool expandable) {
   if (column == 0) return *this;
   columns_[column] = {std::max(width, 0L), expandable};
-  layout();
+  changed();
   return *this;
 }
 
 YvMultiCellCanvas& YvMultiCellCanvas::setRowHeight(unsigned long row, long height, bool expandable) {
   if (row == 0) return *this;
   rows_[row] = {std::max(height, 0L), expandable};
-  layout();
+  changed();
   return *this;
 }
 
@@ -76,79 +117,98 @@ bool YvMultiCellCanvas::isExpandable(bool columns, unsigned long index) const {
   return found != tracks.end() && found->second.expandable;
 }
 
-std::vector<long> YvMultiCellCanvas::minimumTracks(bool columns) const {
-  const auto& settings = columns ? columns_ : rows_;
-  struct Item {
-    std::size_t first;
-    std::size_t span;
-    long size;
-  };
-  std::vector<Item> items;
-  std::size_t count = settings.empty() ? 0 : settings.rbegin()->first;
+YvMultiCellCanvas::Grid YvMultiCellCanvas::minimumGrid() const {
+  // Each window is measured once, for both directions.
+  std::vector<Measured> measured;
+  measured.reserve(placements_.size());
   for (const Placement& p : placements_) {
     const GvWindow* window = windowWithHandle(p.window);
-    if (!window) continue;
-    GvSize minimum = window->minimumSize();
-    std::size_t first = (columns ? p.cell.column : p.cell.row) - 1;
-    std::size_t span = columns ? p.cell.columnSpan : p.cell.rowSpan;
-    items.push_back({first, span, columns ? minimum.width : minimum.height});
-    count = std::max(count, first + span);
+    if (window) measured.push_back({&p.cell, window->minimumSize()});
   }
+  return {minimumTracks(true, measured), minimumTracks(false, measured)};
+}
 
-  std::vector<long> sizes(count, 0);
-  std::vector<bool> holdsOne(count, false);
-  for (const Item& item : items)
-    if (item.span == 1) holdsOne[item.first] = true;
-  long unit = columns ? defaultCell().width : defaultCell().height;
-  for (std::size_t i = 0; i < count; ++i) {
-    auto setting = settings.find(i + 1);
-    sizes[i] = setting != settings.end() ? setting->second.size : (holdsOne[i] ? 0 : unit);
+YvMultiCellCanvas::Axis YvMultiCellCanvas::minimumTracks(bool columns,
+                                                         const std::vector<Measured>& measured) const {
+  const auto& settings = columns ? columns_ : rows_;
+  auto first = [columns](const Cell& cell) { return (columns ? cell.column : cell.row) - 1; };
+  auto span = [columns](const Cell& cell) { return columns ? cell.columnSpan : cell.rowSpan; };
+  auto extent = [columns](const GvSize& size) { return columns ? size.width : size.height; };
+
+  std::size_t count = settings.empty() ? 0 : settings.rbegin()->first;
+  for (const Measured& m : measured) count = std::max(count, first(*m.cell) + span(*m.cell));
+
+  // A track takes its setting, else nothing when a window lies in it alone, else the default unit.
+  const GvSize cell = defaultCell();
+  Axis axis{std::vector<long>(count, columns ? cell.width : cell.height), std::vector<char>(count, 0)};
+  std::vector<char> isSet(count, 0);
+  for (const auto& [index, track] : settings) {
+    axis.sizes[index - 1] = track.size;
+    axis.expandable[index - 1] = track.expandable;
+    isSet[index - 1] = 1;
   }
-
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.span < b.span; });
-  for (const Item& item : items) {
-    long lacking = item.size - sum(sizes, item.first, item.span);
+  std::vector<const Measured*> spanning;
+  for (const Measured& m : measured) {
+    if (span(*m.cell) == 1) {
+      if (!isSet[first(*m.cell)]) axis.sizes[first(*m.cell)] = 0;
+    } else {
+      spanning.push_back(&m);
+    }
+  }
+  // A track grows to every window lying in it alone.
+  for (const Measured& m : measured) {
+    if (span(*m.cell) != 1) continue;
+    long& size = axis.sizes[first(*m.cell)];
+    size = std::max(size, extent(m.size));
+  }
+  // Then the windows spanning several, fewest tracks first (in placement order among equals), add what
+  // their tracks lack to the expandable ones, else to the last.
+  for (std::size_t i = 1; i < spanning.size(); ++i)
+    for (std::size_t j = i; j > 0 && span(*spanning[j - 1]->cell) > span(*spanning[j]->cell); --j)
+      std::swap(spanning[j - 1], spanning[j]);
+  for (const Measured* m : spanning) {
+    std::size_t from = first(*m->cell);
+    std::size_t to = from + span(*m->cell);
+    long lacking = extent(m->size) - sum(axis.sizes, from, to - from);
     if (lacking <= 0) continue;
-    std::vector<std::size_t> growing;
-    for (std::size_t i = item.first; i < item.first + item.span; ++i)
-      if (isExpandable(columns, i + 1)) growing.push_back(i);
-    if (growing.empty()) growing.push_back(item.first + item.span - 1);
-    share(sizes, growing, lacking);
+    if (!shareOut(axis.sizes, axis.expandable, from, to, lacking)) axis.sizes[to - 1] += lacking;
   }
-  return sizes;
+  return axis;
 }
 
 std::vector<long> YvMultiCellCanvas::laidOut(bool columns) const {
-  GvSize area = size().maximum(contentMinimumSize());
-  return laidOut(columns, columns ? area.width : area.height);
+  Grid grid = minimumGrid();
+  GvSize area = size().maximum(grid.minimumSize());
+  return laidOut(columns ? std::move(grid.columns) : std::move(grid.rows),
+                 columns ? area.width : area.height);
 }
 
-std::vector<long> YvMultiCellCanvas::laidOut(bool columns, long available) const {
-  std::vector<long> sizes = minimumTracks(columns);
-  std::vector<std::size_t> growing;
-  for (std::size_t i = 0; i < sizes.size(); ++i)
-    if (isExpandable(columns, i + 1)) growing.push_back(i);
-  share(sizes, growing, available - sum(sizes, 0, sizes.size()));
-  return sizes;
+std::vector<long> YvMultiCellCanvas::laidOut(Axis axis, long available) {
+  long extra = available - sum(axis.sizes, 0, axis.sizes.size());
+  shareOut(axis.sizes, axis.expandable, 0, axis.sizes.size(), extra);
+  return std::move(axis.sizes);
+}
+
+GvSize YvMultiCellCanvas::Grid::minimumSize() const {
+  return {sum(columns.sizes, 0, columns.sizes.size()), sum(rows.sizes, 0, rows.sizes.size())};
 }
 
 GvSize YvMultiCellCanvas::contentMinimumSize() const {
-  std::vector<long> widths = minimumTracks(true);
-  std::vector<long> heights = minimumTracks(false);
-  return {sum(widths, 0, widths.size()), sum(heights, 0, heights.size())};
+  return minimumGrid().minimumSize();
 }
 
 GvWindow& YvMultiCellCanvas::moveSizeTo(const GvRectangle& rect) {
   GvCanvas::moveSizeTo(rect);
-  layout();
+  changed();
   return *this;
 }
 
 void YvMultiCellCanvas::layout() {
   if (!isValid()) return;
-  GvSize area = size().maximum(contentMinimumSize());
-  std::vector<long> widths = laidOut(true, area.width);
-  std::vector<long> heights = laidOut(false, area.height);
+  Grid grid = minimumGrid();
+  GvSize area = size().maximum(grid.minimumSize());
+  std::vector<long> widths = laidOut(std::move(grid.columns), area.width);
+  std::vector<long> heights = laidOut(std::move(grid.rows), area.height);
   for (const Placement& p : placements_) {
     GvWindow* window = windowWithHandle(p.window);
     if (!window) continue;

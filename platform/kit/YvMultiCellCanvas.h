@@ -12,8 +12,8 @@
 // - The minimum size of the canvas is the sum of its columns and of its rows.
 // - When the canvas is larger, the expandable columns (rows) share the extra evenly, the remainder going
 //   to the last of them. Row 1 is at the top. Each window fills its cells.
-// The canvas lays its windows out when it is sized and whenever its cells or sizes change; hidden
-// windows keep their cells.
+// The canvas lays its windows out when it is sized and whenever its cells or sizes change (within a
+// batch, once, when the batch ends); hidden windows keep their cells.
 
 #include <map>
 #include <optional>
@@ -33,6 +33,22 @@ class YvMultiCellCanvas : public GvCanvas {
 
   YvMultiCellCanvas(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect = {},
                     Style style = defaultStyle);
+
+  // While a batch is open, placing windows, setting sizes and sizing the canvas lay it out once, when
+  // the batch ends: a page that places its windows one after another pays for one layout. Open one
+  // over such a run only: the result is then the same as laying out at every change.
+  class Batch {
+   public:
+    explicit Batch(YvMultiCellCanvas& canvas);
+    ~Batch() { end(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    // Ends the batch now (the destructor then does nothing).
+    void end();
+
+   private:
+    YvMultiCellCanvas* canvas_;
+  };
   const char* kind() const override { return "multi-cell canvas"; }
 
   // The size unit of the grid: twice the default font's average character width by half its height.
@@ -68,14 +84,34 @@ class YvMultiCellCanvas : public GvCanvas {
     GvWindowHandle window;
     Cell cell;
   };
-  // The minimum sizes of the columns (or rows), index 0 being the first.
-  std::vector<long> minimumTracks(bool columns) const;
+  // A window placed and its minimum size.
+  struct Measured {
+    const Cell* cell;
+    GvSize size;
+  };
+  // The sizes of the columns (or rows), index 0 being the first, and which of them expand.
+  struct Axis {
+    std::vector<long> sizes;
+    std::vector<char> expandable;
+  };
+  struct Grid {
+    Axis columns;
+    Axis rows;
+    GvSize minimumSize() const;
+  };
+  // The minimum sizes of the columns and of the rows.
+  Grid minimumGrid() const;
+  Axis minimumTracks(bool columns, const std::vector<Measured>& measured) const;
   // The sizes with the extra space of `available` shared out.
   std::vector<long> laidOut(bool columns) const;
-  std::vector<long> laidOut(bool columns, long available) const;
+  static std::vector<long> laidOut(Axis axis, long available);
   bool isExpandable(bool columns, unsigned long index) const;
+  // Lays out now, or when the open batch ends.
+  void changed();
 
   std::vector<Placement> placements_;
   std::map<unsigned long, Track> columns_;
   std::map<unsigned long, Track> rows_;
+  int batches_ = 0;
+  bool layoutPending_ = false;
 };

@@ -29,13 +29,18 @@ long YvSetCanvas::captionHeight() const {
   return text().isEmpty() ? 0 : font().characterHeight();
 }
 
-GvSize YvSetCanvas::contentMinimumSize() const {
+std::vector<std::pair<GvWindow*, GvSize>> YvSetCanvas::lineUp() const {
+  std::vector<std::pair<GvWindow*, GvSize>> line;
+  for (GvWindow* child : children())
+    if (child->isValid() && child->isVisible()) line.emplace_back(child, child->minimumSize());
+  return line;
+}
+
+GvSize YvSetCanvas::minimumSizeOf(const std::vector<std::pair<GvWindow*, GvSize>>& line) const {
   bool across = orientation_ == Orientation::horizontal;
   long along = across ? spacing_.width : spacing_.height;
   long thick = 0;
-  for (const GvWindow* child : children()) {
-    if (!child->isValid() || !child->isVisible()) continue;
-    GvSize minimum = child->minimumSize();
+  for (const auto& [child, minimum] : line) {
     along += (across ? minimum.width : minimum.height) + (across ? spacing_.width : spacing_.height);
     thick = std::max(thick, across ? minimum.height : minimum.width);
   }
@@ -46,6 +51,10 @@ GvSize YvSetCanvas::contentMinimumSize() const {
   return size;
 }
 
+GvSize YvSetCanvas::contentMinimumSize() const {
+  return minimumSizeOf(lineUp());
+}
+
 GvWindow& YvSetCanvas::moveSizeTo(const GvRectangle& rect) {
   GvCanvas::moveSizeTo(rect);
   layout();
@@ -54,13 +63,13 @@ GvWindow& YvSetCanvas::moveSizeTo(const GvRectangle& rect) {
 
 void YvSetCanvas::layout() {
   if (!isValid()) return;
-  GvSize area = size().maximum(contentMinimumSize());
+  // Each child is measured once; moving one changes no minimum size.
+  std::vector<std::pair<GvWindow*, GvSize>> line = lineUp();
+  GvSize area = size().maximum(minimumSizeOf(line));
   bool across = orientation_ == Orientation::horizontal;
   long x = spacing_.width;
   long top = area.height - captionHeight() - spacing_.height;
-  for (GvWindow* child : children()) {
-    if (!child->isValid() || !child->isVisible()) continue;
-    GvSize minimum = child->minimumSize();
+  for (const auto& [child, minimum] : line) {
     child->moveSizeTo(GvRectangle(x, top - minimum.height, x + minimum.width, top));
     if (across)
       x += minimum.width + spacing_.width;

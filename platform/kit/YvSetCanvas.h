@@ -3,6 +3,9 @@
 // when vertical), each at its minimum size, with the spacing around and between them. The canvas's text
 // is its caption, shown above the line.
 
+#include <utility>
+#include <vector>
+
 #include "gavel/GvCanvas.h"
 
 class YvSetCanvas : public GvCanvas {
@@ -30,6 +33,9 @@ class YvSetCanvas : public GvCanvas {
 
  private:
   long captionHeight() const;
+  // The visible children with their minimum sizes, in creation order.
+  std::vector<std::pair<GvWindow*, GvSize>> lineUp() const;
+  GvSize minimumSizeOf(const std::vector<std::pair<GvWindow*, GvSize>>& line) const;
 
   GvSize spacing_;
   Orientation orientation_ = Orientation::horizontal;

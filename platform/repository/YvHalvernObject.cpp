@@ -13,6 +13,8 @@ const std::vector<YvHalvernObject*>& noObjects() {
 
 // Relations up to this length are searched; longer ones keep an index of positions.
 constexpr std::size_t searchedLength = 16;
+// Searches of a long relation, with no change between them, before its positions are indexed.
+constexpr std::size_t searchesBeforeIndex = 8;
 }  // namespace
 
 YvHalvernObject::YvHalvernObject(YvRepository& repository, long long id, const GvString& className)
@@ -44,41 +46,45 @@ WBRepositoryKey YvHalvernObject::getRepositoryKey() const {
   return WBRepositoryKey(versionString(), className_ + "#" + GvString::number(id_));
 }
 
-const std::string* YvHalvernObject::attribute(const std::string& name) const {
+const std::string* YvHalvernObject::attribute(std::string_view name) const {
   ensureLoaded();
   auto found = attributes_.find(name);
   return found == attributes_.end() ? nullptr : &found->second;
 }
 
-GvString YvHalvernObject::attributeText(const std::string& name) const {
+GvString YvHalvernObject::attributeText(std::string_view name) const {
   const std::string* value = attribute(name);
   return value ? GvString(*value) : GvString();
 }
 
-long long YvHalvernObject::attributeNumber(const std::string& name, long long fallback) const {
+long long YvHalvernObject::attributeNumber(std::string_view name, long long fallback) const {
   const std::string* value = attribute(name);
   if (!value) return fallback;
   bool ok = false;
-  long long number = GvString(*value).asInt(&ok);
+  long long number = GvString::toInt(*value, &ok);
   return ok ? number : fallback;
 }
 
-void YvHalvernObject::setAttribute(const std::string& name, const GvString& value) {
+void YvHalvernObject::setAttribute(std::string_view name, const GvString& value) {
+  put(name, value.str());
+}
+
+void YvHalvernObject::setAttributeNumber(std::string_view name, long long value) {
+  put(name, std::to_string(value));
+}
+
+void YvHalvernObject::put(std::string_view name, std::string value) {
   ensureLoaded();
-  attributes_[name] = value.str();
+  attributes_.set(name, std::move(value));
   markChanged();
 }
 
-void YvHalvernObject::setAttributeNumber(const std::string& name, long long value) {
-  setAttribute(name, GvString::number(value));
-}
-
-void YvHalvernObject::clearAttribute(const std::string& name) {
+void YvHalvernObject::clearAttribute(std::string_view name) {
   ensureLoaded();
   if (attributes_.erase(name) != 0) markChanged();
 }
 
-const std::map<std::string, std::string>& YvHalvernObject::attributes() const {
+const YvAttributes& YvHalvernObject::attributes() const {
   ensureLoaded();
   return attributes_;
 }
@@ -128,16 +134,18 @@ std::size_t YvHalvernObject::positionInRelation(const std::string& relation,
   auto found = relations_.find(relation);
   if (found == relations_.end()) return 0;
   const auto& objects = found->second;
-  if (objects.size() <= searchedLength) {
+  auto search = [&objects, object] {
     auto at = std::find(objects.begin(), objects.end(), object);
     return at == objects.end() ? 0 : static_cast<std::size_t>(at - objects.begin()) + 1;
+  };
+  if (objects.size() <= searchedLength) return search();
+  Positions& positions = positions_[relation];
+  if (positions.at.empty() && ++positions.searches <= searchesBeforeIndex) return search();
+  if (positions.at.empty()) {
+    for (std::size_t i = 0; i < objects.size(); ++i) positions.at.emplace(objects[i], i + 1);
   }
-  auto [positions, made] = positions_.try_emplace(relation);
-  if (made) {
-    for (std::size_t i = 0; i < objects.size(); ++i) positions->second.emplace(objects[i], i + 1);
-  }
-  auto at = positions->second.find(object);
-  return at == positions->second.end() ? 0 : at->second;
+  auto at = positions.at.find(object);
+  return at == positions.at.end() ? 0 : at->second;
 }
 
 std::vector<YvHalvernObject*>& YvHalvernObject::members(const std::string& relation) {

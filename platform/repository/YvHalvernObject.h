@@ -13,11 +13,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "gavel/GvString.h"
 #include "repository/WBRepositoryKey.h"
+#include "repository/YvObjectImage.h"
 
 class YvRepository;
 
@@ -37,13 +39,13 @@ class YvHalvernObject {
   WBRepositoryKey getRepositoryKey() const;
 
   // Attributes. `attribute` answers null for one that was never set.
-  const std::string* attribute(const std::string& name) const;
-  GvString attributeText(const std::string& name) const;  // empty when not set
-  long long attributeNumber(const std::string& name, long long fallback) const;
-  void setAttribute(const std::string& name, const GvString& value);
-  void setAttributeNumber(const std::string& name, long long value);
-  void clearAttribute(const std::string& name);
-  const std::map<std::string, std::string>& attributes() const;
+  const std::string* attribute(std::string_view name) const;
+  GvString attributeText(std::string_view name) const;  // empty when not set
+  long long attributeNumber(std::string_view name, long long fallback) const;
+  void setAttribute(std::string_view name, const GvString& value);
+  void setAttributeNumber(std::string_view name, long long value);
+  void clearAttribute(std::string_view name);
+  const YvAttributes& attributes() const;
 
   // Relations, in relation order.
   const std::vector<YvHalvernObject*>& related(const std::string& relation) const;
@@ -89,6 +91,7 @@ class YvHalvernObject {
   // Reads the object from its repository's file when only its id and class are known yet.
   void ensureLoaded() const;
   std::vector<YvHalvernObject*>& members(const std::string& relation);
+  void put(std::string_view name, std::string value);
   void forgetPositions(const std::string& relation) { positions_.erase(relation); }
 
   YvRepository* repository_;
@@ -97,7 +100,7 @@ class YvHalvernObject {
   GvString fullName_;
   GvString version_;
   GvString lastUpdate_;
-  std::map<std::string, std::string> attributes_;
+  YvAttributes attributes_;
   std::map<std::string, std::vector<YvHalvernObject*>> relations_;
   std::set<GvString> deregistered_;
   long long revision_ = 0;
@@ -107,6 +110,11 @@ class YvHalvernObject {
   bool loaded_ = true;
   // Relations that may hold members not read yet.
   mutable std::vector<std::string> unread_;
-  // Positions of the members of long relations, made when first asked for (1-based, first one).
-  mutable std::map<std::string, std::unordered_map<const YvHalvernObject*, std::size_t>> positions_;
+  // Positions of the members of long relations (1-based, first one), made once a relation is asked for
+  // often between changes (filling a page asks for every member; a move, for two).
+  struct Positions {
+    std::size_t searches = 0;
+    std::unordered_map<const YvHalvernObject*, std::size_t> at;
+  };
+  mutable std::map<std::string, Positions, std::less<>> positions_;
 };

@@ -30,8 +30,10 @@ class YvMemoryStore : public YvStoreBackend {
   bool isFile() const override { return false; }
 
  private:
+  // The image an id had before the running transaction changed it first (none: the id was free).
+  void keepForUndo(long long id, const YvObjectImage* image);
   void put(long long id, std::optional<YvObjectImage> image);
-  void index(const YvObjectImage& image, bool add);
+  void reindex(long long id, const YvObjectImage* before, const YvObjectImage* after);
 
   std::map<long long, YvObjectImage> images_;
   // (target, relation, source) for every relation member.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "repository/YvAttributes.h"
+
 // A related object as the store names it: enough to stand for the object until it is read.
 struct YvObjectRef {
   long long id = 0;
@@ -20,6 +22,6 @@ struct YvObjectImage {
   std::string versionString;
   std::string lastUpdate;
   long long revision = 0;  // counts the stores of the object; 1 after the first
-  std::map<std::string, std::string> attributes;
+  YvAttributes attributes;
   std::map<std::string, std::vector<YvObjectRef>> relations;
 };

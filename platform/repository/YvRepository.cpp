@@ -328,6 +328,19 @@ std::vector<YvHalvernObject*> YvRepository::objectsOfClass(const GvString& class
   return byId(std::move(found));
 }
 
+void YvRepository::readEverything() const {
+  YvRepository& self = reader();
+  // A run of ids at a time, so that no more than a run's images are held at once.
+  constexpr long long run = 4096;
+  long long end = backend_->counters().nextId;
+  for (long long first = 1; first < end; first += run) {
+    for (YvObjectImage& image : backend_->readRange(first, first + run - 1)) {
+      YvHalvernObject* object = self.known({image.id, image.className});
+      if (!object->loaded_) self.applyImage(object, std::move(image));
+    }
+  }
+}
+
 std::vector<YvHalvernObject*> YvRepository::referrersOf(const YvHalvernObject* target,
                                                         const std::string& relation) const {
   std::vector<YvHalvernObject*> found;
@@ -575,7 +588,8 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     long long number = counters.storeCount + 1;
     lastUpdate = GvString::number(number);
     for (const YvHalvernObject* object : deletions) backend_->remove(object->id_);
-    for (const YvHalvernObject* object : written) backend_->write(imageOf(object, lastUpdate));
+    // In id order: the file's rows and links are then mostly appended, not put between others.
+    for (const YvHalvernObject* object : byId(written)) backend_->write(imageOf(object, lastUpdate));
     // A simulated failure strikes after the writes, so the rollback really has work to undo.
     if (injected) raise(*injected);
     backend_->setCounters({number, std::max(counters.nextId, nextId_)});

@@ -78,6 +78,9 @@ class YvRepository {
   std::vector<YvHalvernObject*> objectsOfClass(const GvString& className) const;  // in creation order
   // The live objects whose `relation` holds `target`, in creation order.
   std::vector<YvHalvernObject*> referrersOf(const YvHalvernObject* target, const std::string& relation) const;
+  // Reads every stored object not read yet, in one pass over the store: for a reader of everything
+  // (a dump), rather than one look-up per class or per object.
+  void readEverything() const;
   // Objects of a class whose full name matches `pattern`: '%' any run of characters, '_' any one.
   std::unique_ptr<YvModelCollection> searchByName(const GvString& className, const GvString& pattern) const;
   // Objects of a class whose full name is `fullName`, in creation order.

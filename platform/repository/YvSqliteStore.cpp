@@ -517,7 +517,9 @@ YvObjectImage YvSqliteStore::imageFrom(Statement& row) {
   std::string body = row.text(6);
 
   BodyReader reader(body);
-  for (unsigned long long count = reader.number(); reader.intact() && count > 0; --count) {
+  unsigned long long attributes = reader.number();
+  image.attributes.reserve(std::min<std::size_t>(attributes, body.size()));
+  for (unsigned long long count = attributes; reader.intact() && count > 0; --count) {
     const std::string& name = nameText(static_cast<long long>(reader.number()));
     image.attributes[name] = reader.text();
   }
@@ -662,7 +664,7 @@ void YvSqliteStore::link(long long target, long long relation, long long source,
   change->bind(1, target).bind(2, relation).bind(3, source).run();
 }
 
-void YvSqliteStore::writeRow(const YvObjectImage& image) {
+void YvSqliteStore::writeRow(const YvObjectImage& image, bool fresh) {
   long long classId = nameId(image.className);
   long long versionId = nameId(image.versionString);
   std::string body;
@@ -683,8 +685,10 @@ void YvSqliteStore::writeRow(const YvObjectImage& image) {
   putSum(body, checkSum(image.id, classId, image.fullName, versionId, image.lastUpdate, image.revision, body,
                         body.size()));
   Statement::Use row(
-      statement("INSERT OR REPLACE INTO objects(id, class, name, version, last_update, revision, body)"
-                " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
+      statement(fresh ? "INSERT INTO objects(id, class, name, version, last_update, revision, body)"
+                        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+                      : "INSERT OR REPLACE INTO objects(id, class, name, version, last_update, "
+                        "revision, body) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
   row->bind(1, image.id)
       .bind(2, classId)
       .bind(3, image.fullName)
@@ -695,8 +699,8 @@ void YvSqliteStore::writeRow(const YvObjectImage& image) {
 
 void YvSqliteStore::write(const YvObjectImage& image) {
   if (image.revision == 1) {
-    // Stored for the first time: it has no links yet.
-    writeRow(image);
+    // Stored for the first time, under an id nobody else was given: it has no row and no links yet.
+    writeRow(image, true);
     for (const auto& [name, targets] : image.relations) {
       long long relation = nameId(name);
       for (const YvObjectRef& target : targets) link(target.id, relation, image.id, true);
@@ -715,7 +719,7 @@ void YvSqliteStore::write(const YvObjectImage& image) {
     long long relation = nameId(name);
     for (const YvObjectRef& target : targets) after.insert({relation, target.id});
   }
-  writeRow(image);
+  writeRow(image, false);
   for (const auto& [relation, target] : before)
     if (after.count({relation, target}) == 0) link(target, relation, image.id, false);
   for (const auto& [relation, target] : after)
@@ -743,7 +747,7 @@ void YvSqliteStore::remove(long long id) {
         std::erase_if(relation->second, [id](const YvObjectRef& target) { return target.id == id; });
         if (relation->second.empty()) holder->relations.erase(relation);
       }
-      writeRow(*holder);
+      writeRow(*holder, false);
     }
   }
   {

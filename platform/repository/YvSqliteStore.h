@@ -74,7 +74,8 @@ class YvSqliteStore : public YvStoreBackend {
   const std::string& nameText(long long id);
   std::optional<long long> knownNameId(const std::string& text) const;
   YvObjectImage imageFrom(Statement& row);
-  void writeRow(const YvObjectImage& image);
+  // A fresh row is one the file cannot hold yet.
+  void writeRow(const YvObjectImage& image, bool fresh);
   void link(long long target, long long relation, long long source, bool add);
   void reopenIfWritable();
 

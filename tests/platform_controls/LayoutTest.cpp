@@ -69,6 +69,34 @@ TEST_F(ControlsTest, GridSizesColumnsAndRowsFromCellsSettingsAndDefaults) {
   EXPECT_FALSE(page.cellOf(&wide).has_value());
 }
 
+TEST_F(ControlsTest, GridBatchLaysOutOnceAtItsEndAsItWouldHaveAtEveryChange) {
+  page.moveSizeTo(GvRectangle(0, 0, 328, 48));
+  YvStaticText label(101, &page, &page);
+  label.setMinimumSize({40, 12});
+  YvEntryField entry(102, &page, &page);
+  entry.setMinimumSize({100, 20});
+  YvStaticText wide(103, &page, &page);
+  wide.setMinimumSize({200, 12});
+  YvStaticText leaving(104, &page, &page);
+  leaving.setMinimumSize({10, 12});
+  page.addToCell(&label, 2, 2);
+  page.addToCell(&leaving, 6, 2);
+  const GvRectangle leavingBefore = leaving.rect();
+  {
+    YvMultiCellCanvas::Batch batch(page);
+    page.addToCell(&entry, 4, 2);
+    page.addToCell(&wide, 2, 4, 3, 1);
+    EXPECT_EQ(entry.rect(), GvRectangle()) << "laid out before the batch ended";
+    // A window that leaves the grid is where the layout due would have put it.
+    page.removeFromCell(&leaving);
+    EXPECT_NE(leaving.rect(), leavingBefore);
+    page.setColumnWidth(4, YvMultiCellCanvas::defaultCell().width, true);
+    page.setColumnWidth(5, YvMultiCellCanvas::defaultCell().width);
+  }
+  EXPECT_EQ(entry.rect(), GvRectangle(68, 20, 314, 40));
+  EXPECT_EQ(wide.rect(), GvRectangle(14, 0, 314, 12));
+}
+
 TEST_F(ControlsTest, ProgramMinimumSizeWinsOverTheCalculatedOne) {
   YvStaticText label(101, &page, &page);
   label.setText("Name");

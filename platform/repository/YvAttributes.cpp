@@ -1,0 +1,49 @@
+#include "repository/YvAttributes.h"
+
+#include <algorithm>
+
+namespace {
+// The order of std::string's comparison, byte by byte: names are short and mostly differ early.
+bool before(std::string_view a, std::string_view b) {
+  std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+  }
+  return a.size() < b.size();
+}
+}  // namespace
+
+YvAttributes::const_iterator YvAttributes::lowerBound(std::string_view name) const {
+  return std::lower_bound(
+      entries_.begin(), entries_.end(), name,
+      [](const value_type& entry, std::string_view key) { return before(entry.first, key); });
+}
+
+YvAttributes::const_iterator YvAttributes::find(std::string_view name) const {
+  auto at = lowerBound(name);
+  return at != entries_.end() && std::string_view(at->first) == name ? at : entries_.end();
+}
+
+YvAttributes::iterator YvAttributes::find(std::string_view name) {
+  return entries_.begin() + (std::as_const(*this).find(name) - entries_.cbegin());
+}
+
+std::string& YvAttributes::operator[](std::string_view name) {
+  // Attributes mostly come in name order, as they are read.
+  if (entries_.empty() || before(entries_.back().first, name))
+    return entries_.emplace_back(std::string(name), std::string()).second;
+  auto at = entries_.begin() + (lowerBound(name) - entries_.cbegin());
+  if (at != entries_.end() && at->first == name) return at->second;
+  return entries_.emplace(at, std::string(name), std::string())->second;
+}
+
+void YvAttributes::set(std::string_view name, std::string value) {
+  (*this)[name] = std::move(value);
+}
+
+std::size_t YvAttributes::erase(std::string_view name) {
+  auto at = find(name);
+  if (at == entries_.end()) return 0;
+  entries_.erase(at);
+  return 1;
+}
