@@ -108,6 +108,13 @@ class YvHalvernObject {
   bool stored_ = false;
   bool deleted_ = false;
   bool loaded_ = true;
+  // Who holds this object in which relation: one entry a membership (kept by the repository).
+  struct Holder {
+    const std::string* relation;
+    YvHalvernObject* source;
+    friend bool operator==(const Holder&, const Holder&) = default;
+  };
+  std::vector<Holder> heldBy_;
   // Relations that may hold members not read yet.
   mutable std::vector<std::string> unread_;
   // Positions of the members of long relations (1-based, first one), made once a relation is asked for

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "gavel/GvException.h"
 #include "gavel/GvReset.h"
@@ -224,17 +225,13 @@ void YvRepository::vanished(YvHalvernObject* object) {
   object->deleted_ = true;
   object->stored_ = false;
   object->changed_ = false;
-  auto holders = heldBy_.find(object);
-  if (holders == heldBy_.end()) return;
-  for (const auto& [entry, count] : std::map(holders->second)) {
-    auto& [relation, holder] = entry;
-    auto members = holder->relations_.find(*relation);
-    if (members == holder->relations_.end()) continue;
-    holder->forgetPositions(*relation);
+  for (const YvHalvernObject::Holder& held : std::exchange(object->heldBy_, {})) {
+    auto members = held.source->relations_.find(*held.relation);
+    if (members == held.source->relations_.end()) continue;
+    held.source->forgetPositions(*held.relation);
     std::erase(members->second, object);
-    if (members->second.empty()) holder->relations_.erase(members);
+    if (members->second.empty()) held.source->relations_.erase(members);
   }
-  heldBy_.erase(object);
 }
 
 void YvRepository::indexBody(YvHalvernObject& object, bool add) {
@@ -257,12 +254,15 @@ void YvRepository::indexBody(YvHalvernObject& object, bool add) {
 
 void YvRepository::noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target,
                             int count) {
-  auto& holders = heldBy_[&target];
-  std::pair<const std::string*, YvHalvernObject*> key{word(relation), &source};
-  int& held = holders[key];
-  held += count;
-  if (held <= 0) holders.erase(key);
-  if (holders.empty()) heldBy_.erase(&target);
+  YvHalvernObject::Holder holder{word(relation), &source};
+  auto& holders = target.heldBy_;
+  for (; count > 0; --count) holders.push_back(holder);
+  // A membership that goes is mostly one made last.
+  for (auto at = holders.end(); count < 0 && at != holders.begin();) {
+    if (*--at != holder) continue;
+    at = holders.erase(at);
+    ++count;
+  }
 }
 
 void YvRepository::noteRename(YvHalvernObject& object, const GvString& before) {
@@ -353,11 +353,9 @@ std::vector<YvHalvernObject*> YvRepository::referrersOf(const YvHalvernObject* t
       if (!holder->loaded_ && !holder->deleted_) found.push_back(holder);
     }
   }
-  if (auto holders = heldBy_.find(target); holders != heldBy_.end()) {
-    const std::string* wanted = self.word(relation);
-    for (const auto& [entry, count] : holders->second) {
-      if (entry.first == wanted && !entry.second->deleted_) found.push_back(entry.second);
-    }
+  const std::string* wanted = self.word(relation);
+  for (const YvHalvernObject::Holder& held : target->heldBy_) {
+    if (held.relation == wanted && !held.source->deleted_) found.push_back(held.source);
   }
   return byId(std::move(found));
 }
@@ -457,17 +455,16 @@ void YvRepository::removeFromModel(YvHalvernObject* object, bool recordPending) 
 
 // Takes a deleted object out of the relations of the live objects that hold it.
 void YvRepository::dropRelations(YvHalvernObject* object) {
-  auto holders = heldBy_.find(object);
-  if (holders == heldBy_.end()) return;
-  for (const auto& [entry, count] : std::map(holders->second)) {
-    auto& [relation, holder] = entry;
+  // A copy: taking the object out of a holder changes the list.
+  for (const YvHalvernObject::Holder& held : std::vector(object->heldBy_)) {
+    YvHalvernObject* holder = held.source;
     if (holder->deleted_) continue;
-    auto members = holder->relations_.find(*relation);
+    auto members = holder->relations_.find(*held.relation);
     if (members == holder->relations_.end()) continue;
-    holder->forgetPositions(*relation);
-    std::erase(members->second, object);
+    holder->forgetPositions(*held.relation);
+    auto count = std::erase(members->second, object);
     if (members->second.empty()) holder->relations_.erase(members);
-    noteLink(*holder, *relation, *object, -count);
+    noteLink(*holder, *held.relation, *object, -static_cast<int>(count));
     holder->markChanged();
   }
 }

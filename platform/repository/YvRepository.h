@@ -179,9 +179,6 @@ class YvRepository {
   std::map<std::string, std::set<YvHalvernObject*>> unstored_;
   // Read or made objects by class and full name.
   std::multimap<std::pair<const std::string*, std::string>, YvHalvernObject*> names_;
-  // For each object: who holds it in which relation, how many times.
-  std::unordered_map<const YvHalvernObject*, std::map<std::pair<const std::string*, YvHalvernObject*>, int>>
-      heldBy_;
   // Class and relation names, held once: the indexes above name them by these.
   std::unordered_set<std::string> words_;
   std::map<Operation, SetFailure> failures_;
