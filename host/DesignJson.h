@@ -1,0 +1,53 @@
+#pragma once
+// A design description being written: objects (their members kept in the order of their keys),
+// arrays, texts, integers and booleans, written as JSON indented by two spaces a level, as
+// DesignImport reads it. It holds only what a dump puts in, so that a description of thousands of
+// tables is built and written at little more than the cost of its texts.
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class DesignJson {
+ public:
+  static DesignJson object() { return DesignJson(Kind::object); }
+  static DesignJson array() { return DesignJson(Kind::array); }
+  // An object with a "name".
+  static DesignJson named(std::string name);
+
+  // Null until it is given a member (an object) or an item (an array).
+  DesignJson() = default;
+  DesignJson(std::string text) : kind_(Kind::text), text_(std::move(text)) {}  // NOLINT: a value
+  DesignJson(const char* text) : DesignJson(std::string(text)) {}              // NOLINT
+  DesignJson(bool flag) : kind_(Kind::boolean), number_(flag ? 1 : 0) {}       // NOLINT
+  template <std::integral Number>
+  requires(!std::same_as<Number, bool>) DesignJson(Number number)
+      : kind_(Kind::number), number_(static_cast<long long>(number)) {}  // NOLINT
+
+  // An object's member, made (null) when it has none of that key.
+  DesignJson& operator[](std::string_view key);
+  void push_back(DesignJson item);
+  // An array of objects, put in the order of their names (those of one name as they came).
+  void sortByName();
+  // Null, or an object or array without members or items.
+  bool empty() const { return members_.empty() && items_.empty(); }
+
+  // The value as JSON text, its nested levels indented by two spaces. Throws nlohmann's type error
+  // for a text that is not UTF-8.
+  std::string dump() const;
+
+ private:
+  enum class Kind { null, object, array, text, number, boolean };
+  explicit DesignJson(Kind kind) : kind_(kind) {}
+  const std::string& name() const;
+  void write(std::string& out, std::size_t depth) const;
+  static void writeText(std::string& out, const std::string& text);
+
+  Kind kind_ = Kind::null;
+  std::string text_;
+  long long number_ = 0;
+  std::vector<std::pair<std::string, DesignJson>> members_;  // by key
+  std::vector<DesignJson> items_;
+};
