@@ -20,6 +20,11 @@ YvAttributes::const_iterator YvAttributes::lowerBound(std::string_view name) con
 }
 
 YvAttributes::const_iterator YvAttributes::find(std::string_view name) const {
+  // An object holds a handful: looking at each, its length first, is quicker than ordering names.
+  if (entries_.size() <= scannedSize) {
+    return std::find_if(entries_.begin(), entries_.end(),
+                        [name](const value_type& entry) { return std::string_view(entry.first) == name; });
+  }
   auto at = lowerBound(name);
   return at != entries_.end() && std::string_view(at->first) == name ? at : entries_.end();
 }

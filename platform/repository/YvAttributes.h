@@ -32,6 +32,8 @@ class YvAttributes {
   friend bool operator==(const YvAttributes&, const YvAttributes&) = default;
 
  private:
+  // Up to this many attributes are looked through one by one rather than halved.
+  static constexpr std::size_t scannedSize = 16;
   const_iterator lowerBound(std::string_view name) const;
 
   std::vector<value_type> entries_;
