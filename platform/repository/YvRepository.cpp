@@ -119,25 +119,29 @@ YvHalvernObject* YvRepository::make(long long id, const GvString& className, boo
 }
 
 YvHalvernObject* YvRepository::create(const GvString& className, const GvString& versionString) {
-  if (className.isEmpty()) throw GvInvalidRequest("A repository object needs a class name");
+  return createOf(className.str(), versionString);
+}
+
+YvHalvernObject* YvRepository::createOf(std::string_view className, const GvString& versionString) {
+  if (className.empty()) throw GvInvalidRequest("A repository object needs a class name");
   strike(Operation::create);
-  YvHalvernObject* object = make(nextId_, className, true);
+  YvHalvernObject* object = make(nextId_, classNamed(className), true);
   object->version_ = versionString;
-  unstored_[className.str()].insert(object);
+  unstored_[object->className_].insert(object);
   indexBody(*object, true);
   return object;
 }
 
-YvHalvernObject* YvRepository::known(const YvObjectRef& ref) {
-  auto found = objects_.find(ref.id);
+YvHalvernObject* YvRepository::known(long long id, std::string_view className) {
+  auto found = objects_.find(id);
   if (found != objects_.end()) {
     YvHalvernObject* object = found->second.get();
-    auto unstored = unstored_.find(object->className_.str());
+    auto unstored = unstored_.find(object->className_);
     if (unstored == unstored_.end() || unstored->second.count(object) == 0) return object;
     // Another process stored an object under the id we had given a new one of ours: ours moves on.
-    giveIdsFrom(ref.id + 1);
+    giveIdsFrom(id + 1);
   }
-  return make(ref.id, GvString(ref.className), false);
+  return make(id, classNamed(className), false);
 }
 
 void YvRepository::giveIdsFrom(long long first) {
@@ -203,7 +207,7 @@ void YvRepository::applyImage(YvHalvernObject* object, YvObjectImage&& image) {
     std::vector<YvHalvernObject*> related;
     bool unread = false;
     for (const YvObjectRef& ref : targets) {
-      YvHalvernObject* target = known(ref);
+      YvHalvernObject* target = known(ref.id, ref.className);
       if (target->deleted_) continue;
       related.push_back(target);
       unread = unread || !target->loaded_;
@@ -235,7 +239,7 @@ void YvRepository::vanished(YvHalvernObject* object) {
 }
 
 void YvRepository::indexBody(YvHalvernObject& object, bool add) {
-  std::pair<const std::string*, std::string> key{word(object.className_.str()), object.fullName_.str()};
+  std::pair<const GvString*, std::string> key{object.className_, object.fullName_.str()};
   if (add) {
     names_.emplace(key, &object);
   } else {
@@ -266,19 +270,26 @@ void YvRepository::noteLink(YvHalvernObject& source, const std::string& relation
 }
 
 void YvRepository::noteRename(YvHalvernObject& object, const GvString& before) {
-  const std::string* className = word(object.className_.str());
-  auto [from, to] = names_.equal_range({className, before.str()});
+  auto [from, to] = names_.equal_range({object.className_, before.str()});
   for (auto at = from; at != to; ++at) {
-    if (at->second == &object) {
-      names_.erase(at);
-      break;
-    }
+    if (at->second != &object) continue;
+    // The entry moves to its new name without being made again.
+    auto entry = names_.extract(at);
+    entry.key().second = object.fullName_.str();
+    names_.insert(std::move(entry));
+    return;
   }
-  names_.emplace(std::make_pair(className, object.fullName_.str()), &object);
+  names_.emplace(std::make_pair(object.className_, object.fullName_.str()), &object);
 }
 
 const std::string* YvRepository::word(const std::string& text) {
   return &*words_.insert(text).first;
+}
+
+const GvString& YvRepository::classNamed(std::string_view text) {
+  auto found = classNames_.find(text);
+  if (found == classNames_.end()) found = classNames_.emplace(std::string(text), GvString(text)).first;
+  return found->second;
 }
 
 std::vector<YvHalvernObject*> YvRepository::byId(std::vector<YvHalvernObject*> objects) {
@@ -297,7 +308,7 @@ YvHalvernObject* YvRepository::objectWithId(long long id) const {
     object = found->second.get();
     self.load(*object);
   } else if (auto image = backend_->read(id)) {
-    object = self.make(id, GvString(image->className), false);
+    object = self.make(id, self.classNamed(image->className), false);
     self.applyImage(object, std::move(*image));
   }
   return object && !object->deleted_ ? object : nullptr;
@@ -316,11 +327,11 @@ std::vector<YvHalvernObject*> YvRepository::objectsOfClass(const GvString& class
   YvRepository& self = reader();
   std::vector<YvHalvernObject*> found;
   for (YvObjectImage& image : backend_->readClass(className.str())) {
-    YvHalvernObject* object = self.known({image.id, image.className});
+    YvHalvernObject* object = self.known(image.id, image.className);
     if (!object->loaded_) self.applyImage(object, std::move(image));
-    if (!object->deleted_ && object->className_ == className) found.push_back(object);
+    if (!object->deleted_ && *object->className_ == className) found.push_back(object);
   }
-  if (auto unstored = unstored_.find(className.str()); unstored != unstored_.end()) {
+  if (auto unstored = unstored_.find(&self.classNamed(className.str())); unstored != unstored_.end()) {
     for (YvHalvernObject* object : unstored->second) {
       if (!object->deleted_) found.push_back(object);
     }
@@ -335,7 +346,7 @@ void YvRepository::readEverything() const {
   long long end = backend_->counters().nextId;
   for (long long first = 1; first < end; first += run) {
     for (YvObjectImage& image : backend_->readRange(first, first + run - 1)) {
-      YvHalvernObject* object = self.known({image.id, image.className});
+      YvHalvernObject* object = self.known(image.id, image.className);
       if (!object->loaded_) self.applyImage(object, std::move(image));
     }
   }
@@ -349,7 +360,7 @@ std::vector<YvHalvernObject*> YvRepository::referrersOf(const YvHalvernObject* t
   // The file answers for the objects not read yet; what was read answers for itself.
   if (target->stored_ || target->revision_ != 0) {
     for (const YvObjectRef& ref : backend_->referrers(target->id_, relation)) {
-      YvHalvernObject* holder = self.known(ref);
+      YvHalvernObject* holder = self.known(ref.id, ref.className);
       if (!holder->loaded_ && !holder->deleted_) found.push_back(holder);
     }
   }
@@ -389,11 +400,11 @@ std::unique_ptr<YvModelCollection> YvRepository::searchByName(const GvString& cl
   std::string prefix = literalPrefix(wanted);
   std::vector<YvHalvernObject*> found;
   for (const YvFoundObject& stored : backend_->namesOfClass(className.str(), prefix)) {
-    YvHalvernObject* object = self.known(stored.ref);
+    YvHalvernObject* object = self.known(stored.ref.id, stored.ref.className);
     if (!object->loaded_ && !object->deleted_ && matchesPattern(stored.fullName, wanted))
       found.push_back(object);
   }
-  const std::string* ofClass = self.word(className.str());
+  const GvString* ofClass = &self.classNamed(className.str());
   for (auto at = names_.lower_bound({ofClass, prefix});
        at != names_.end() && at->first.first == ofClass &&
        at->first.second.compare(0, prefix.size(), prefix) == 0;
@@ -411,10 +422,10 @@ std::vector<YvHalvernObject*> YvRepository::objectsNamed(const GvString& classNa
   std::vector<YvHalvernObject*> found;
   for (const YvFoundObject& stored : backend_->namesOfClass(className.str(), fullName.str())) {
     if (stored.fullName != fullName.str()) continue;
-    YvHalvernObject* object = self.known(stored.ref);
+    YvHalvernObject* object = self.known(stored.ref.id, stored.ref.className);
     if (!object->loaded_ && !object->deleted_) found.push_back(object);
   }
-  auto [from, to] = names_.equal_range({self.word(className.str()), fullName.str()});
+  auto [from, to] = names_.equal_range({&self.classNamed(className.str()), fullName.str()});
   for (auto at = from; at != to; ++at) {
     if (!at->second->deleted_) found.push_back(at->second);
   }
@@ -501,7 +512,7 @@ std::vector<YvHalvernObject*> YvRepository::deletionsFor(const std::vector<YvHal
 YvObjectImage YvRepository::imageOf(const YvHalvernObject* object, const GvString& lastUpdate) const {
   YvObjectImage image;
   image.id = object->id_;
-  image.className = object->className_.str();
+  image.className = object->className_->str();
   image.fullName = object->fullName_.str();
   image.versionString = object->version_.str();
   image.lastUpdate = lastUpdate.str();
@@ -509,7 +520,7 @@ YvObjectImage YvRepository::imageOf(const YvHalvernObject* object, const GvStrin
   image.attributes = object->attributes_;
   for (const auto& [name, targets] : object->relations_) {
     auto& refs = image.relations[name];
-    for (const YvHalvernObject* target : targets) refs.push_back({target->id_, target->className_.str()});
+    for (const YvHalvernObject* target : targets) refs.push_back({target->id_, target->className_->str()});
   }
   return image;
 }
@@ -532,7 +543,7 @@ void YvRepository::checkRevision(const YvHalvernObject* object, bool deleting) {
   std::optional<long long> stored = backend_->revisionOf(object->id_);
   if (!stored && deleting) return;  // gone already
   if (stored && *stored == object->revision_) return;
-  GvString what = "The repository object " + object->fullName_ + " (" + object->className_ + ")";
+  GvString what = "The repository object " + object->fullName_ + " (" + *object->className_ + ")";
   GvString since = stored ? GvString(" was changed by another process since it was read")
                           : GvString(" was deleted by another process since it was read");
   throw new RKException(
@@ -564,7 +575,7 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
         if (!target->loaded_ || !seen.insert(target).second) continue;
         // Another stored table (the parent of a foreign key) is another designer's: what was changed
         // in it waits for that table's own store.
-        if (target->stored_ && target->className_ == YvRTRDTable::kClassName) continue;
+        if (target->stored_ && *target->className_ == YvRTRDTable::kClassName) continue;
         reached.push_back(target);
         if (target->changed_ || !target->stored_) written.push_back(target);
       }
@@ -597,7 +608,7 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
   }
 
   for (YvHalvernObject* object : written) {
-    if (object->revision_ == 0) unstored_[object->className_.str()].erase(object);
+    if (object->revision_ == 0) unstored_[object->className_].erase(object);
     object->lastUpdate_ = lastUpdate;
     object->changed_ = false;
     object->stored_ = true;
@@ -636,7 +647,7 @@ void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, con
   if (!root->deleted_) oldTree = reachableFrom(root);
   std::map<long long, YvHalvernObject*> tree;
   for (const auto& [id, image] : images) {
-    YvHalvernObject* object = known({id, image.className});
+    YvHalvernObject* object = known(id, image.className);
     if (object->deleted_) {
       object->deleted_ = false;
       loggedUnder_.erase(object);
