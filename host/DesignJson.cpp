@@ -13,6 +13,7 @@ DesignJson DesignJson::named(std::string name) {
 
 DesignJson& DesignJson::operator[](std::string_view key) {
   if (kind_ == Kind::null) kind_ = Kind::object;
+  if (members_.empty()) members_.reserve(reserved);
   auto at =
       std::lower_bound(members_.begin(), members_.end(), key,
                        [](const auto& member, std::string_view wanted) { return member.first < wanted; });
@@ -22,6 +23,7 @@ DesignJson& DesignJson::operator[](std::string_view key) {
 
 void DesignJson::push_back(DesignJson item) {
   if (kind_ == Kind::null) kind_ = Kind::array;
+  if (items_.empty()) items_.reserve(reserved);
   items_.push_back(std::move(item));
 }
 

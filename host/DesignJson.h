@@ -40,6 +40,8 @@ class DesignJson {
 
  private:
   enum class Kind { null, object, array, text, number, boolean };
+  // Room made for members or items at the first: most objects of a description have fewer.
+  static constexpr std::size_t reserved = 8;
   explicit DesignJson(Kind kind) : kind_(kind) {}
   const std::string& name() const;
   void write(std::string& out, std::size_t depth) const;

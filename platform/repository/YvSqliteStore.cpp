@@ -124,6 +124,8 @@ std::string reasonOf(int code) {
 
 // A range's images are made room for at once, up to this many.
 constexpr long long reservedImages = 4096;
+// Room made for a body being packed: most take less.
+constexpr std::size_t bodyRoom = 128;
 
 // ---- the packed body: attributes and relations, then a check sum ----
 
@@ -675,6 +677,7 @@ void YvSqliteStore::writeRow(const YvObjectImage& image, bool fresh) {
   long long classId = nameId(image.className);
   long long versionId = nameId(image.versionString);
   std::string body;
+  body.reserve(bodyRoom);
   putNumber(body, image.attributes.size());
   for (const auto& [name, value] : image.attributes) {
     putNumber(body, static_cast<unsigned long long>(nameId(name)));
