@@ -1,9 +1,15 @@
 #include "host/DesignJson.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
+
+namespace {
+// Objects of up to this many members are put in key order without a list of their own.
+constexpr std::size_t orderedInPlace = 32;
+}  // namespace
 
 DesignJson DesignJson::named(std::string name) {
   DesignJson described = object();
@@ -13,31 +19,28 @@ DesignJson DesignJson::named(std::string name) {
 
 DesignJson& DesignJson::operator[](std::string_view key) {
   if (kind_ == Kind::null) kind_ = Kind::object;
-  if (members_.empty()) members_.reserve(reserved);
-  auto at =
-      std::lower_bound(members_.begin(), members_.end(), key,
-                       [](const auto& member, std::string_view wanted) { return member.first < wanted; });
-  if (at != members_.end() && at->first == key) return at->second;
-  return members_.emplace(at, std::string(key), DesignJson())->second;
+  for (Member& member : members_) {
+    if (member.key == key) return member.value;
+  }
+  return members_.emplace_back(Member{std::string(key), DesignJson()}).value;
 }
 
 void DesignJson::push_back(DesignJson item) {
   if (kind_ == Kind::null) kind_ = Kind::array;
-  if (items_.empty()) items_.reserve(reserved);
-  items_.push_back(std::move(item));
+  members_.emplace_back(Member{std::string(), std::move(item)});
 }
 
 const std::string& DesignJson::name() const {
   static const std::string none;
-  auto at =
-      std::lower_bound(members_.begin(), members_.end(), std::string_view("name"),
-                       [](const auto& member, std::string_view wanted) { return member.first < wanted; });
-  return at != members_.end() && at->first == "name" ? at->second.text_ : none;
+  for (const Member& member : members_) {
+    if (member.key == "name") return member.value.text_;
+  }
+  return none;
 }
 
 void DesignJson::sortByName() {
-  std::stable_sort(items_.begin(), items_.end(),
-                   [](const DesignJson& a, const DesignJson& b) { return a.name() < b.name(); });
+  std::stable_sort(members_.begin(), members_.end(),
+                   [](const Member& a, const Member& b) { return a.value.name() < b.value.name(); });
 }
 
 std::string DesignJson::dump() const {
@@ -54,11 +57,8 @@ void DesignJson::write(std::string& out, std::size_t depth) const {
     case Kind::text:
       writeText(out, text_);
       return;
-    case Kind::number:
-      out += std::to_string(number_);
-      return;
-    case Kind::boolean:
-      out += number_ != 0 ? "true" : "false";
+    case Kind::literal:
+      out += text_;
       return;
     case Kind::object:
     case Kind::array:
@@ -69,18 +69,28 @@ void DesignJson::write(std::string& out, std::size_t depth) const {
     out += isObject ? "{}" : "[]";
     return;
   }
+  // An object's members in the order of their keys; an array's items as they are.
+  std::array<const Member*, orderedInPlace> few;
+  std::vector<const Member*> many;
+  const Member** order = few.data();
+  if (members_.size() > few.size()) {
+    many.resize(members_.size());
+    order = many.data();
+  }
+  for (std::size_t i = 0; i < members_.size(); ++i) order[i] = &members_[i];
+  if (isObject) {
+    std::sort(order, order + members_.size(),
+              [](const Member* a, const Member* b) { return a->key < b->key; });
+  }
   out += isObject ? "{\n" : "[\n";
-  std::size_t count = isObject ? members_.size() : items_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < members_.size(); ++i) {
     out.append(2 * (depth + 1), ' ');
     if (isObject) {
-      writeText(out, members_[i].first);
+      writeText(out, order[i]->key);
       out += ": ";
-      members_[i].second.write(out, depth + 1);
-    } else {
-      items_[i].write(out, depth + 1);
     }
-    out += i + 1 < count ? ",\n" : "\n";
+    order[i]->value.write(out, depth + 1);
+    out += i + 1 < members_.size() ? ",\n" : "\n";
   }
   out.append(2 * depth, ' ');
   out += isObject ? '}' : ']';

@@ -5,6 +5,7 @@
 // tables is built and written at little more than the cost of its texts.
 
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,12 +20,12 @@ class DesignJson {
 
   // Null until it is given a member (an object) or an item (an array).
   DesignJson() = default;
-  DesignJson(std::string text) : kind_(Kind::text), text_(std::move(text)) {}  // NOLINT: a value
-  DesignJson(const char* text) : DesignJson(std::string(text)) {}              // NOLINT
-  DesignJson(bool flag) : kind_(Kind::boolean), number_(flag ? 1 : 0) {}       // NOLINT
+  DesignJson(std::string text) : kind_(Kind::text), text_(std::move(text)) {}      // NOLINT: a value
+  DesignJson(const char* text) : DesignJson(std::string(text)) {}                  // NOLINT
+  DesignJson(bool flag) : kind_(Kind::literal), text_(flag ? "true" : "false") {}  // NOLINT
   template <std::integral Number>
   requires(!std::same_as<Number, bool>) DesignJson(Number number)
-      : kind_(Kind::number), number_(static_cast<long long>(number)) {}  // NOLINT
+      : kind_(Kind::literal), text_(std::to_string(static_cast<long long>(number))) {}  // NOLINT
 
   // An object's member, made (null) when it has none of that key.
   DesignJson& operator[](std::string_view key);
@@ -32,16 +33,16 @@ class DesignJson {
   // An array of objects, put in the order of their names (those of one name as they came).
   void sortByName();
   // Null, or an object or array without members or items.
-  bool empty() const { return members_.empty() && items_.empty(); }
+  bool empty() const { return members_.empty(); }
 
   // The value as JSON text, its nested levels indented by two spaces. Throws nlohmann's type error
   // for a text that is not UTF-8.
   std::string dump() const;
 
  private:
-  enum class Kind { null, object, array, text, number, boolean };
-  // Room made for members or items at the first: most objects of a description have fewer.
-  static constexpr std::size_t reserved = 8;
+  // A literal is a number or a boolean, held as it is written.
+  enum class Kind { null, object, array, text, literal };
+  struct Member;
   explicit DesignJson(Kind kind) : kind_(kind) {}
   const std::string& name() const;
   void write(std::string& out, std::size_t depth) const;
@@ -49,7 +50,12 @@ class DesignJson {
 
   Kind kind_ = Kind::null;
   std::string text_;
-  long long number_ = 0;
-  std::vector<std::pair<std::string, DesignJson>> members_;  // by key
-  std::vector<DesignJson> items_;
+  // An object's members as they were made (written in the order of their keys), or an array's
+  // items (without keys).
+  std::vector<Member> members_;
+};
+
+struct DesignJson::Member {
+  std::string key;
+  DesignJson value;
 };
