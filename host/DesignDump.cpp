@@ -314,5 +314,7 @@ json DesignDump::of(const YvRepository& repository) {
 }
 
 std::string DesignDump::text(const YvRepository& repository) {
-  return of(repository).dump() + "\n";
+  std::string text = of(repository).dump();
+  text += '\n';
+  return text;
 }
