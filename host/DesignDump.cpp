@@ -26,6 +26,10 @@
 using json = DesignJson;
 
 namespace {
+// How deep a table stands in the description: in the "tables" of a collection, in the
+// "collections" of a system, in "systems".
+constexpr std::size_t tableDepth = 6;
+
 void putIfSet(json& description, const char* key, const GvString& text) {
   if (!text.isEmpty()) description[key] = text.str();
 }
@@ -280,7 +284,8 @@ json DesignDump::of(const YvRepository& repository) {
     auto* collection = dynamic_cast<YvRCollection*>(object->firstRelated(YvRTRDTable::kInCollection));
     YvRDBSystem* system = collection ? collection->system() : nullptr;
     if (!system) continue;
-    tables[system->getFullName().str()][collection->getFullName().str()].push_back(table(object));
+    tables[system->getFullName().str()][collection->getFullName().str()].push_back(
+        table(object).writtenAt(tableDepth));
   }
 
   json systems = json::array();

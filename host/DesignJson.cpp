@@ -43,6 +43,13 @@ void DesignJson::sortByName() {
                    [](const Member& a, const Member& b) { return a.value.name() < b.value.name(); });
 }
 
+DesignJson DesignJson::writtenAt(std::size_t depth) const {
+  DesignJson written(Kind::written);
+  write(written.text_, depth);
+  if (kind_ == Kind::object) written.members_.push_back(Member{"name", DesignJson(name())});
+  return written;
+}
+
 std::string DesignJson::dump() const {
   std::string out;
   write(out, 0);
@@ -58,6 +65,7 @@ void DesignJson::write(std::string& out, std::size_t depth) const {
       writeText(out, text_);
       return;
     case Kind::literal:
+    case Kind::written:
       out += text_;
       return;
     case Kind::object:

@@ -27,6 +27,10 @@ class DesignJson {
   requires(!std::same_as<Number, bool>) DesignJson(Number number)
       : kind_(Kind::literal), text_(std::to_string(static_cast<long long>(number))) {}  // NOLINT
 
+  // The value written as it will stand at `depth` in the description, for putting in its place
+  // later: a description of thousands of tables holds each as its text rather than as values.
+  DesignJson writtenAt(std::size_t depth) const;
+
   // An object's member, made (null) when it has none of that key.
   DesignJson& operator[](std::string_view key);
   void push_back(DesignJson item);
@@ -40,8 +44,9 @@ class DesignJson {
   std::string dump() const;
 
  private:
-  // A literal is a number or a boolean, held as it is written.
-  enum class Kind { null, object, array, text, literal };
+  // A literal is a number or a boolean, held as it is written; a written value is one that was
+  // written whole (writtenAt), its name kept as a member for putting it in name order.
+  enum class Kind { null, object, array, text, literal, written };
   struct Member;
   explicit DesignJson(Kind kind) : kind_(kind) {}
   const std::string& name() const;
