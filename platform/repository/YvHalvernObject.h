@@ -116,6 +116,8 @@ class YvHalvernObject {
     friend bool operator==(const Holder&, const Holder&) = default;
   };
   std::vector<Holder> heldBy_;
+  // The last of the repository's store walks that reached the object.
+  unsigned long reachedBy_ = 0;
   // Relations that may hold members not read yet.
   mutable std::vector<std::string> unread_;
   // Positions of the members of long relations (1-based, first one), made once a relation is asked for

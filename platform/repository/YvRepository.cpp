@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
 
 #include "gavel/GvException.h"
@@ -252,13 +251,17 @@ void YvRepository::indexBody(YvHalvernObject& object, bool add) {
     }
   }
   for (const auto& [name, members] : object.relations_) {
-    for (YvHalvernObject* member : members) noteLink(object, name, *member, add ? 1 : -1);
+    YvHalvernObject::Holder holder{word(name), &object};
+    for (YvHalvernObject* member : members) noteHolder(*member, holder, add ? 1 : -1);
   }
 }
 
 void YvRepository::noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target,
                             int count) {
-  YvHalvernObject::Holder holder{word(relation), &source};
+  noteHolder(target, {word(relation), &source}, count);
+}
+
+void YvRepository::noteHolder(YvHalvernObject& target, const YvHalvernObject::Holder& holder, int count) {
   auto& holders = target.heldBy_;
   for (; count > 0; --count) holders.push_back(holder);
   // A membership that goes is mostly one made last.
@@ -564,15 +567,21 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
   }
   // The roots, and the new or changed objects read or made that they reach.
   std::vector<YvHalvernObject*> written;
-  std::unordered_set<const YvHalvernObject*> seen;
+  // Each object the walk reaches is marked with its number, not looked up in a set.
+  unsigned long walk = ++walks_;
+  auto firstReach = [walk](YvHalvernObject* object) {
+    if (object->reachedBy_ == walk) return false;
+    object->reachedBy_ = walk;
+    return true;
+  };
   for (YvHalvernObject* root : roots) {
-    if (seen.insert(root).second) written.push_back(root);
+    if (firstReach(root)) written.push_back(root);
   }
   std::vector<YvHalvernObject*> reached(written);
   for (std::size_t i = 0; i < reached.size(); ++i) {
     for (const auto& [name, targets] : reached[i]->relations_) {
       for (YvHalvernObject* target : targets) {
-        if (!target->loaded_ || !seen.insert(target).second) continue;
+        if (!target->loaded_ || !firstReach(target)) continue;
         // Another stored table (the parent of a foreign key) is another designer's: what was changed
         // in it waits for that table's own store.
         if (target->stored_ && *target->className_ == YvRTRDTable::kClassName) continue;

@@ -169,6 +169,7 @@ class YvRepository {
 
   // The in-memory indexes, kept by the objects as they change.
   void noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target, int count);
+  void noteHolder(YvHalvernObject& target, const YvHalvernObject::Holder& holder, int count);
   void noteRename(YvHalvernObject& object, const GvString& before);
   void indexBody(YvHalvernObject& object, bool add);
   const std::string* word(const std::string& text);
@@ -196,6 +197,7 @@ class YvRepository {
   std::unordered_set<std::string> words_;
   std::map<Operation, SetFailure> failures_;
   std::size_t objectsRead_ = 0;
+  unsigned long walks_ = 0;  // the stores' walks over the objects they reach, so far
   long long nextId_ = 1;
   unsigned long serial_;
 };
