@@ -127,23 +127,6 @@ constexpr long long reservedImages = 4096;
 // Room made for a body being packed: most take less.
 constexpr std::size_t bodyRoom = 128;
 
-// Links are added this many a statement where many come at once (the first store of a design).
-constexpr int linksAtOnce = 16;
-
-const char* addLinksSql() {
-  static const std::string sql = [] {
-    std::string text = "INSERT OR IGNORE INTO links(target, relation, source) VALUES";
-    for (int i = 0; i < linksAtOnce; ++i) {
-      text += i == 0 ? " (" : ", (";
-      for (int field = 1; field <= 3; ++field)
-        text += (field == 1 ? "?" : ", ?") + std::to_string(3 * i + field);
-      text += ")";
-    }
-    return text;
-  }();
-  return sql.c_str();
-}
-
 // ---- the packed body: attributes and relations, then a check sum ----
 
 void putNumber(std::string& out, unsigned long long value) {
@@ -690,19 +673,6 @@ void YvSqliteStore::link(long long target, long long relation, long long source,
   change->bind(1, target).bind(2, relation).bind(3, source).run();
 }
 
-void YvSqliteStore::addLinks(long long relation, long long source, const std::vector<YvObjectRef>& targets) {
-  std::size_t at = 0;
-  for (; targets.size() - at >= linksAtOnce; at += linksAtOnce) {
-    Statement::Use add(statement(addLinksSql()));
-    for (int i = 0; i < linksAtOnce; ++i) {
-      add->bind(3 * i + 1, targets[at + static_cast<std::size_t>(i)].id);
-      add->bind(3 * i + 2, relation).bind(3 * i + 3, source);
-    }
-    add->run();
-  }
-  for (; at < targets.size(); ++at) link(targets[at].id, relation, source, true);
-}
-
 void YvSqliteStore::writeRow(const YvObjectImage& image, bool fresh) {
   long long classId = nameId(image.className);
   long long versionId = nameId(image.versionString);
@@ -741,7 +711,10 @@ void YvSqliteStore::write(const YvObjectImage& image) {
   if (image.revision == 1) {
     // Stored for the first time, under an id nobody else was given: it has no row and no links yet.
     writeRow(image, true);
-    for (const auto& [name, targets] : image.relations) addLinks(nameId(name), image.id, targets);
+    for (const auto& [name, targets] : image.relations) {
+      long long relation = nameId(name);
+      for (const YvObjectRef& target : targets) link(target.id, relation, image.id, true);
+    }
     return;
   }
   // The links follow the change of the relations: the ones the object no longer holds go.

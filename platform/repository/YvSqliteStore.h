@@ -77,7 +77,6 @@ class YvSqliteStore : public YvStoreBackend {
   // A fresh row is one the file cannot hold yet.
   void writeRow(const YvObjectImage& image, bool fresh);
   void link(long long target, long long relation, long long source, bool add);
-  void addLinks(long long relation, long long source, const std::vector<YvObjectRef>& targets);
   void reopenIfWritable();
 
   sqlite3* db_;
