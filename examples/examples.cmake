@@ -72,6 +72,10 @@ qdrhost_example(new-table-from-nothing REPOSITORY new-table.qdr FRESH new-table.
                 SCRIPT new-table-from-nothing.script EXPECTED new-table-from-nothing.expected)
 qdrhost_example(import-dump-stock REPOSITORY stock-dump.qdr FRESH stock-dump.qdr IMPORT stock-design.json
                 INPUT dump.input EXPECTED stock-design.json)
+# Texts with quotes, backslashes, line ends, control characters and letters beyond ASCII come back as
+# they were written.
+qdrhost_example(import-dump-texts REPOSITORY texts-dump.qdr FRESH texts-dump.qdr IMPORT texts-design.json
+                INPUT dump.input EXPECTED texts-design.json)
 qdrhost_example(link-element REPOSITORY stock.qdr FRESH stock.qdr IMPORT stock-design.json
                 SCRIPT link-element.script EXPECTED link-element.expected SETUP stock)
 qdrhost_example(reopen-element REPOSITORY stock.qdr SCRIPT reopen-element.script EXPECTED reopen-element.expected

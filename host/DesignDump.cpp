@@ -23,9 +23,21 @@
 #include "repository/YvRTRDTable.h"
 #include "repository/YvRepository.h"
 
-using nlohmann::json;
+using json = DesignJson;
 
 namespace {
+// How deep a table stands in the description: in the "tables" of a collection, in the
+// "collections" of a system, in "systems".
+constexpr std::size_t tableDepth = 6;
+
+void putIfSet(json& description, const char* key, const GvString& text) {
+  if (!text.isEmpty()) description[key] = text.str();
+}
+
+void putIfSet(json& description, const char* key, const std::string& word) {
+  if (!word.empty()) description[key] = word;
+}
+
 json keyColumns(const ZEMKey& key) {
   json names = json::array();
   ZEMPDOList<ZEMColumn> columns = key.get_ListOfColumns();
@@ -39,14 +51,14 @@ json columnOf(const ZEMColumn& column) {
   description["name"] = column.get_SQLIdentifier().str();
   description["type"] = DesignTerms::dataTypeWord(column.get_Type());
   description["nulls"] = DesignTerms::nullableWord(column.get_Nullable());
-  if (column.get_Length() != 0) description["length"] = column.get_Length();
-  if (column.get_Precision() != 0) description["precision"] = column.get_Precision();
-  if (column.get_Scale() != 0) description["scale"] = column.get_Scale();
-  if (column.get_defaultOption() != ZEMColumnEnum::NoDefault)
-    description["default"] = DesignTerms::defaultOptionWord(column.get_defaultOption());
-  if (!column.get_initialValue().isEmpty()) description["defaultValue"] = column.get_initialValue().str();
-  if (!column.get_Comment().isEmpty()) description["comment"] = column.get_Comment().str();
-  if (!column.get_Label().isEmpty()) description["label"] = column.get_Label().str();
+  if (int length = column.get_Length(); length != 0) description["length"] = length;
+  if (short precision = column.get_Precision(); precision != 0) description["precision"] = precision;
+  if (short scale = column.get_Scale(); scale != 0) description["scale"] = scale;
+  if (ZEMColumnEnum::DefaultValue option = column.get_defaultOption(); option != ZEMColumnEnum::NoDefault)
+    description["default"] = DesignTerms::defaultOptionWord(option);
+  putIfSet(description, "defaultValue", column.get_initialValue());
+  putIfSet(description, "comment", column.get_Comment());
+  putIfSet(description, "label", column.get_Label());
   return description;
 }
 
@@ -89,7 +101,8 @@ void putColumnDetails(json& description, const ZEMColumn& column, const ZEMTable
 
 json dataElementOf(const YvDataElement& element) {
   auto type = static_cast<ZEMColumnEnum::DataType>(element.dataType());
-  json description = {{"name", element.getFullName().str()}, {"type", DesignTerms::dataTypeWord(type)}};
+  json description = json::named(element.getFullName().str());
+  description["type"] = DesignTerms::dataTypeWord(type);
   if (element.length() != 0) description["length"] = element.length();
   if (element.precision() != 0) description["precision"] = element.precision();
   if (element.scale() != 0) description["scale"] = element.scale();
@@ -97,20 +110,6 @@ json dataElementOf(const YvDataElement& element) {
     description["kind"] =
         DesignTerms::kindOfDataWord(static_cast<ZEMColumnEnum::KindOfData>(element.kindOfData()));
   return description;
-}
-
-void sortByName(json& list) {
-  std::stable_sort(list.begin(), list.end(), [](const json& a, const json& b) {
-    return a.at("name").get_ref<const std::string&>() < b.at("name").get_ref<const std::string&>();
-  });
-}
-
-void putIfSet(json& description, const char* key, const GvString& text) {
-  if (!text.isEmpty()) description[key] = text.str();
-}
-
-void putIfSet(json& description, const char* key, const std::string& word) {
-  if (!word.empty()) description[key] = word;
 }
 
 // ---- partitions: only what differs from a fresh partition's ----
@@ -151,9 +150,12 @@ json partitionsOf(const ZEMTable& table) {
     json description = json::object();
     json limitKey = json::array();
     ZEMPDOList<ZEMKeyRange> ranges = partition->get_Ranges();
-    for (ZEMKeyRange* range = ranges.first(); range; range = ranges.next())
-      limitKey.push_back(
-          {{"column", range->get_Column().get_SQLIdentifier().str()}, {"value", range->get_ToValue().str()}});
+    for (ZEMKeyRange* range = ranges.first(); range; range = ranges.next()) {
+      json bound = json::object();
+      bound["column"] = range->get_Column().get_SQLIdentifier().str();
+      bound["value"] = range->get_ToValue().str();
+      limitKey.push_back(std::move(bound));
+    }
     if (!limitKey.empty()) description["limitKey"] = std::move(limitKey);
     if (json load = dataLoadOf(*partition->get_DataLoad()); !load.empty())
       description["dataLoad"] = std::move(load);
@@ -208,7 +210,7 @@ json DesignDump::table(YvHalvernObject* object) {
     if (json keys = limitKeysOf(*index); !keys.empty()) indexDescription["partitions"] = std::move(keys);
     indexes.push_back(std::move(indexDescription));
   }
-  sortByName(indexes);
+  indexes.sortByName();
   if (!indexes.empty()) description["indexes"] = std::move(indexes);
   DesignDumpStorage::addTableParts(description, object);
   if (json partitions = partitionsOf(table); !partitions.empty())
@@ -238,12 +240,13 @@ void DesignDump::foreignKeys(const ZEMTable& table, json& description) {
     json names = keyColumns(key);
     // A key whose parent went, or that lost its columns, is no key of the design.
     if (parent.isNull() || names.empty()) continue;
-    foreignKeys.push_back({{"name", key.get_ConstraintName().str()},
-                           {"columns", names},
-                           {"references", parent.get_FullName().str()},
-                           {"onDelete", ZEMForeignKey::deleteRuleWord(key.get_DeleteOption())}});
+    json foreignKey = json::named(key.get_ConstraintName().str());
+    foreignKey["columns"] = std::move(names);
+    foreignKey["references"] = parent.get_FullName().str();
+    foreignKey["onDelete"] = ZEMForeignKey::deleteRuleWord(key.get_DeleteOption());
+    foreignKeys.push_back(std::move(foreignKey));
   }
-  sortByName(foreignKeys);
+  foreignKeys.sortByName();
   if (!foreignKeys.empty()) description["foreignKeys"] = std::move(foreignKeys);
 }
 
@@ -255,9 +258,11 @@ void DesignDump::checkConstraints(const ZEMTable& table, json& description) {
     GvString name, condition;
     constraint.get_ConstraintName(name);
     constraint.get_SearchCondition(condition);
-    constraints.push_back({{"name", name.str()}, {"condition", condition.str()}});
+    json described = json::named(name.str());
+    described["condition"] = condition.str();
+    constraints.push_back(std::move(described));
   }
-  sortByName(constraints);
+  constraints.sortByName();
   if (!constraints.empty()) description["checkConstraints"] = std::move(constraints);
 }
 
@@ -279,14 +284,15 @@ json DesignDump::of(const YvRepository& repository) {
     auto* collection = dynamic_cast<YvRCollection*>(object->firstRelated(YvRTRDTable::kInCollection));
     YvRDBSystem* system = collection ? collection->system() : nullptr;
     if (!system) continue;
-    tables[system->getFullName().str()][collection->getFullName().str()].push_back(table(object));
+    tables[system->getFullName().str()][collection->getFullName().str()].push_back(
+        table(object).writtenAt(tableDepth));
   }
 
   json systems = json::array();
   for (const auto& [systemName, version] : versions) {
     json collections = json::array();
     for (auto& [collectionName, list] : tables[systemName]) {
-      sortByName(list);
+      list.sortByName();
       json collection = json::object();
       collection["name"] = collectionName;
       if (!list.empty()) collection["tables"] = std::move(list);
@@ -305,7 +311,7 @@ json DesignDump::of(const YvRepository& repository) {
   json elements = json::array();
   for (YvHalvernObject* object : repository.objectsOfClass(YvDataElement::kClassName))
     elements.push_back(dataElementOf(*static_cast<YvDataElement*>(object)));
-  sortByName(elements);
+  elements.sortByName();
   if (!elements.empty()) description["dataElements"] = std::move(elements);
   if (json designs = DesignDumpStorage::physicalDesigns(repository); !designs.empty())
     description["physicalDesigns"] = std::move(designs);
@@ -313,5 +319,7 @@ json DesignDump::of(const YvRepository& repository) {
 }
 
 std::string DesignDump::text(const YvRepository& repository) {
-  return of(repository).dump(2) + "\n";
+  std::string text = of(repository).dump();
+  text += '\n';
+  return text;
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "host/DesignJson.h"
 
 class YvHalvernObject;
 class YvRepository;
@@ -13,15 +13,15 @@ class ZEMTable;
 
 class DesignDump {
  public:
-  static nlohmann::json of(const YvRepository& repository);
+  static DesignJson of(const YvRepository& repository);
   // The description as text: two-space indents, a newline at the end.
   static std::string text(const YvRepository& repository);
 
  private:
-  static nlohmann::json table(YvHalvernObject* table);
+  static DesignJson table(YvHalvernObject* table);
   // The table's primary and unique keys, its foreign keys and its check constraints, as the model
   // holds them.
-  static void keys(const ZEMTable& table, nlohmann::json& description);
-  static void foreignKeys(const ZEMTable& table, nlohmann::json& description);
-  static void checkConstraints(const ZEMTable& table, nlohmann::json& description);
+  static void keys(const ZEMTable& table, DesignJson& description);
+  static void foreignKeys(const ZEMTable& table, DesignJson& description);
+  static void checkConstraints(const ZEMTable& table, DesignJson& description);
 };

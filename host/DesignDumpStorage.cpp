@@ -11,15 +11,9 @@
 #include "repository/YvRTRDTable.h"
 #include "repository/YvRepository.h"
 
-using nlohmann::json;
+using json = DesignJson;
 
 namespace {
-void sortByName(json& list) {
-  std::stable_sort(list.begin(), list.end(), [](const json& a, const json& b) {
-    return a.at("name").get_ref<const std::string&>() < b.at("name").get_ref<const std::string&>();
-  });
-}
-
 void putIfSet(json& description, const char* key, const GvString& text) {
   if (!text.isEmpty()) description[key] = text.str();
 }
@@ -40,7 +34,8 @@ json optionsOf(const ZEMTable& table) {
 }
 
 json statisticsOf(const ZEMTableStatistics& statistics) {
-  json description = {{"status", DesignImportStorage::statusWord(statistics.get_Status())}};
+  json description = json::object();
+  description["status"] = DesignImportStorage::statusWord(statistics.get_Status());
   auto putIfPositive = [&](const char* key, long long value) {
     if (value > 0) description[key] = value;
   };
@@ -59,8 +54,8 @@ json statisticsOf(const ZEMTableStatistics& statistics) {
 json DesignDumpStorage::physicalDesigns(const YvRepository& repository) {
   json designs = json::array();
   for (YvHalvernObject* design : repository.objectsOfClass(ZEMPhysicalDesign::kClassName))
-    designs.push_back({{"name", design->getFullName().str()}});
-  sortByName(designs);
+    designs.push_back(json::named(design->getFullName().str()));
+  designs.sortByName();
   return designs;
 }
 
@@ -73,16 +68,16 @@ json DesignDumpStorage::databases(const YvRepository& repository, const std::str
     json tablespaces = json::array();
     ZEMPDOList<ZEMTablespace> spaces = database.get_Tablespaces();
     for (ZEMTablespace* space = spaces.first(); space; space = spaces.next()) {
-      json description = {{"name", space->get_Name().str()}};
+      json description = json::named(space->get_Name().str());
       if (space->get_NoOfPartitions() != 0) description["partitions"] = space->get_NoOfPartitions();
       tablespaces.push_back(std::move(description));
     }
-    sortByName(tablespaces);
-    json description = {{"name", database.get_FullName().str()}};
+    tablespaces.sortByName();
+    json description = json::named(database.get_FullName().str());
     if (!tablespaces.empty()) description["tablespaces"] = std::move(tablespaces);
     databases.push_back(std::move(description));
   }
-  sortByName(databases);
+  databases.sortByName();
   return databases;
 }
 

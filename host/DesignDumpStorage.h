@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "host/DesignJson.h"
 
 class YvHalvernObject;
 class YvRepository;
@@ -13,9 +13,9 @@ class YvRepository;
 class DesignDumpStorage {
  public:
   // The physical designs of the repository; an empty list when there are none.
-  static nlohmann::json physicalDesigns(const YvRepository& repository);
+  static DesignJson physicalDesigns(const YvRepository& repository);
   // The databases on the system of that name; an empty list when there are none.
-  static nlohmann::json databases(const YvRepository& repository, const std::string& systemName);
+  static DesignJson databases(const YvRepository& repository, const std::string& systemName);
   // Adds to a table's description what the table tells of where it lies and what is kept with it.
-  static void addTableParts(nlohmann::json& description, YvHalvernObject* table);
+  static void addTableParts(DesignJson& description, YvHalvernObject* table);
 };

@@ -13,6 +13,16 @@ bool before(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
+std::uint64_t YvAttributes::markOf(std::string_view name) {
+  if (name.empty()) return 1;
+  auto byte = [name](std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(name[at]));
+  };
+  return std::uint64_t{1} << ((name.size() * 31 + byte(0) * 7 + byte(name.size() / 2) +
+                               byte(name.size() - 1) * 13) &
+                              63);
+}
+
 YvAttributes::const_iterator YvAttributes::lowerBound(std::string_view name) const {
   return std::lower_bound(
       entries_.begin(), entries_.end(), name,
@@ -20,6 +30,13 @@ YvAttributes::const_iterator YvAttributes::lowerBound(std::string_view name) con
 }
 
 YvAttributes::const_iterator YvAttributes::find(std::string_view name) const {
+  // Most look-ups are of attributes an object never had: its marks tell at once.
+  if ((marks_ & markOf(name)) == 0) return entries_.end();
+  // An object holds a handful: looking at each, its length first, is quicker than ordering names.
+  if (entries_.size() <= scannedSize) {
+    return std::find_if(entries_.begin(), entries_.end(),
+                        [name](const value_type& entry) { return std::string_view(entry.first) == name; });
+  }
   auto at = lowerBound(name);
   return at != entries_.end() && std::string_view(at->first) == name ? at : entries_.end();
 }
@@ -29,6 +46,8 @@ YvAttributes::iterator YvAttributes::find(std::string_view name) {
 }
 
 std::string& YvAttributes::operator[](std::string_view name) {
+  marks_ |= markOf(name);
+  if (entries_.capacity() == 0) entries_.reserve(firstRoom);
   // Attributes mostly come in name order, as they are read.
   if (entries_.empty() || before(entries_.back().first, name))
     return entries_.emplace_back(std::string(name), std::string()).second;
@@ -45,5 +64,7 @@ std::size_t YvAttributes::erase(std::string_view name) {
   auto at = find(name);
   if (at == entries_.end()) return 0;
   entries_.erase(at);
+  marks_ = 0;
+  for (const auto& [held, value] : entries_) marks_ |= markOf(held);
   return 1;
 }

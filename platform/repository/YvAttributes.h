@@ -2,6 +2,7 @@
 // An object's attributes by name, in name order: a sorted array, as an object holds a handful and
 // every read of a page or a dump looks them up by name.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,7 +33,14 @@ class YvAttributes {
   friend bool operator==(const YvAttributes&, const YvAttributes&) = default;
 
  private:
+  // Room made at the first attribute set, for the handful most objects hold.
+  static constexpr std::size_t firstRoom = 8;
+  // Up to this many attributes are looked through one by one rather than halved.
+  static constexpr std::size_t scannedSize = 16;
   const_iterator lowerBound(std::string_view name) const;
+  // One of 64 marks that a name sets in `marks_`.
+  static std::uint64_t markOf(std::string_view name);
 
   std::vector<value_type> entries_;
+  std::uint64_t marks_ = 0;  // the marks of the names held
 };

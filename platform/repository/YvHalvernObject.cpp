@@ -18,7 +18,7 @@ constexpr std::size_t searchesBeforeIndex = 8;
 }  // namespace
 
 YvHalvernObject::YvHalvernObject(YvRepository& repository, long long id, const GvString& className)
-    : repository_(&repository), id_(id), className_(className) {}
+    : repository_(&repository), id_(id), className_(&className) {}
 
 void YvHalvernObject::ensureLoaded() const {
   if (!loaded_) repository_->load(const_cast<YvHalvernObject&>(*this));
@@ -43,7 +43,7 @@ const GvString& YvHalvernObject::versionString() const {
 }
 
 WBRepositoryKey YvHalvernObject::getRepositoryKey() const {
-  return WBRepositoryKey(versionString(), className_ + "#" + GvString::number(id_));
+  return WBRepositoryKey(versionString(), *className_ + "#" + GvString::number(id_));
 }
 
 const std::string* YvHalvernObject::attribute(std::string_view name) const {

@@ -31,7 +31,7 @@ class YvHalvernObject {
 
   YvRepository& repository() const { return *repository_; }
   long long id() const { return id_; }
-  const GvString& className() const { return className_; }
+  const GvString& className() const { return *className_; }
   GvString getFullName() const;
   void setFullName(const GvString& fullName);
   const GvString& versionString() const;
@@ -83,6 +83,7 @@ class YvHalvernObject {
   int status(int) const { return deregistered_.empty() ? 1 : 0; }
 
  protected:
+  // `className` is the repository's own text of the class, which outlives its objects.
   YvHalvernObject(YvRepository& repository, long long id, const GvString& className);
 
  private:
@@ -96,7 +97,7 @@ class YvHalvernObject {
 
   YvRepository* repository_;
   long long id_;
-  GvString className_;
+  const GvString* className_;
   GvString fullName_;
   GvString version_;
   GvString lastUpdate_;
@@ -108,6 +109,15 @@ class YvHalvernObject {
   bool stored_ = false;
   bool deleted_ = false;
   bool loaded_ = true;
+  // Who holds this object in which relation: one entry a membership (kept by the repository).
+  struct Holder {
+    const std::string* relation;
+    YvHalvernObject* source;
+    friend bool operator==(const Holder&, const Holder&) = default;
+  };
+  std::vector<Holder> heldBy_;
+  // The last of the repository's store walks that reached the object.
+  unsigned long reachedBy_ = 0;
   // Relations that may hold members not read yet.
   mutable std::vector<std::string> unread_;
   // Positions of the members of long relations (1-based, first one), made once a relation is asked for

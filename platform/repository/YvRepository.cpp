@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
+#include <utility>
 
 #include "gavel/GvException.h"
 #include "gavel/GvReset.h"
@@ -118,25 +118,29 @@ YvHalvernObject* YvRepository::make(long long id, const GvString& className, boo
 }
 
 YvHalvernObject* YvRepository::create(const GvString& className, const GvString& versionString) {
-  if (className.isEmpty()) throw GvInvalidRequest("A repository object needs a class name");
+  return createOf(className.str(), versionString);
+}
+
+YvHalvernObject* YvRepository::createOf(std::string_view className, const GvString& versionString) {
+  if (className.empty()) throw GvInvalidRequest("A repository object needs a class name");
   strike(Operation::create);
-  YvHalvernObject* object = make(nextId_, className, true);
+  YvHalvernObject* object = make(nextId_, classNamed(className), true);
   object->version_ = versionString;
-  unstored_[className.str()].insert(object);
+  unstored_[object->className_].insert(object);
   indexBody(*object, true);
   return object;
 }
 
-YvHalvernObject* YvRepository::known(const YvObjectRef& ref) {
-  auto found = objects_.find(ref.id);
+YvHalvernObject* YvRepository::known(long long id, std::string_view className) {
+  auto found = objects_.find(id);
   if (found != objects_.end()) {
     YvHalvernObject* object = found->second.get();
-    auto unstored = unstored_.find(object->className_.str());
+    auto unstored = unstored_.find(object->className_);
     if (unstored == unstored_.end() || unstored->second.count(object) == 0) return object;
     // Another process stored an object under the id we had given a new one of ours: ours moves on.
-    giveIdsFrom(ref.id + 1);
+    giveIdsFrom(id + 1);
   }
-  return make(ref.id, GvString(ref.className), false);
+  return make(id, classNamed(className), false);
 }
 
 void YvRepository::giveIdsFrom(long long first) {
@@ -202,7 +206,7 @@ void YvRepository::applyImage(YvHalvernObject* object, YvObjectImage&& image) {
     std::vector<YvHalvernObject*> related;
     bool unread = false;
     for (const YvObjectRef& ref : targets) {
-      YvHalvernObject* target = known(ref);
+      YvHalvernObject* target = known(ref.id, ref.className);
       if (target->deleted_) continue;
       related.push_back(target);
       unread = unread || !target->loaded_;
@@ -224,21 +228,17 @@ void YvRepository::vanished(YvHalvernObject* object) {
   object->deleted_ = true;
   object->stored_ = false;
   object->changed_ = false;
-  auto holders = heldBy_.find(object);
-  if (holders == heldBy_.end()) return;
-  for (const auto& [entry, count] : std::map(holders->second)) {
-    auto& [relation, holder] = entry;
-    auto members = holder->relations_.find(*relation);
-    if (members == holder->relations_.end()) continue;
-    holder->forgetPositions(*relation);
+  for (const YvHalvernObject::Holder& held : std::exchange(object->heldBy_, {})) {
+    auto members = held.source->relations_.find(*held.relation);
+    if (members == held.source->relations_.end()) continue;
+    held.source->forgetPositions(*held.relation);
     std::erase(members->second, object);
-    if (members->second.empty()) holder->relations_.erase(members);
+    if (members->second.empty()) held.source->relations_.erase(members);
   }
-  heldBy_.erase(object);
 }
 
 void YvRepository::indexBody(YvHalvernObject& object, bool add) {
-  std::pair<const std::string*, std::string> key{word(object.className_.str()), object.fullName_.str()};
+  std::pair<const GvString*, std::string> key{object.className_, object.fullName_.str()};
   if (add) {
     names_.emplace(key, &object);
   } else {
@@ -251,34 +251,48 @@ void YvRepository::indexBody(YvHalvernObject& object, bool add) {
     }
   }
   for (const auto& [name, members] : object.relations_) {
-    for (YvHalvernObject* member : members) noteLink(object, name, *member, add ? 1 : -1);
+    YvHalvernObject::Holder holder{word(name), &object};
+    for (YvHalvernObject* member : members) noteHolder(*member, holder, add ? 1 : -1);
   }
 }
 
 void YvRepository::noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target,
                             int count) {
-  auto& holders = heldBy_[&target];
-  std::pair<const std::string*, YvHalvernObject*> key{word(relation), &source};
-  int& held = holders[key];
-  held += count;
-  if (held <= 0) holders.erase(key);
-  if (holders.empty()) heldBy_.erase(&target);
+  noteHolder(target, {word(relation), &source}, count);
+}
+
+void YvRepository::noteHolder(YvHalvernObject& target, const YvHalvernObject::Holder& holder, int count) {
+  auto& holders = target.heldBy_;
+  for (; count > 0; --count) holders.push_back(holder);
+  // A membership that goes is mostly one made last.
+  for (auto at = holders.end(); count < 0 && at != holders.begin();) {
+    if (*--at != holder) continue;
+    at = holders.erase(at);
+    ++count;
+  }
 }
 
 void YvRepository::noteRename(YvHalvernObject& object, const GvString& before) {
-  const std::string* className = word(object.className_.str());
-  auto [from, to] = names_.equal_range({className, before.str()});
+  auto [from, to] = names_.equal_range({object.className_, before.str()});
   for (auto at = from; at != to; ++at) {
-    if (at->second == &object) {
-      names_.erase(at);
-      break;
-    }
+    if (at->second != &object) continue;
+    // The entry moves to its new name without being made again.
+    auto entry = names_.extract(at);
+    entry.key().second = object.fullName_.str();
+    names_.insert(std::move(entry));
+    return;
   }
-  names_.emplace(std::make_pair(className, object.fullName_.str()), &object);
+  names_.emplace(std::make_pair(object.className_, object.fullName_.str()), &object);
 }
 
 const std::string* YvRepository::word(const std::string& text) {
   return &*words_.insert(text).first;
+}
+
+const GvString& YvRepository::classNamed(std::string_view text) {
+  auto found = classNames_.find(text);
+  if (found == classNames_.end()) found = classNames_.emplace(std::string(text), GvString(text)).first;
+  return found->second;
 }
 
 std::vector<YvHalvernObject*> YvRepository::byId(std::vector<YvHalvernObject*> objects) {
@@ -297,7 +311,7 @@ YvHalvernObject* YvRepository::objectWithId(long long id) const {
     object = found->second.get();
     self.load(*object);
   } else if (auto image = backend_->read(id)) {
-    object = self.make(id, GvString(image->className), false);
+    object = self.make(id, self.classNamed(image->className), false);
     self.applyImage(object, std::move(*image));
   }
   return object && !object->deleted_ ? object : nullptr;
@@ -316,11 +330,11 @@ std::vector<YvHalvernObject*> YvRepository::objectsOfClass(const GvString& class
   YvRepository& self = reader();
   std::vector<YvHalvernObject*> found;
   for (YvObjectImage& image : backend_->readClass(className.str())) {
-    YvHalvernObject* object = self.known({image.id, image.className});
+    YvHalvernObject* object = self.known(image.id, image.className);
     if (!object->loaded_) self.applyImage(object, std::move(image));
-    if (!object->deleted_ && object->className_ == className) found.push_back(object);
+    if (!object->deleted_ && *object->className_ == className) found.push_back(object);
   }
-  if (auto unstored = unstored_.find(className.str()); unstored != unstored_.end()) {
+  if (auto unstored = unstored_.find(&self.classNamed(className.str())); unstored != unstored_.end()) {
     for (YvHalvernObject* object : unstored->second) {
       if (!object->deleted_) found.push_back(object);
     }
@@ -335,7 +349,7 @@ void YvRepository::readEverything() const {
   long long end = backend_->counters().nextId;
   for (long long first = 1; first < end; first += run) {
     for (YvObjectImage& image : backend_->readRange(first, first + run - 1)) {
-      YvHalvernObject* object = self.known({image.id, image.className});
+      YvHalvernObject* object = self.known(image.id, image.className);
       if (!object->loaded_) self.applyImage(object, std::move(image));
     }
   }
@@ -349,15 +363,13 @@ std::vector<YvHalvernObject*> YvRepository::referrersOf(const YvHalvernObject* t
   // The file answers for the objects not read yet; what was read answers for itself.
   if (target->stored_ || target->revision_ != 0) {
     for (const YvObjectRef& ref : backend_->referrers(target->id_, relation)) {
-      YvHalvernObject* holder = self.known(ref);
+      YvHalvernObject* holder = self.known(ref.id, ref.className);
       if (!holder->loaded_ && !holder->deleted_) found.push_back(holder);
     }
   }
-  if (auto holders = heldBy_.find(target); holders != heldBy_.end()) {
-    const std::string* wanted = self.word(relation);
-    for (const auto& [entry, count] : holders->second) {
-      if (entry.first == wanted && !entry.second->deleted_) found.push_back(entry.second);
-    }
+  const std::string* wanted = self.word(relation);
+  for (const YvHalvernObject::Holder& held : target->heldBy_) {
+    if (held.relation == wanted && !held.source->deleted_) found.push_back(held.source);
   }
   return byId(std::move(found));
 }
@@ -391,11 +403,11 @@ std::unique_ptr<YvModelCollection> YvRepository::searchByName(const GvString& cl
   std::string prefix = literalPrefix(wanted);
   std::vector<YvHalvernObject*> found;
   for (const YvFoundObject& stored : backend_->namesOfClass(className.str(), prefix)) {
-    YvHalvernObject* object = self.known(stored.ref);
+    YvHalvernObject* object = self.known(stored.ref.id, stored.ref.className);
     if (!object->loaded_ && !object->deleted_ && matchesPattern(stored.fullName, wanted))
       found.push_back(object);
   }
-  const std::string* ofClass = self.word(className.str());
+  const GvString* ofClass = &self.classNamed(className.str());
   for (auto at = names_.lower_bound({ofClass, prefix});
        at != names_.end() && at->first.first == ofClass &&
        at->first.second.compare(0, prefix.size(), prefix) == 0;
@@ -413,10 +425,10 @@ std::vector<YvHalvernObject*> YvRepository::objectsNamed(const GvString& classNa
   std::vector<YvHalvernObject*> found;
   for (const YvFoundObject& stored : backend_->namesOfClass(className.str(), fullName.str())) {
     if (stored.fullName != fullName.str()) continue;
-    YvHalvernObject* object = self.known(stored.ref);
+    YvHalvernObject* object = self.known(stored.ref.id, stored.ref.className);
     if (!object->loaded_ && !object->deleted_) found.push_back(object);
   }
-  auto [from, to] = names_.equal_range({self.word(className.str()), fullName.str()});
+  auto [from, to] = names_.equal_range({&self.classNamed(className.str()), fullName.str()});
   for (auto at = from; at != to; ++at) {
     if (!at->second->deleted_) found.push_back(at->second);
   }
@@ -457,17 +469,16 @@ void YvRepository::removeFromModel(YvHalvernObject* object, bool recordPending) 
 
 // Takes a deleted object out of the relations of the live objects that hold it.
 void YvRepository::dropRelations(YvHalvernObject* object) {
-  auto holders = heldBy_.find(object);
-  if (holders == heldBy_.end()) return;
-  for (const auto& [entry, count] : std::map(holders->second)) {
-    auto& [relation, holder] = entry;
+  // A copy: taking the object out of a holder changes the list.
+  for (const YvHalvernObject::Holder& held : std::vector(object->heldBy_)) {
+    YvHalvernObject* holder = held.source;
     if (holder->deleted_) continue;
-    auto members = holder->relations_.find(*relation);
+    auto members = holder->relations_.find(*held.relation);
     if (members == holder->relations_.end()) continue;
-    holder->forgetPositions(*relation);
-    std::erase(members->second, object);
+    holder->forgetPositions(*held.relation);
+    auto count = std::erase(members->second, object);
     if (members->second.empty()) holder->relations_.erase(members);
-    noteLink(*holder, *relation, *object, -count);
+    noteLink(*holder, *held.relation, *object, -static_cast<int>(count));
     holder->markChanged();
   }
 }
@@ -504,7 +515,7 @@ std::vector<YvHalvernObject*> YvRepository::deletionsFor(const std::vector<YvHal
 YvObjectImage YvRepository::imageOf(const YvHalvernObject* object, const GvString& lastUpdate) const {
   YvObjectImage image;
   image.id = object->id_;
-  image.className = object->className_.str();
+  image.className = object->className_->str();
   image.fullName = object->fullName_.str();
   image.versionString = object->version_.str();
   image.lastUpdate = lastUpdate.str();
@@ -512,7 +523,7 @@ YvObjectImage YvRepository::imageOf(const YvHalvernObject* object, const GvStrin
   image.attributes = object->attributes_;
   for (const auto& [name, targets] : object->relations_) {
     auto& refs = image.relations[name];
-    for (const YvHalvernObject* target : targets) refs.push_back({target->id_, target->className_.str()});
+    for (const YvHalvernObject* target : targets) refs.push_back({target->id_, target->className_->str()});
   }
   return image;
 }
@@ -535,7 +546,7 @@ void YvRepository::checkRevision(const YvHalvernObject* object, bool deleting) {
   std::optional<long long> stored = backend_->revisionOf(object->id_);
   if (!stored && deleting) return;  // gone already
   if (stored && *stored == object->revision_) return;
-  GvString what = "The repository object " + object->fullName_ + " (" + object->className_ + ")";
+  GvString what = "The repository object " + object->fullName_ + " (" + *object->className_ + ")";
   GvString since = stored ? GvString(" was changed by another process since it was read")
                           : GvString(" was deleted by another process since it was read");
   throw new RKException(
@@ -556,18 +567,24 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
   }
   // The roots, and the new or changed objects read or made that they reach.
   std::vector<YvHalvernObject*> written;
-  std::unordered_set<const YvHalvernObject*> seen;
+  // Each object the walk reaches is marked with its number, not looked up in a set.
+  unsigned long walk = ++walks_;
+  auto firstReach = [walk](YvHalvernObject* object) {
+    if (object->reachedBy_ == walk) return false;
+    object->reachedBy_ = walk;
+    return true;
+  };
   for (YvHalvernObject* root : roots) {
-    if (seen.insert(root).second) written.push_back(root);
+    if (firstReach(root)) written.push_back(root);
   }
   std::vector<YvHalvernObject*> reached(written);
   for (std::size_t i = 0; i < reached.size(); ++i) {
     for (const auto& [name, targets] : reached[i]->relations_) {
       for (YvHalvernObject* target : targets) {
-        if (!target->loaded_ || !seen.insert(target).second) continue;
+        if (!target->loaded_ || !firstReach(target)) continue;
         // Another stored table (the parent of a foreign key) is another designer's: what was changed
         // in it waits for that table's own store.
-        if (target->stored_ && target->className_ == YvRTRDTable::kClassName) continue;
+        if (target->stored_ && *target->className_ == YvRTRDTable::kClassName) continue;
         reached.push_back(target);
         if (target->changed_ || !target->stored_) written.push_back(target);
       }
@@ -600,7 +617,7 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
   }
 
   for (YvHalvernObject* object : written) {
-    if (object->revision_ == 0) unstored_[object->className_.str()].erase(object);
+    if (object->revision_ == 0) unstored_[object->className_].erase(object);
     object->lastUpdate_ = lastUpdate;
     object->changed_ = false;
     object->stored_ = true;
@@ -639,7 +656,7 @@ void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, con
   if (!root->deleted_) oldTree = reachableFrom(root);
   std::map<long long, YvHalvernObject*> tree;
   for (const auto& [id, image] : images) {
-    YvHalvernObject* object = known({id, image.className});
+    YvHalvernObject* object = known(id, image.className);
     if (object->deleted_) {
       object->deleted_ = false;
       loggedUnder_.erase(object);

@@ -24,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -69,7 +70,7 @@ class YvRepository {
   YvHalvernObject* create(const GvString& className, const GvString& versionString);
   template <class T>
   T* create(const GvString& versionString) {
-    return static_cast<T*>(create(T::kClassName, versionString));
+    return static_cast<T*>(createOf(T::kClassName, versionString));
   }
 
   // Lookups answer live objects only.
@@ -141,9 +142,11 @@ class YvRepository {
   explicit YvRepository(std::unique_ptr<YvStoreBackend> backend);
   // Reading objects from the file is no change of the repository: the look-ups read through this.
   YvRepository& reader() const { return const_cast<YvRepository&>(*this); }
+  YvHalvernObject* createOf(std::string_view className, const GvString& versionString);
+  // `className` is one of classNamed's.
   YvHalvernObject* make(long long id, const GvString& className, bool loaded);
   // The object the store names: the one in memory, else a new one to be read when first used.
-  YvHalvernObject* known(const YvObjectRef& ref);
+  YvHalvernObject* known(long long id, std::string_view className);
   void load(YvHalvernObject& object);
   void loadMembers(const std::vector<YvHalvernObject*>& members);
   void applyImage(YvHalvernObject* object, YvObjectImage&& image);
@@ -166,26 +169,35 @@ class YvRepository {
 
   // The in-memory indexes, kept by the objects as they change.
   void noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target, int count);
+  void noteHolder(YvHalvernObject& target, const YvHalvernObject::Holder& holder, int count);
   void noteRename(YvHalvernObject& object, const GvString& before);
   void indexBody(YvHalvernObject& object, bool add);
   const std::string* word(const std::string& text);
+  // The class name's text, held once for the objects of the class and the indexes.
+  const GvString& classNamed(std::string_view text);
 
   std::unique_ptr<YvStoreBackend> backend_;
+  // The texts of classNamed, before the objects and indexes that point at them.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  std::unordered_map<std::string, GvString, TextHash, std::equal_to<>> classNames_;
   std::map<long long, std::unique_ptr<YvHalvernObject>> objects_;  // live and deleted, by id
   std::vector<YvHalvernObject*> pending_;
   std::unordered_map<const YvHalvernObject*, YvHalvernObject*> loggedUnder_;  // deletion -> log owner
   YvHalvernObject* logOwner_ = nullptr;
   // Objects never stored, by class.
-  std::map<std::string, std::set<YvHalvernObject*>> unstored_;
+  std::map<const GvString*, std::set<YvHalvernObject*>> unstored_;
   // Read or made objects by class and full name.
-  std::multimap<std::pair<const std::string*, std::string>, YvHalvernObject*> names_;
-  // For each object: who holds it in which relation, how many times.
-  std::unordered_map<const YvHalvernObject*, std::map<std::pair<const std::string*, YvHalvernObject*>, int>>
-      heldBy_;
-  // Class and relation names, held once: the indexes above name them by these.
+  std::multimap<std::pair<const GvString*, std::string>, YvHalvernObject*> names_;
+  // Relation names, held once: the indexes above name them by these.
   std::unordered_set<std::string> words_;
   std::map<Operation, SetFailure> failures_;
   std::size_t objectsRead_ = 0;
+  unsigned long walks_ = 0;  // the stores' walks over the objects they reach, so far
   long long nextId_ = 1;
   unsigned long serial_;
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "repository/RKException.h"
 
@@ -52,11 +53,13 @@ class YvSqliteStore::Statement {
   // Every use binds all of the statement's values again.
   void reset() { sqlite3_reset(statement_); }
   long long integer(int column) const { return sqlite3_column_int64(statement_, column); }
-  std::string text(int column) const {
+  std::string text(int column) const { return std::string(bytes(column)); }
+  // The value as it lies in the row: valid until the statement steps or is reset.
+  std::string_view bytes(int column) const {
     const void* value = sqlite3_column_blob(statement_, column);
     int length = sqlite3_column_bytes(statement_, column);
-    return value ? std::string(static_cast<const char*>(value), static_cast<std::size_t>(length))
-                 : std::string();
+    return value ? std::string_view(static_cast<const char*>(value), static_cast<std::size_t>(length))
+                 : std::string_view();
   }
 
   // Resets the statement at the end of the scope.
@@ -119,6 +122,11 @@ std::string reasonOf(int code) {
   }
 }
 
+// A range's images are made room for at once, up to this many.
+constexpr long long reservedImages = 4096;
+// Room made for a body being packed: most take less.
+constexpr std::size_t bodyRoom = 128;
+
 // ---- the packed body: attributes and relations, then a check sum ----
 
 void putNumber(std::string& out, unsigned long long value) {
@@ -138,7 +146,7 @@ void putText(std::string& out, const std::string& text) {
 // Reads what putNumber and putText wrote; a read past the end marks the body as damaged.
 class BodyReader {
  public:
-  explicit BodyReader(const std::string& body) : body_(body) {}
+  explicit BodyReader(std::string_view body) : body_(body) {}
   unsigned long long number() {
     unsigned long long value = 0;
     for (int shift = 0; shift < 64; shift += 7) {
@@ -155,7 +163,7 @@ class BodyReader {
       broken();
       return std::string();
     }
-    std::string value = body_.substr(at_, length);
+    std::string value(body_.substr(at_, length));
     at_ += length;
     return value;
   }
@@ -168,14 +176,14 @@ class BodyReader {
     at_ = body_.size();
     return 0;
   }
-  const std::string& body_;
+  std::string_view body_;
   std::size_t at_ = 0;
   bool intact_ = true;
 };
 
 // FNV-1a over the row's fields, so a changed byte anywhere in the row is noticed when it is read.
 std::uint32_t checkSum(long long id, long long classId, const std::string& name, long long versionId,
-                       const std::string& lastUpdate, long long revision, const std::string& body,
+                       const std::string& lastUpdate, long long revision, std::string_view body,
                        std::size_t bodyLength) {
   std::uint32_t hash = 2166136261u;
   auto mix = [&hash](const void* data, std::size_t size) {
@@ -193,7 +201,7 @@ void putSum(std::string& out, std::uint32_t sum) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((sum >> (8 * i)) & 0xff));
 }
 
-std::uint32_t sumAt(const std::string& body, std::size_t at) {
+std::uint32_t sumAt(std::string_view body, std::size_t at) {
   std::uint32_t sum = 0;
   for (int i = 0; i < 4; ++i)
     sum |= static_cast<std::uint32_t>(static_cast<unsigned char>(body[at + i])) << (8 * i);
@@ -514,7 +522,7 @@ YvObjectImage YvSqliteStore::imageFrom(Statement& row) {
   image.versionString = nameText(versionId);
   image.lastUpdate = row.text(4);
   image.revision = row.integer(5);
-  std::string body = row.text(6);
+  std::string_view body = row.bytes(6);
 
   BodyReader reader(body);
   unsigned long long attributes = reader.number();
@@ -551,6 +559,7 @@ std::optional<YvObjectImage> YvSqliteStore::read(long long id) {
 
 std::vector<YvObjectImage> YvSqliteStore::readRange(long long first, long long last) {
   std::vector<YvObjectImage> images;
+  images.reserve(static_cast<std::size_t>(std::clamp(last - first + 1, 0LL, reservedImages)));
   Statement::Use rows(
       statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id BETWEEN "
                 "?1 AND ?2"));
@@ -668,6 +677,7 @@ void YvSqliteStore::writeRow(const YvObjectImage& image, bool fresh) {
   long long classId = nameId(image.className);
   long long versionId = nameId(image.versionString);
   std::string body;
+  body.reserve(bodyRoom);
   putNumber(body, image.attributes.size());
   for (const auto& [name, value] : image.attributes) {
     putNumber(body, static_cast<unsigned long long>(nameId(name)));

@@ -296,6 +296,26 @@ TEST_F(RepositoryFile, LookUpsSeeTheFileAndTheChangesInMemory) {
   EXPECT_FALSE(SampleRepository::column(lookup("DEPT"), "DEPTNO").isIndexColumn());
 }
 
+// A first store adds the links of a long relation many at a time: each member is known to its holder.
+TEST_F(RepositoryFile, EveryMemberOfALongRelationIsReferredToAfterTheFirstStore) {
+  constexpr std::size_t members = 37;  // two statements' worth of links and a few more
+  YvRepository::setCurrent(YvRepository::openFile(file.path()));
+  YvHalvernObject* holder = YvRepository::current().create("HalvernHolder", "V1");
+  for (std::size_t i = 0; i < members; ++i)
+    holder->addRelated("pHolds", YvRepository::current().create("HalvernMember", "V1"));
+  YvRepository::current().store(holder);
+  reopen();
+
+  YvRepository& repository = YvRepository::current();
+  std::vector<YvHalvernObject*> stored = repository.objectsOfClass("HalvernMember");
+  ASSERT_EQ(stored.size(), members);
+  for (YvHalvernObject* member : stored) {
+    std::vector<YvHalvernObject*> holders = repository.referrersOf(member, "pHolds");
+    ASSERT_EQ(holders.size(), 1u);
+    EXPECT_EQ(holders.front()->className(), "HalvernHolder");
+  }
+}
+
 TEST_F(RepositoryFile, SeveralRootsAreStoredInOneTransaction) {
   {
     SampleRepository sample(file.path());
