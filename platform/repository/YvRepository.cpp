@@ -182,38 +182,49 @@ void YvRepository::loadMembers(const std::vector<YvHalvernObject*>& members) {
     for (YvHalvernObject* member : unread) load(*member);
     return;
   }
-  for (YvObjectImage& image : backend_->readRange(first, last)) {
-    auto found = objects_.find(image.id);
-    if (found != objects_.end() && !found->second->loaded_) applyImage(found->second.get(), std::move(image));
-  }
+  backend_->readRange(first, last, [this](const YvObjectRow& row) {
+    auto found = objects_.find(row.id);
+    if (found != objects_.end() && !found->second->loaded_) applyRow(found->second.get(), row);
+  });
   for (YvHalvernObject* member : unread) {
     if (!member->loaded_) vanished(member);
   }
 }
 
-void YvRepository::applyImage(YvHalvernObject* object, YvObjectImage&& image) {
+void YvRepository::applyImage(YvHalvernObject* object, const YvObjectImage& image) {
+  applyRow(object, YvObjectRow::of(image));
+}
+
+void YvRepository::applyRow(YvHalvernObject* object, const YvObjectRow& row) {
   ++objectsRead_;
   if (object->loaded_) indexBody(*object, false);
-  object->fullName_ = GvString(std::move(image.fullName));
-  object->version_ = GvString(std::move(image.versionString));
-  object->lastUpdate_ = GvString(std::move(image.lastUpdate));
-  object->revision_ = image.revision;
-  object->attributes_ = std::move(image.attributes);
+  object->fullName_ = GvString(row.fullName);
+  object->version_ = GvString(row.versionString);
+  object->lastUpdate_ = GvString(row.lastUpdate);
+  object->revision_ = row.revision;
+  YvAttributes attributes;
+  attributes.reserve(row.attributes.size());
+  for (const auto& [name, value] : row.attributes) attributes.set(name, std::string(value));
+  object->attributes_ = std::move(attributes);
   object->relations_.clear();
   object->positions_.clear();
   object->unread_.clear();
-  for (const auto& [name, targets] : image.relations) {
+  for (std::size_t first = 0; first < row.members.size();) {
+    std::string_view name = row.members[first].relation;
     std::vector<YvHalvernObject*> related;
     bool unread = false;
-    for (const YvObjectRef& ref : targets) {
-      YvHalvernObject* target = known(ref.id, ref.className);
+    std::size_t end = first;
+    for (; end < row.members.size() && row.members[end].relation == name; ++end) {
+      YvHalvernObject* target = known(row.members[end].id, row.members[end].className);
       if (target->deleted_) continue;
       related.push_back(target);
       unread = unread || !target->loaded_;
     }
+    first = end;
     if (related.empty()) continue;
-    object->relations_[name] = std::move(related);
-    if (unread) object->unread_.push_back(name);
+    auto& members = object->relations_[std::string(name)];
+    members = std::move(related);
+    if (unread) object->unread_.emplace_back(name);
   }
   object->deregistered_.clear();
   object->changed_ = false;
@@ -312,7 +323,7 @@ YvHalvernObject* YvRepository::objectWithId(long long id) const {
     self.load(*object);
   } else if (auto image = backend_->read(id)) {
     object = self.make(id, self.classNamed(image->className), false);
-    self.applyImage(object, std::move(*image));
+    self.applyImage(object, *image);
   }
   return object && !object->deleted_ ? object : nullptr;
 }
@@ -329,11 +340,11 @@ YvHalvernObject* YvRepository::objectWithKey(const GvString& key) const {
 std::vector<YvHalvernObject*> YvRepository::objectsOfClass(const GvString& className) const {
   YvRepository& self = reader();
   std::vector<YvHalvernObject*> found;
-  for (YvObjectImage& image : backend_->readClass(className.str())) {
-    YvHalvernObject* object = self.known(image.id, image.className);
-    if (!object->loaded_) self.applyImage(object, std::move(image));
+  backend_->readClass(className.str(), [&](const YvObjectRow& row) {
+    YvHalvernObject* object = self.known(row.id, row.className);
+    if (!object->loaded_) self.applyRow(object, row);
     if (!object->deleted_ && *object->className_ == className) found.push_back(object);
-  }
+  });
   if (auto unstored = unstored_.find(&self.classNamed(className.str())); unstored != unstored_.end()) {
     for (YvHalvernObject* object : unstored->second) {
       if (!object->deleted_) found.push_back(object);
@@ -344,14 +355,14 @@ std::vector<YvHalvernObject*> YvRepository::objectsOfClass(const GvString& class
 
 void YvRepository::readEverything() const {
   YvRepository& self = reader();
-  // A run of ids at a time, so that no more than a run's images are held at once.
+  // A run of ids at a time, so that no read holds the file for long.
   constexpr long long run = 4096;
   long long end = backend_->counters().nextId;
   for (long long first = 1; first < end; first += run) {
-    for (YvObjectImage& image : backend_->readRange(first, first + run - 1)) {
-      YvHalvernObject* object = self.known(image.id, image.className);
-      if (!object->loaded_) self.applyImage(object, std::move(image));
-    }
+    backend_->readRange(first, first + run - 1, [&self](const YvObjectRow& row) {
+      YvHalvernObject* object = self.known(row.id, row.className);
+      if (!object->loaded_) self.applyRow(object, row);
+    });
   }
 }
 
@@ -407,12 +418,13 @@ std::unique_ptr<YvModelCollection> YvRepository::searchByName(const GvString& cl
     if (!object->loaded_ && !object->deleted_ && matchesPattern(stored.fullName, wanted))
       found.push_back(object);
   }
+  // What was read or made is looked through whole: a search is a person's, once, and memory holds
+  // what was worked on, not the file.
   const GvString* ofClass = &self.classNamed(className.str());
-  for (auto at = names_.lower_bound({ofClass, prefix});
-       at != names_.end() && at->first.first == ofClass &&
-       at->first.second.compare(0, prefix.size(), prefix) == 0;
-       ++at) {
-    if (!at->second->deleted_ && matchesPattern(at->first.second, wanted)) found.push_back(at->second);
+  for (const auto& [key, object] : names_) {
+    if (key.first == ofClass && key.second.compare(0, prefix.size(), prefix) == 0 && !object->deleted_ &&
+        matchesPattern(key.second, wanted))
+      found.push_back(object);
   }
   auto collection = std::make_unique<YvModelCollection>();
   for (YvHalvernObject* object : byId(std::move(found))) collection->add(object);
@@ -512,20 +524,20 @@ std::vector<YvHalvernObject*> YvRepository::deletionsFor(const std::vector<YvHal
 
 // ---- storing ----
 
-YvObjectImage YvRepository::imageOf(const YvHalvernObject* object, const GvString& lastUpdate) const {
-  YvObjectImage image;
-  image.id = object->id_;
-  image.className = object->className_->str();
-  image.fullName = object->fullName_.str();
-  image.versionString = object->version_.str();
-  image.lastUpdate = lastUpdate.str();
-  image.revision = object->revision_ + 1;
-  image.attributes = object->attributes_;
+// The row views the object's own texts: it is written before the object changes again.
+void YvRepository::rowOf(const YvHalvernObject* object, const GvString& lastUpdate, YvObjectRow& row) const {
+  row.clear();
+  row.id = object->id_;
+  row.className = object->className_->str();
+  row.fullName = object->fullName_.str();
+  row.versionString = object->version_.str();
+  row.lastUpdate = lastUpdate.str();
+  row.revision = object->revision_ + 1;
+  for (const auto& [name, value] : object->attributes_) row.attributes.emplace_back(name, value);
   for (const auto& [name, targets] : object->relations_) {
-    auto& refs = image.relations[name];
-    for (const YvHalvernObject* target : targets) refs.push_back({target->id_, target->className_->str()});
+    for (const YvHalvernObject* target : targets)
+      row.members.push_back({name, target->id_, target->className_->str()});
   }
-  return image;
 }
 
 // The read objects reachable from `root`; what was never read has not changed and is not followed.
@@ -606,7 +618,11 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     lastUpdate = GvString::number(number);
     for (const YvHalvernObject* object : deletions) backend_->remove(object->id_);
     // In id order: the file's rows and links are then mostly appended, not put between others.
-    for (const YvHalvernObject* object : byId(written)) backend_->write(imageOf(object, lastUpdate));
+    YvObjectRow row;
+    for (const YvHalvernObject* object : byId(written)) {
+      rowOf(object, lastUpdate, row);
+      backend_->write(row);
+    }
     // A simulated failure strikes after the writes, so the rollback really has work to undo.
     if (injected) raise(*injected);
     backend_->setCounters({number, std::max(counters.nextId, nextId_)});
@@ -664,7 +680,7 @@ void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, con
     }
     tree[id] = object;
   }
-  for (auto& [id, image] : images) applyImage(tree[id], std::move(image));
+  for (const auto& [id, image] : images) applyImage(tree[id], image);
   for (YvHalvernObject* object : oldTree) {
     if (tree.count(object->id_) == 0 && !object->stored_) removeFromModel(object, false);
   }

@@ -149,9 +149,10 @@ class YvRepository {
   YvHalvernObject* known(long long id, std::string_view className);
   void load(YvHalvernObject& object);
   void loadMembers(const std::vector<YvHalvernObject*>& members);
-  void applyImage(YvHalvernObject* object, YvObjectImage&& image);
+  void applyImage(YvHalvernObject* object, const YvObjectImage& image);
+  void applyRow(YvHalvernObject* object, const YvObjectRow& row);
   void vanished(YvHalvernObject* object);
-  YvObjectImage imageOf(const YvHalvernObject* object, const GvString& lastUpdate) const;
+  void rowOf(const YvHalvernObject* object, const GvString& lastUpdate, YvObjectRow& row) const;
   std::vector<YvHalvernObject*> reachableFrom(YvHalvernObject* root) const;
   std::vector<YvHalvernObject*> deletionsFor(const std::vector<YvHalvernObject*>& roots) const;
   void checkRevision(const YvHalvernObject* object, bool deleting);
@@ -191,8 +192,16 @@ class YvRepository {
   YvHalvernObject* logOwner_ = nullptr;
   // Objects never stored, by class.
   std::map<const GvString*, std::set<YvHalvernObject*>> unstored_;
-  // Read or made objects by class and full name.
-  std::multimap<std::pair<const GvString*, std::string>, YvHalvernObject*> names_;
+  // Read or made objects by class and full name. Hashed: a repository holds thousands of objects of
+  // one class under a handful of names (every table has a column "ID"), where an ordered index
+  // compares the same texts again and again.
+  using NameKey = std::pair<const GvString*, std::string>;
+  struct NameHash {
+    std::size_t operator()(const NameKey& key) const noexcept {
+      return std::hash<std::string>()(key.second) * 31 + std::hash<const GvString*>()(key.first);
+    }
+  };
+  std::unordered_multimap<NameKey, YvHalvernObject*, NameHash> names_;
   // Relation names, held once: the indexes above name them by these.
   std::unordered_set<std::string> words_;
   std::map<Operation, SetFailure> failures_;

@@ -29,7 +29,7 @@ class YvSqliteStore::Statement {
     return *this;
   }
   // The value must live until the statement has run: callers bind strings they hold until then.
-  Statement& bind(int index, const std::string& value) {
+  Statement& bind(int index, std::string_view value) {
     check(sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC));
     return *this;
   }
@@ -122,11 +122,6 @@ std::string reasonOf(int code) {
   }
 }
 
-// A range's images are made room for at once, up to this many.
-constexpr long long reservedImages = 4096;
-// Room made for a body being packed: most take less.
-constexpr std::size_t bodyRoom = 128;
-
 // ---- the packed body: attributes and relations, then a check sum ----
 
 void putNumber(std::string& out, unsigned long long value) {
@@ -138,7 +133,7 @@ void putNumber(std::string& out, unsigned long long value) {
   } while (value != 0);
 }
 
-void putText(std::string& out, const std::string& text) {
+void putText(std::string& out, std::string_view text) {
   putNumber(out, text.size());
   out += text;
 }
@@ -157,13 +152,13 @@ class BodyReader {
     }
     return broken();
   }
-  std::string text() {
+  std::string_view text() {
     unsigned long long length = number();
     if (length > body_.size() - at_) {
       broken();
-      return std::string();
+      return std::string_view();
     }
-    std::string value(body_.substr(at_, length));
+    std::string_view value = body_.substr(at_, length);
     at_ += length;
     return value;
   }
@@ -182,8 +177,8 @@ class BodyReader {
 };
 
 // FNV-1a over the row's fields, so a changed byte anywhere in the row is noticed when it is read.
-std::uint32_t checkSum(long long id, long long classId, const std::string& name, long long versionId,
-                       const std::string& lastUpdate, long long revision, std::string_view body,
+std::uint32_t checkSum(long long id, long long classId, std::string_view name, long long versionId,
+                       std::string_view lastUpdate, long long revision, std::string_view body,
                        std::size_t bodyLength) {
   std::uint32_t hash = 2166136261u;
   auto mix = [&hash](const void* data, std::size_t size) {
@@ -440,7 +435,7 @@ void YvSqliteStore::convertEarlierLayout() {
           image.relations[relations.text(0)].push_back({target->first, target->second});
       }
       relations.reset();
-      write(image);
+      write(YvObjectRow::of(image));
       ++converted;
     }
     objects.reset();
@@ -470,13 +465,13 @@ void YvSqliteStore::loadNames() {
   }
 }
 
-std::optional<long long> YvSqliteStore::knownNameId(const std::string& text) const {
+std::optional<long long> YvSqliteStore::knownNameId(std::string_view text) const {
   auto found = nameIds_.find(text);
   if (found == nameIds_.end()) return std::nullopt;
   return found->second;
 }
 
-long long YvSqliteStore::nameId(const std::string& text) {
+long long YvSqliteStore::nameId(std::string_view text) {
   if (auto known = knownNameId(text)) return *known;
   // Inside the store's transaction: another process may have added the name since we read the names.
   {
@@ -485,7 +480,7 @@ long long YvSqliteStore::nameId(const std::string& text) {
     if (found->step()) {
       long long id = found->integer(0);
       names_[id] = text;
-      nameIds_[text] = id;
+      nameIds_[std::string(text)] = id;
       return id;
     }
   }
@@ -493,8 +488,8 @@ long long YvSqliteStore::nameId(const std::string& text) {
   add->bind(1, text).run();
   long long id = sqlite3_last_insert_rowid(db_);
   names_[id] = text;
-  nameIds_[text] = id;
-  namesAddedInTransaction_.insert(text);
+  nameIds_[std::string(text)] = id;
+  namesAddedInTransaction_.insert(std::string(text));
   return id;
 }
 
@@ -512,71 +507,75 @@ const std::string& YvSqliteStore::nameText(long long id) {
 
 // ---- reading ----
 
-YvObjectImage YvSqliteStore::imageFrom(Statement& row) {
-  YvObjectImage image;
-  image.id = row.integer(0);
-  long long classId = row.integer(1);
-  image.className = nameText(classId);
-  image.fullName = row.text(2);
-  long long versionId = row.integer(3);
-  image.versionString = nameText(versionId);
-  image.lastUpdate = row.text(4);
-  image.revision = row.integer(5);
-  std::string_view body = row.bytes(6);
+// The row's texts stay where the statement and the names hold them: the row is valid until the
+// statement steps on.
+void YvSqliteStore::rowFrom(Statement& statement, YvObjectRow& row) {
+  row.clear();
+  row.id = statement.integer(0);
+  long long classId = statement.integer(1);
+  row.className = nameText(classId);
+  row.fullName = statement.bytes(2);
+  long long versionId = statement.integer(3);
+  row.versionString = nameText(versionId);
+  row.lastUpdate = statement.bytes(4);
+  row.revision = statement.integer(5);
+  std::string_view body = statement.bytes(6);
 
   BodyReader reader(body);
-  unsigned long long attributes = reader.number();
-  image.attributes.reserve(std::min<std::size_t>(attributes, body.size()));
-  for (unsigned long long count = attributes; reader.intact() && count > 0; --count) {
+  for (unsigned long long count = reader.number(); reader.intact() && count > 0; --count) {
     const std::string& name = nameText(static_cast<long long>(reader.number()));
-    image.attributes[name] = reader.text();
+    row.attributes.emplace_back(name, reader.text());
   }
   for (unsigned long long count = reader.number(); reader.intact() && count > 0; --count) {
-    auto& targets = image.relations[nameText(static_cast<long long>(reader.number()))];
+    const std::string& relation = nameText(static_cast<long long>(reader.number()));
     for (unsigned long long members = reader.number(); reader.intact() && members > 0; --members) {
       auto id = static_cast<long long>(reader.number());
-      targets.push_back({id, nameText(static_cast<long long>(reader.number()))});
+      row.members.push_back({relation, id, nameText(static_cast<long long>(reader.number()))});
     }
   }
   std::size_t end = reader.position();
   if (!reader.intact() || body.size() != end + 4 ||
-      sumAt(body, end) != checkSum(image.id, classId, image.fullName, versionId, image.lastUpdate,
-                                   image.revision, body, end)) {
+      sumAt(body, end) !=
+          checkSum(row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision, body, end)) {
     damaged_ = true;
-    refuse("the repository file is damaged (object " + std::to_string(image.id) +
+    refuse("the repository file is damaged (object " + std::to_string(row.id) +
            " does not read back as stored)");
   }
-  return image;
 }
 
 std::optional<YvObjectImage> YvSqliteStore::read(long long id) {
-  Statement::Use row(
-      statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id = ?1"));
-  row->bind(1, id);
-  if (!row->step()) return std::nullopt;
-  return imageFrom(*row);
+  Statement::Use statement(this->statement(
+      "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id = ?1"));
+  statement->bind(1, id);
+  if (!statement->step()) return std::nullopt;
+  YvObjectRow row;
+  rowFrom(*statement, row);
+  return row.image();
 }
 
-std::vector<YvObjectImage> YvSqliteStore::readRange(long long first, long long last) {
-  std::vector<YvObjectImage> images;
-  images.reserve(static_cast<std::size_t>(std::clamp(last - first + 1, 0LL, reservedImages)));
+void YvSqliteStore::readRange(long long first, long long last, const RowReader& reader) {
   Statement::Use rows(
       statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id BETWEEN "
                 "?1 AND ?2"));
   rows->bind(1, first).bind(2, last);
-  while (rows->step()) images.push_back(imageFrom(*rows));
-  return images;
+  YvObjectRow row;
+  while (rows->step()) {
+    rowFrom(*rows, row);
+    reader(row);
+  }
 }
 
-std::vector<YvObjectImage> YvSqliteStore::readClass(const std::string& className) {
-  std::vector<YvObjectImage> images;
+void YvSqliteStore::readClass(const std::string& className, const RowReader& reader) {
   auto classId = knownNameId(className);
-  if (!classId) return images;
+  if (!classId) return;
   Statement::Use rows(statement(
       "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE class = ?1"));
   rows->bind(1, *classId);
-  while (rows->step()) images.push_back(imageFrom(*rows));
-  return images;
+  YvObjectRow row;
+  while (rows->step()) {
+    rowFrom(*rows, row);
+    reader(row);
+  }
 }
 
 std::vector<YvFoundObject> YvSqliteStore::namesOfClass(const std::string& className,
@@ -673,67 +672,69 @@ void YvSqliteStore::link(long long target, long long relation, long long source,
   change->bind(1, target).bind(2, relation).bind(3, source).run();
 }
 
-void YvSqliteStore::writeRow(const YvObjectImage& image, bool fresh) {
-  long long classId = nameId(image.className);
-  long long versionId = nameId(image.versionString);
-  std::string body;
-  body.reserve(bodyRoom);
-  putNumber(body, image.attributes.size());
-  for (const auto& [name, value] : image.attributes) {
+void YvSqliteStore::writeRow(const YvObjectRow& row, bool fresh) {
+  long long classId = nameId(row.className);
+  long long versionId = nameId(row.versionString);
+  std::string& body = body_;
+  body.clear();
+  putNumber(body, row.attributes.size());
+  for (const auto& [name, value] : row.attributes) {
     putNumber(body, static_cast<unsigned long long>(nameId(name)));
     putText(body, value);
   }
-  putNumber(body, image.relations.size());
-  for (const auto& [name, targets] : image.relations) {
-    putNumber(body, static_cast<unsigned long long>(nameId(name)));
-    putNumber(body, targets.size());
-    for (const YvObjectRef& target : targets) {
-      putNumber(body, static_cast<unsigned long long>(target.id));
-      putNumber(body, static_cast<unsigned long long>(nameId(target.className)));
+  // Members come grouped by relation: each group is written as its relation's name and count.
+  std::size_t relations = 0;
+  for (std::size_t i = 0; i < row.members.size(); ++i)
+    if (i == 0 || row.members[i].relation != row.members[i - 1].relation) ++relations;
+  putNumber(body, relations);
+  for (std::size_t first = 0; first < row.members.size();) {
+    std::size_t end = first + 1;
+    while (end < row.members.size() && row.members[end].relation == row.members[first].relation) ++end;
+    putNumber(body, static_cast<unsigned long long>(nameId(row.members[first].relation)));
+    putNumber(body, end - first);
+    for (std::size_t i = first; i < end; ++i) {
+      putNumber(body, static_cast<unsigned long long>(row.members[i].id));
+      putNumber(body, static_cast<unsigned long long>(nameId(row.members[i].className)));
     }
+    first = end;
   }
-  putSum(body, checkSum(image.id, classId, image.fullName, versionId, image.lastUpdate, image.revision, body,
-                        body.size()));
-  Statement::Use row(
-      statement(fresh ? "INSERT INTO objects(id, class, name, version, last_update, revision, body)"
-                        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
-                      : "INSERT OR REPLACE INTO objects(id, class, name, version, last_update, "
-                        "revision, body) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
-  row->bind(1, image.id)
+  putSum(body,
+         checkSum(row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision, body, body.size()));
+  Statement::Use statement(
+      this->statement(fresh ? "INSERT INTO objects(id, class, name, version, last_update, revision, body)"
+                              " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+                            : "INSERT OR REPLACE INTO objects(id, class, name, version, last_update, "
+                              "revision, body) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
+  statement->bind(1, row.id)
       .bind(2, classId)
-      .bind(3, image.fullName)
+      .bind(3, row.fullName)
       .bind(4, versionId)
-      .bind(5, image.lastUpdate);
-  row->bind(6, image.revision).bindBlob(7, body).run();
+      .bind(5, row.lastUpdate);
+  statement->bind(6, row.revision).bindBlob(7, body).run();
 }
 
-void YvSqliteStore::write(const YvObjectImage& image) {
-  if (image.revision == 1) {
+void YvSqliteStore::write(const YvObjectRow& row) {
+  if (row.revision == 1) {
     // Stored for the first time, under an id nobody else was given: it has no row and no links yet.
-    writeRow(image, true);
-    for (const auto& [name, targets] : image.relations) {
-      long long relation = nameId(name);
-      for (const YvObjectRef& target : targets) link(target.id, relation, image.id, true);
-    }
+    writeRow(row, true);
+    for (const YvObjectRow::Member& member : row.members)
+      link(member.id, nameId(member.relation), row.id, true);
     return;
   }
   // The links follow the change of the relations: the ones the object no longer holds go.
   std::set<std::pair<long long, long long>> before, after;  // relation name id, target
-  if (auto old = read(image.id)) {
+  if (auto old = read(row.id)) {
     for (const auto& [name, targets] : old->relations) {
       long long relation = nameId(name);
       for (const YvObjectRef& target : targets) before.insert({relation, target.id});
     }
   }
-  for (const auto& [name, targets] : image.relations) {
-    long long relation = nameId(name);
-    for (const YvObjectRef& target : targets) after.insert({relation, target.id});
-  }
-  writeRow(image, false);
+  for (const YvObjectRow::Member& member : row.members) after.insert({nameId(member.relation), member.id});
+  writeRow(row, false);
   for (const auto& [relation, target] : before)
-    if (after.count({relation, target}) == 0) link(target, relation, image.id, false);
+    if (after.count({relation, target}) == 0) link(target, relation, row.id, false);
   for (const auto& [relation, target] : after)
-    if (before.count({relation, target}) == 0) link(target, relation, image.id, true);
+    if (before.count({relation, target}) == 0) link(target, relation, row.id, true);
 }
 
 void YvSqliteStore::remove(long long id) {
@@ -757,7 +758,7 @@ void YvSqliteStore::remove(long long id) {
         std::erase_if(relation->second, [id](const YvObjectRef& target) { return target.id == id; });
         if (relation->second.empty()) holder->relations.erase(relation);
       }
-      writeRow(*holder, false);
+      writeRow(YvObjectRow::of(*holder), false);
     }
   }
   {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "repository/YvStoreBackend.h"
@@ -31,8 +32,8 @@ class YvSqliteStore : public YvStoreBackend {
   YvSqliteStore& operator=(const YvSqliteStore&) = delete;
 
   std::optional<YvObjectImage> read(long long id) override;
-  std::vector<YvObjectImage> readRange(long long first, long long last) override;
-  std::vector<YvObjectImage> readClass(const std::string& className) override;
+  void readRange(long long first, long long last, const RowReader& reader) override;
+  void readClass(const std::string& className, const RowReader& reader) override;
   std::vector<YvFoundObject> namesOfClass(const std::string& className, const std::string& prefix) override;
   std::vector<YvObjectRef> referrers(long long target, const std::string& relation) override;
   YvCounters counters() override;
@@ -42,7 +43,7 @@ class YvSqliteStore : public YvStoreBackend {
   void endReading() noexcept override;
   void begin() override;
   std::optional<long long> revisionOf(long long id) override;
-  void write(const YvObjectImage& image) override;
+  void write(const YvObjectRow& row) override;
   void remove(long long id) override;
   void setCounters(const YvCounters& counters) override;
   void commit() override;
@@ -70,12 +71,12 @@ class YvSqliteStore : public YvStoreBackend {
   void checkHeader(bool currentLayout);
   void convertEarlierLayout();
   void loadNames();
-  long long nameId(const std::string& text);
+  long long nameId(std::string_view text);
   const std::string& nameText(long long id);
-  std::optional<long long> knownNameId(const std::string& text) const;
-  YvObjectImage imageFrom(Statement& row);
+  std::optional<long long> knownNameId(std::string_view text) const;
+  void rowFrom(Statement& statement, YvObjectRow& row);
   // A fresh row is one the file cannot hold yet.
-  void writeRow(const YvObjectImage& image, bool fresh);
+  void writeRow(const YvObjectRow& row, bool fresh);
   void link(long long target, long long relation, long long source, bool add);
   void reopenIfWritable();
 
@@ -88,7 +89,14 @@ class YvSqliteStore : public YvStoreBackend {
   std::string openingNote_;
   YvCounters openingCounters_;
   std::map<const char*, std::unique_ptr<Statement>> statements_;
-  std::unordered_map<std::string, long long> nameIds_;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  std::unordered_map<std::string, long long, TextHash, std::equal_to<>> nameIds_;
   std::unordered_map<long long, std::string> names_;
   std::set<std::string> namesAddedInTransaction_;
+  std::string body_;  // a row's packed body, its room kept from row to row
 };
