@@ -112,9 +112,33 @@ YvHalvernObject* YvRepository::make(long long id, const GvString& className, boo
     made->changed_ = false;
     made->stored_ = true;
   }
-  objects_[id] = std::move(object);
+  slotFor(id) = std::move(object);
   nextId_ = std::max(nextId_, id + 1);
   return made;
+}
+
+YvHalvernObject* YvRepository::objectAt(long long id) const {
+  if (id >= 0 && id < static_cast<long long>(dense_.size()) && dense_[static_cast<std::size_t>(id)])
+    return dense_[static_cast<std::size_t>(id)].get();
+  if (sparse_.empty()) return nullptr;
+  auto found = sparse_.find(id);
+  return found == sparse_.end() ? nullptr : found->second.get();
+}
+
+std::unique_ptr<YvHalvernObject>& YvRepository::slotFor(long long id) {
+  // An object kept apart stays there when the array grows past its id.
+  if (!sparse_.empty()) {
+    if (auto found = sparse_.find(id); found != sparse_.end()) return found->second;
+  }
+  // The array grows at most twice over at once, so that no id from a file makes it huge.
+  constexpr long long room = 4096;
+  auto size = static_cast<long long>(dense_.size());
+  if (id >= 0 && id < size) return dense_[static_cast<std::size_t>(id)];
+  if (id >= 0 && id < 2 * size + room) {
+    dense_.resize(static_cast<std::size_t>(id) + 1);
+    return dense_[static_cast<std::size_t>(id)];
+  }
+  return sparse_[id];
 }
 
 YvHalvernObject* YvRepository::create(const GvString& className, const GvString& versionString) {
@@ -132,9 +156,7 @@ YvHalvernObject* YvRepository::createOf(std::string_view className, const GvStri
 }
 
 YvHalvernObject* YvRepository::known(long long id, std::string_view className) {
-  auto found = objects_.find(id);
-  if (found != objects_.end()) {
-    YvHalvernObject* object = found->second.get();
+  if (YvHalvernObject* object = objectAt(id)) {
     auto unstored = unstored_.find(object->className_);
     if (unstored == unstored_.end() || unstored->second.count(object) == 0) return object;
     // Another process stored an object under the id we had given a new one of ours: ours moves on.
@@ -153,10 +175,10 @@ void YvRepository::giveIdsFrom(long long first) {
   std::sort(moving.begin(), moving.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
   long long next = std::max(first, nextId_);
   for (YvHalvernObject* object : moving) {
-    auto node = objects_.extract(object->id_);
+    std::unique_ptr<YvHalvernObject> moved = std::move(slotFor(object->id_));
+    sparse_.erase(object->id_);
     object->id_ = next;
-    node.key() = next++;
-    objects_.insert(std::move(node));
+    slotFor(next++) = std::move(moved);
   }
   nextId_ = std::max(nextId_, next);
 }
@@ -183,8 +205,8 @@ void YvRepository::loadMembers(const std::vector<YvHalvernObject*>& members) {
     return;
   }
   backend_->readRange(first, last, [this](const YvObjectRow& row) {
-    auto found = objects_.find(row.id);
-    if (found != objects_.end() && !found->second->loaded_) applyRow(found->second.get(), row);
+    YvHalvernObject* found = objectAt(row.id);
+    if (found && !found->loaded_) applyRow(found, row);
   });
   for (YvHalvernObject* member : unread) {
     if (!member->loaded_) vanished(member);
@@ -316,10 +338,8 @@ std::vector<YvHalvernObject*> YvRepository::byId(std::vector<YvHalvernObject*> o
 
 YvHalvernObject* YvRepository::objectWithId(long long id) const {
   YvRepository& self = reader();
-  auto found = objects_.find(id);
-  YvHalvernObject* object = nullptr;
-  if (found != objects_.end()) {
-    object = found->second.get();
+  YvHalvernObject* object = objectAt(id);
+  if (object) {
     self.load(*object);
   } else if (auto image = backend_->read(id)) {
     object = self.make(id, self.classNamed(image->className), false);

@@ -186,7 +186,12 @@ class YvRepository {
     }
   };
   std::unordered_map<std::string, GvString, TextHash, std::equal_to<>> classNames_;
-  std::map<long long, std::unique_ptr<YvHalvernObject>> objects_;  // live and deleted, by id
+  // Live and deleted objects by id. Ids are given out one after the other, so most lie in an array
+  // at their id; one far beyond the others (a file may name any) is kept apart.
+  std::vector<std::unique_ptr<YvHalvernObject>> dense_;
+  std::map<long long, std::unique_ptr<YvHalvernObject>> sparse_;
+  YvHalvernObject* objectAt(long long id) const;
+  std::unique_ptr<YvHalvernObject>& slotFor(long long id);
   std::vector<YvHalvernObject*> pending_;
   std::unordered_map<const YvHalvernObject*, YvHalvernObject*> loggedUnder_;  // deletion -> log owner
   YvHalvernObject* logOwner_ = nullptr;
