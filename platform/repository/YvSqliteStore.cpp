@@ -98,6 +98,9 @@ const char* const kObjectSchema =
     "CREATE TABLE links(target INTEGER NOT NULL, relation INTEGER NOT NULL, source INTEGER NOT NULL,"
     " PRIMARY KEY(target, relation, source)) WITHOUT ROWID;";
 
+// A connection is used by the thread of its repository only: it need not lock itself on every call.
+constexpr int kOpenThreading = SQLITE_OPEN_NOMUTEX;
+
 // What a failed call means for the person, from SQLite's result code.
 std::string reasonOf(int code) {
   switch (code & 0xff) {
@@ -237,7 +240,8 @@ std::unique_ptr<YvSqliteStore> YvSqliteStore::open(const std::string& path,
     throw new RKException(GvString("Cannot create the repository file " + path + ": " + readOnly));
 
   int flags =
-      readOnly.empty() ? SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY;
+      (readOnly.empty() ? SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY) |
+      kOpenThreading;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     std::string text = "Cannot open the repository file " + path;
@@ -646,7 +650,7 @@ void YvSqliteStore::reopenIfWritable() {
   if (inTransaction_ || sqlite3_get_autocommit(db_) == 0) return;
   if (!readOnlyReason(path_, true).empty()) return;
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | kOpenThreading, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     return;
   }
