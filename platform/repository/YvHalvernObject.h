@@ -109,6 +109,7 @@ class YvHalvernObject {
   bool stored_ = false;
   bool deleted_ = false;
   bool loaded_ = true;
+  bool fresh_ = false;  // made in this repository and never stored
   // Who holds this object in which relation: one entry a membership (kept by the repository).
   struct Holder {
     const std::string* relation;

@@ -150,15 +150,15 @@ YvHalvernObject* YvRepository::createOf(std::string_view className, const GvStri
   strike(Operation::create);
   YvHalvernObject* object = make(nextId_, classNamed(className), true);
   object->version_ = versionString;
-  unstored_[object->className_].insert(object);
+  object->fresh_ = true;
+  unstored_[object->className_].push_back(object);
   indexBody(*object, true);
   return object;
 }
 
 YvHalvernObject* YvRepository::known(long long id, std::string_view className) {
   if (YvHalvernObject* object = objectAt(id)) {
-    auto unstored = unstored_.find(object->className_);
-    if (unstored == unstored_.end() || unstored->second.count(object) == 0) return object;
+    if (!object->fresh_) return object;
     // Another process stored an object under the id we had given a new one of ours: ours moves on.
     giveIdsFrom(id + 1);
   }
@@ -169,7 +169,7 @@ void YvRepository::giveIdsFrom(long long first) {
   std::vector<YvHalvernObject*> moving;
   for (const auto& [className, objects] : unstored_) {
     for (YvHalvernObject* object : objects) {
-      if (object->id_ < first) moving.push_back(object);
+      if (object->fresh_ && object->id_ < first) moving.push_back(object);
     }
   }
   std::sort(moving.begin(), moving.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
@@ -270,19 +270,25 @@ void YvRepository::vanished(YvHalvernObject* object) {
   }
 }
 
-void YvRepository::indexBody(YvHalvernObject& object, bool add) {
-  std::pair<const GvString*, std::string> key{object.className_, object.fullName_.str()};
+void YvRepository::indexName(YvHalvernObject& object, std::string_view name, bool add) {
+  auto found = names_.find(NameView{object.className_, name});
   if (add) {
-    names_.emplace(key, &object);
-  } else {
-    auto [from, to] = names_.equal_range(key);
-    for (auto at = from; at != to; ++at) {
-      if (at->second == &object) {
-        names_.erase(at);
-        break;
-      }
-    }
+    if (found == names_.end())
+      names_.emplace(NameKey{object.className_, std::string(name)}, std::vector<YvHalvernObject*>{&object});
+    else
+      found->second.push_back(&object);
+    return;
   }
+  if (found == names_.end()) return;
+  auto& named = found->second;
+  // The one that goes is mostly one read or made last.
+  if (auto at = std::find(named.rbegin(), named.rend(), &object); at != named.rend())
+    named.erase(std::next(at).base());
+  if (named.empty()) names_.erase(found);
+}
+
+void YvRepository::indexBody(YvHalvernObject& object, bool add) {
+  indexName(object, object.fullName_.str(), add);
   for (const auto& [name, members] : object.relations_) {
     YvHalvernObject::Holder holder{word(name), &object};
     for (YvHalvernObject* member : members) noteHolder(*member, holder, add ? 1 : -1);
@@ -306,16 +312,8 @@ void YvRepository::noteHolder(YvHalvernObject& target, const YvHalvernObject::Ho
 }
 
 void YvRepository::noteRename(YvHalvernObject& object, const GvString& before) {
-  auto [from, to] = names_.equal_range({object.className_, before.str()});
-  for (auto at = from; at != to; ++at) {
-    if (at->second != &object) continue;
-    // The entry moves to its new name without being made again.
-    auto entry = names_.extract(at);
-    entry.key().second = object.fullName_.str();
-    names_.insert(std::move(entry));
-    return;
-  }
-  names_.emplace(std::make_pair(object.className_, object.fullName_.str()), &object);
+  indexName(object, before.str(), false);
+  indexName(object, object.fullName_.str(), true);
 }
 
 const std::string* YvRepository::word(const std::string& text) {
@@ -367,7 +365,7 @@ std::vector<YvHalvernObject*> YvRepository::objectsOfClass(const GvString& class
   });
   if (auto unstored = unstored_.find(&self.classNamed(className.str())); unstored != unstored_.end()) {
     for (YvHalvernObject* object : unstored->second) {
-      if (!object->deleted_) found.push_back(object);
+      if (object->fresh_ && !object->deleted_) found.push_back(object);
     }
   }
   return byId(std::move(found));
@@ -441,10 +439,13 @@ std::unique_ptr<YvModelCollection> YvRepository::searchByName(const GvString& cl
   // What was read or made is looked through whole: a search is a person's, once, and memory holds
   // what was worked on, not the file.
   const GvString* ofClass = &self.classNamed(className.str());
-  for (const auto& [key, object] : names_) {
-    if (key.first == ofClass && key.second.compare(0, prefix.size(), prefix) == 0 && !object->deleted_ &&
-        matchesPattern(key.second, wanted))
-      found.push_back(object);
+  for (const auto& [key, named] : names_) {
+    if (key.first != ofClass || key.second.compare(0, prefix.size(), prefix) != 0 ||
+        !matchesPattern(key.second, wanted))
+      continue;
+    for (YvHalvernObject* object : named) {
+      if (!object->deleted_) found.push_back(object);
+    }
   }
   auto collection = std::make_unique<YvModelCollection>();
   for (YvHalvernObject* object : byId(std::move(found))) collection->add(object);
@@ -460,9 +461,11 @@ std::vector<YvHalvernObject*> YvRepository::objectsNamed(const GvString& classNa
     YvHalvernObject* object = self.known(stored.ref.id, stored.ref.className);
     if (!object->loaded_ && !object->deleted_) found.push_back(object);
   }
-  auto [from, to] = names_.equal_range({&self.classNamed(className.str()), fullName.str()});
-  for (auto at = from; at != to; ++at) {
-    if (!at->second->deleted_) found.push_back(at->second);
+  if (auto named = names_.find(NameView{&self.classNamed(className.str()), fullName.str()});
+      named != names_.end()) {
+    for (YvHalvernObject* object : named->second) {
+      if (!object->deleted_) found.push_back(object);
+    }
   }
   return byId(std::move(found));
 }
@@ -652,12 +655,18 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     throw;
   }
 
+  bool madeStored = false;
   for (YvHalvernObject* object : written) {
-    if (object->revision_ == 0) unstored_[object->className_].erase(object);
+    madeStored = madeStored || object->fresh_;
+    object->fresh_ = false;
     object->lastUpdate_ = lastUpdate;
     object->changed_ = false;
     object->stored_ = true;
     ++object->revision_;
+  }
+  if (madeStored) {
+    for (auto& [className, objects] : unstored_)
+      std::erase_if(objects, [](const YvHalvernObject* object) { return !object->fresh_; });
   }
   for (YvHalvernObject* object : deletions) {
     object->stored_ = false;
@@ -749,8 +758,11 @@ std::vector<GvString> YvRepository::describeCacheFor(const GvString& fullName) c
   std::vector<GvString> lines;
   std::vector<const YvHalvernObject*> seen;
   std::vector<YvHalvernObject*> named;
-  for (const auto& [key, object] : names_) {
-    if (!object->deleted_ && key.second == fullName.str()) named.push_back(object);
+  for (const auto& [key, objects] : names_) {
+    if (key.second != fullName.str()) continue;
+    for (YvHalvernObject* object : objects) {
+      if (!object->deleted_) named.push_back(object);
+    }
   }
   for (const YvHalvernObject* object : byId(std::move(named))) describe(object, 0, seen, lines);
   if (lines.empty()) lines.push_back("No cached object named \"" + fullName + "\"");

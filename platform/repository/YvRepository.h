@@ -196,17 +196,28 @@ class YvRepository {
   std::unordered_map<const YvHalvernObject*, YvHalvernObject*> loggedUnder_;  // deletion -> log owner
   YvHalvernObject* logOwner_ = nullptr;
   // Objects never stored, by class.
-  std::map<const GvString*, std::set<YvHalvernObject*>> unstored_;
-  // Read or made objects by class and full name. Hashed: a repository holds thousands of objects of
-  // one class under a handful of names (every table has a column "ID"), where an ordered index
-  // compares the same texts again and again.
+  std::map<const GvString*, std::vector<YvHalvernObject*>> unstored_;
+  // Read or made objects by class and full name. Hashed, each name once: a repository holds
+  // thousands of objects of one class under a handful of names (every table has a column "ID"),
+  // where an ordered index compares the same texts again and again.
   using NameKey = std::pair<const GvString*, std::string>;
+  using NameView = std::pair<const GvString*, std::string_view>;
   struct NameHash {
-    std::size_t operator()(const NameKey& key) const noexcept {
-      return std::hash<std::string>()(key.second) * 31 + std::hash<const GvString*>()(key.first);
+    using is_transparent = void;
+    template <class Key>
+    std::size_t operator()(const Key& key) const noexcept {
+      return std::hash<std::string_view>()(key.second) * 31 + std::hash<const GvString*>()(key.first);
     }
   };
-  std::unordered_multimap<NameKey, YvHalvernObject*, NameHash> names_;
+  struct NameEqual {
+    using is_transparent = void;
+    template <class Left, class Right>
+    bool operator()(const Left& left, const Right& right) const noexcept {
+      return left.first == right.first && std::string_view(left.second) == std::string_view(right.second);
+    }
+  };
+  std::unordered_map<NameKey, std::vector<YvHalvernObject*>, NameHash, NameEqual> names_;
+  void indexName(YvHalvernObject& object, std::string_view name, bool add);
   // Relation names, held once: the indexes above name them by these.
   std::unordered_set<std::string> words_;
   std::map<Operation, SetFailure> failures_;
