@@ -148,8 +148,8 @@ YvHalvernObject* YvRepository::create(const GvString& className, const GvString&
 YvHalvernObject* YvRepository::createOf(std::string_view className, const GvString& versionString) {
   if (className.empty()) throw GvInvalidRequest("A repository object needs a class name");
   strike(Operation::create);
-  YvHalvernObject* object = make(nextId_, classNamed(className), true);
-  object->version_ = versionString;
+  YvHalvernObject* object = make(nextId_, heldText(className), true);
+  object->version_ = &heldText(versionString.str());
   object->fresh_ = true;
   unstored_[object->className_].push_back(object);
   indexBody(*object, true);
@@ -162,7 +162,7 @@ YvHalvernObject* YvRepository::known(long long id, std::string_view className) {
     // Another process stored an object under the id we had given a new one of ours: ours moves on.
     giveIdsFrom(id + 1);
   }
-  return make(id, classNamed(className), false);
+  return make(id, heldText(className), false);
 }
 
 void YvRepository::giveIdsFrom(long long first) {
@@ -221,7 +221,7 @@ void YvRepository::applyRow(YvHalvernObject* object, const YvObjectRow& row) {
   ++objectsRead_;
   if (object->loaded_) indexBody(*object, false);
   object->fullName_ = GvString(row.fullName);
-  object->version_ = GvString(row.versionString);
+  object->version_ = &heldText(row.versionString);
   object->lastUpdate_ = GvString(row.lastUpdate);
   object->revision_ = row.revision;
   YvAttributes attributes;
@@ -229,7 +229,6 @@ void YvRepository::applyRow(YvHalvernObject* object, const YvObjectRow& row) {
   for (const auto& [name, value] : row.attributes) attributes.set(name, std::string(value));
   object->attributes_ = std::move(attributes);
   object->relations_.clear();
-  object->positions_.clear();
   object->unread_.clear();
   for (std::size_t first = 0; first < row.members.size();) {
     std::string_view name = row.members[first].relation;
@@ -248,7 +247,7 @@ void YvRepository::applyRow(YvHalvernObject* object, const YvObjectRow& row) {
     members = std::move(related);
     if (unread) object->unread_.emplace_back(name);
   }
-  object->deregistered_.clear();
+  object->extras_.reset();
   object->changed_ = false;
   object->stored_ = true;
   object->loaded_ = true;
@@ -320,9 +319,9 @@ const std::string* YvRepository::word(const std::string& text) {
   return &*words_.insert(text).first;
 }
 
-const GvString& YvRepository::classNamed(std::string_view text) {
-  auto found = classNames_.find(text);
-  if (found == classNames_.end()) found = classNames_.emplace(std::string(text), GvString(text)).first;
+const GvString& YvRepository::heldText(std::string_view text) {
+  auto found = heldTexts_.find(text);
+  if (found == heldTexts_.end()) found = heldTexts_.emplace(std::string(text), GvString(text)).first;
   return found->second;
 }
 
@@ -340,7 +339,7 @@ YvHalvernObject* YvRepository::objectWithId(long long id) const {
   if (object) {
     self.load(*object);
   } else if (auto image = backend_->read(id)) {
-    object = self.make(id, self.classNamed(image->className), false);
+    object = self.make(id, self.heldText(image->className), false);
     self.applyImage(object, *image);
   }
   return object && !object->deleted_ ? object : nullptr;
@@ -363,7 +362,7 @@ std::vector<YvHalvernObject*> YvRepository::objectsOfClass(const GvString& class
     if (!object->loaded_) self.applyRow(object, row);
     if (!object->deleted_ && *object->className_ == className) found.push_back(object);
   });
-  if (auto unstored = unstored_.find(&self.classNamed(className.str())); unstored != unstored_.end()) {
+  if (auto unstored = unstored_.find(&self.heldText(className.str())); unstored != unstored_.end()) {
     for (YvHalvernObject* object : unstored->second) {
       if (object->fresh_ && !object->deleted_) found.push_back(object);
     }
@@ -438,7 +437,7 @@ std::unique_ptr<YvModelCollection> YvRepository::searchByName(const GvString& cl
   }
   // What was read or made is looked through whole: a search is a person's, once, and memory holds
   // what was worked on, not the file.
-  const GvString* ofClass = &self.classNamed(className.str());
+  const GvString* ofClass = &self.heldText(className.str());
   for (const auto& [key, named] : names_) {
     if (key.first != ofClass || key.second.compare(0, prefix.size(), prefix) != 0 ||
         !matchesPattern(key.second, wanted))
@@ -461,7 +460,7 @@ std::vector<YvHalvernObject*> YvRepository::objectsNamed(const GvString& classNa
     YvHalvernObject* object = self.known(stored.ref.id, stored.ref.className);
     if (!object->loaded_ && !object->deleted_) found.push_back(object);
   }
-  if (auto named = names_.find(NameView{&self.classNamed(className.str()), fullName.str()});
+  if (auto named = names_.find(NameView{&self.heldText(className.str()), fullName.str()});
       named != names_.end()) {
     for (YvHalvernObject* object : named->second) {
       if (!object->deleted_) found.push_back(object);
@@ -553,7 +552,7 @@ void YvRepository::rowOf(const YvHalvernObject* object, const GvString& lastUpda
   row.id = object->id_;
   row.className = object->className_->str();
   row.fullName = object->fullName_.str();
-  row.versionString = object->version_.str();
+  row.versionString = object->version_->str();
   row.lastUpdate = lastUpdate.str();
   row.revision = object->revision_ + 1;
   for (const auto& [name, value] : object->attributes_) row.attributes.emplace_back(name, value);
@@ -679,7 +678,7 @@ void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, con
   checkOwnObject(this, root);
   strike(Operation::retrieve);
   load(*root);
-  if (root->version_ != versionString) {
+  if (*root->version_ != versionString) {
     throw new RKException("No object " + root->fullName_ + " in version " + versionString);
   }
   std::map<long long, YvObjectImage> images;
@@ -779,7 +778,7 @@ void YvRepository::describe(const YvHalvernObject* object, int depth,
     return;
   }
   seen.push_back(object);
-  head += " version " + object->version_;
+  head += " version " + *object->version_;
   head += object->lastUpdate_.isEmpty() ? GvString(", never stored") : ", last update " + object->lastUpdate_;
   if (object->changed_) head += ", changed";
   lines.push_back(head);

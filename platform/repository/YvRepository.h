@@ -143,7 +143,7 @@ class YvRepository {
   // Reading objects from the file is no change of the repository: the look-ups read through this.
   YvRepository& reader() const { return const_cast<YvRepository&>(*this); }
   YvHalvernObject* createOf(std::string_view className, const GvString& versionString);
-  // `className` is one of classNamed's.
+  // `className` is one of heldText's.
   YvHalvernObject* make(long long id, const GvString& className, bool loaded);
   // The object the store names: the one in memory, else a new one to be read when first used.
   YvHalvernObject* known(long long id, std::string_view className);
@@ -174,18 +174,18 @@ class YvRepository {
   void noteRename(YvHalvernObject& object, const GvString& before);
   void indexBody(YvHalvernObject& object, bool add);
   const std::string* word(const std::string& text);
-  // The class name's text, held once for the objects of the class and the indexes.
-  const GvString& classNamed(std::string_view text);
+  // A class name's or a version's text, held once for the objects and the indexes.
+  const GvString& heldText(std::string_view text);
 
   std::unique_ptr<YvStoreBackend> backend_;
-  // The texts of classNamed, before the objects and indexes that point at them.
+  // The texts of heldText, before the objects and indexes that point at them.
   struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const noexcept {
       return std::hash<std::string_view>()(text);
     }
   };
-  std::unordered_map<std::string, GvString, TextHash, std::equal_to<>> classNames_;
+  std::unordered_map<std::string, GvString, TextHash, std::equal_to<>> heldTexts_;
   // Live and deleted objects by id. Ids are given out one after the other, so most lie in an array
   // at their id; one far beyond the others (a file may name any) is kept apart.
   std::vector<std::unique_ptr<YvHalvernObject>> dense_;
