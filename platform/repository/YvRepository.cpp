@@ -331,6 +331,19 @@ std::vector<YvHalvernObject*> YvRepository::byId(std::vector<YvHalvernObject*> o
   return objects;
 }
 
+std::vector<YvHalvernObject*> YvRepository::inIdOrder(const std::vector<YvHalvernObject*>& objects) {
+  if (objects.empty()) return objects;
+  auto [low, high] =
+      std::minmax_element(objects.begin(), objects.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
+  long long first = (*low)->id_, span = (*high)->id_ - first + 1;
+  // A store of thousands of new objects holds a run of ids: each is put at its place.
+  if (span > 4 * static_cast<long long>(objects.size())) return byId(objects);
+  std::vector<YvHalvernObject*> places(static_cast<std::size_t>(span));
+  for (YvHalvernObject* object : objects) places[static_cast<std::size_t>(object->id_ - first)] = object;
+  std::erase(places, nullptr);
+  return places;
+}
+
 // ---- look-ups ----
 
 YvHalvernObject* YvRepository::objectWithId(long long id) const {
@@ -641,7 +654,7 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     for (const YvHalvernObject* object : deletions) backend_->remove(object->id_);
     // In id order: the file's rows and links are then mostly appended, not put between others.
     YvObjectRow row;
-    for (const YvHalvernObject* object : byId(written)) {
+    for (const YvHalvernObject* object : inIdOrder(written)) {
       rowOf(object, lastUpdate, row);
       backend_->write(row);
     }

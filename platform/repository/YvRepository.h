@@ -167,6 +167,8 @@ class YvRepository {
   void describe(const YvHalvernObject* object, int depth, std::vector<const YvHalvernObject*>& seen,
                 std::vector<GvString>& lines) const;
   static std::vector<YvHalvernObject*> byId(std::vector<YvHalvernObject*> objects);
+  // The same for objects each listed once.
+  static std::vector<YvHalvernObject*> inIdOrder(const std::vector<YvHalvernObject*>& objects);
 
   // The in-memory indexes, kept by the objects as they change.
   void noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target, int count);

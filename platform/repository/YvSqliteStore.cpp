@@ -498,13 +498,22 @@ long long YvSqliteStore::nameId(std::string_view text) {
 }
 
 const std::string& YvSqliteStore::nameText(long long id) {
+  // Every attribute of every row read names its name: the first few thousand are at hand.
+  constexpr long long atHand = 4096;
+  if (id >= 0 && id < static_cast<long long>(nameAt_.size()) && nameAt_[static_cast<std::size_t>(id)])
+    return *nameAt_[static_cast<std::size_t>(id)];
   auto found = names_.find(id);
-  if (found != names_.end()) return found->second;
-  loadNames();  // another process added names since
-  found = names_.find(id);
+  if (found == names_.end()) {
+    loadNames();  // another process added names since
+    found = names_.find(id);
+  }
   if (found == names_.end()) {
     damaged_ = true;
     refuse("the repository file is damaged (an object names an unknown class or attribute)");
+  }
+  if (id >= 0 && id < atHand) {
+    if (id >= static_cast<long long>(nameAt_.size())) nameAt_.resize(static_cast<std::size_t>(id) + 1);
+    nameAt_[static_cast<std::size_t>(id)] = &found->second;
   }
   return found->second;
 }
@@ -794,6 +803,7 @@ void YvSqliteStore::rollback() noexcept {
     auto found = nameIds_.find(text);
     if (found == nameIds_.end()) continue;
     names_.erase(found->second);
+    nameAt_.clear();
     nameIds_.erase(found);
   }
   namesAddedInTransaction_.clear();

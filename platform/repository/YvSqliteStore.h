@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "repository/YvStoreBackend.h"
 
@@ -97,6 +98,7 @@ class YvSqliteStore : public YvStoreBackend {
   };
   std::unordered_map<std::string, long long, TextHash, std::equal_to<>> nameIds_;
   std::unordered_map<long long, std::string> names_;
+  std::vector<const std::string*> nameAt_;  // names_'s texts by id, for the first ids
   std::set<std::string> namesAddedInTransaction_;
   std::string body_;  // a row's packed body, its room kept from row to row
 };
