@@ -9,6 +9,7 @@
 // left as it is). A file in the earlier layout is converted once. A read-only file, or one in a
 // read-only folder, opens for reading; its stores fail and say why.
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -99,6 +100,11 @@ class YvSqliteStore : public YvStoreBackend {
   std::unordered_map<std::string, long long, TextHash, std::equal_to<>> nameIds_;
   std::unordered_map<long long, std::string> names_;
   std::vector<const std::string*> nameAt_;  // names_'s texts by id, for the first ids
+  struct RecentName {
+    std::string_view text;  // a key of nameIds_
+    long long id = 0;
+  };
+  mutable std::array<RecentName, 256> recentNames_{};
   std::set<std::string> namesAddedInTransaction_;
   std::string body_;  // a row's packed body, its room kept from row to row
 };
