@@ -226,7 +226,7 @@ void YvRepository::applyRow(YvHalvernObject* object, const YvObjectRow& row) {
   object->revision_ = row.revision;
   YvAttributes attributes;
   attributes.reserve(row.attributes.size());
-  for (const auto& [name, value] : row.attributes) attributes.set(name, std::string(value));
+  for (const auto& [name, value] : row.attributes) attributes.append(name, value);
   object->attributes_ = std::move(attributes);
   object->relations_.clear();
   object->unread_.clear();
@@ -320,8 +320,12 @@ const std::string* YvRepository::word(const std::string& text) {
 }
 
 const GvString& YvRepository::heldText(std::string_view text) {
+  // Objects read one after the other mostly repeat the class and version texts of the one before.
+  const GvString*& recent = recentTexts_[text.size() % recentTexts_.size()];
+  if (recent && recent->str() == text) return *recent;
   auto found = heldTexts_.find(text);
   if (found == heldTexts_.end()) found = heldTexts_.emplace(std::string(text), GvString(text)).first;
+  recent = &found->second;
   return found->second;
 }
 

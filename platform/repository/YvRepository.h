@@ -18,6 +18,7 @@
 // process has stored since is refused, and nothing of that store is written. The store counters and
 // the ids of new objects are taken inside the store's own transaction.
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -188,6 +189,7 @@ class YvRepository {
     }
   };
   std::unordered_map<std::string, GvString, TextHash, std::equal_to<>> heldTexts_;
+  std::array<const GvString*, 8> recentTexts_{};  // texts of heldTexts_, by their length
   // Live and deleted objects by id. Ids are given out one after the other, so most lie in an array
   // at their id; one far beyond the others (a file may name any) is kept apart.
   std::vector<std::unique_ptr<YvHalvernObject>> dense_;
