@@ -131,6 +131,8 @@ TEST_F(RepositoryFile, FailedStoreLeavesFileAndModelAsTheyWere) {
   ZEMTable dept = lookup("DEPT");
   GvString lastUpdate = dept.get_LastUpdate();
   ZEMColumn added("LOCATION", dept);
+  // A name the file has never held: the failed store gives it out, then takes it back.
+  added.getCacheObject()->setAttribute("remarkNotYetNamed", "kept");
   lookup("PROJECT").deleteFromModel();
 
   YvRepository::current().failNext(YvRepository::Operation::store, "disk full");
@@ -147,6 +149,10 @@ TEST_F(RepositoryFile, FailedStoreLeavesFileAndModelAsTheyWere) {
   EXPECT_TRUE(YvRepository::current().pendingDeletions().empty());
   reopen();
   EXPECT_EQ(columnNames(lookup("DEPT")), (std::vector<GvString>{"DEPTNO", "LOCATION"}));
+  EXPECT_EQ(SampleRepository::column(lookup("DEPT"), "LOCATION")
+                .getCacheObject()
+                ->attributeText("remarkNotYetNamed"),
+            "kept");
   EXPECT_TRUE(lookup("PROJECT").isNull());
 }
 
