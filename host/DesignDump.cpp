@@ -48,41 +48,15 @@ void putKeyColumns(Object& description, const char* key, const ZEMKey& modelKey)
       key, [&](Array& names) { putNames(names, columns); }, IfEmpty::drop);
 }
 
-void putColumn(Object& description, const ZEMColumn& column) {
-  description.text("name", column.get_SQLIdentifier().str());
-  description.text("type", DesignTerms::dataTypeWord(column.get_Type()));
-  description.text("nulls", DesignTerms::nullableWord(column.get_Nullable()));
-  if (int length = column.get_Length(); length != 0) description.number("length", length);
-  if (short precision = column.get_Precision(); precision != 0) description.number("precision", precision);
-  if (short scale = column.get_Scale(); scale != 0) description.number("scale", scale);
-  if (ZEMColumnEnum::DefaultValue option = column.get_defaultOption(); option != ZEMColumnEnum::NoDefault)
-    description.text("default", DesignTerms::defaultOptionWord(option));
-  putIfSet(description, "defaultValue", column.get_initialValue());
-  putIfSet(description, "comment", column.get_Comment());
-  putIfSet(description, "label", column.get_Label());
+void putCount(Object& description, const char* key, long long count) {
+  if (count >= 0) description.number(key, count);
 }
 
-// What the column designer's pages hold of a column beyond its type, nulls and default.
-void putColumnDetails(Object& description, const ZEMColumn& column, const ZEMTable& table) {
-  if (column.get_TypeOrigin() == ZEMColumnEnum::SHARED) {
-    if (const YvDataElement* element = column.get_SharedDataElement())
-      description.text("dataElement", element->getFullName().str());
-  }
-  if (column.get_Subtype() != ZEMColumnEnum::NoKind)
-    description.text("kind", DesignTerms::kindOfDataWord(column.get_Subtype()));
-  putIfSet(description, "description", column.get_AnnotationText());
-  putIfSet(description, "fieldProcedure", column.get_FieldProcName());
-  putIfSet(description, "fieldProcedureParameters", column.get_FieldProcConstants());
-  auto putCount = [&description](const char* key, long long count) {
-    if (count >= 0) description.number(key, count);
-  };
-  putCount("distinctValues", column.get_NoOfDistinctValues());
-  putCount("averageLength", column.get_AverageLength());
-  putCount("updateFrequency", column.get_UpdateFreq());
-  putCount("joinFrequency", column.get_UsedAsJoinColFreq());
-  putCount("whereFrequency", column.get_UsedInWhereClauseFreq());
-  putCount("rangeFrequency", column.get_UsageWithRangePredicateFreq());
-  putCount("sortFrequency", column.get_UsageInSortingClauseFreq());
+// A column's statistics, when the table holds statistics of its columns at all: looking for those of
+// each column is three searches of the table's statistics.
+void putColumnStatistics(Object& description, const ZEMColumn& column, const ZEMTable& table,
+                         bool tableHasStatistics) {
+  if (!tableHasStatistics) return;
   int cardinality = table.get_ColumnCardinality(column);
   GvString low2Key;
   GvString high2Key;
@@ -91,9 +65,43 @@ void putColumnDetails(Object& description, const ZEMColumn& column, const ZEMTab
   if (cardinality < 0 && low2Key.isEmpty() && high2Key.isEmpty()) return;
   description.object("statistics", [&](Object& statistics) {
     statistics.number("cardinality", std::max(cardinality, 0));
-    putIfSet(statistics, "low2Key", low2Key);
     putIfSet(statistics, "high2Key", high2Key);
+    putIfSet(statistics, "low2Key", low2Key);
   });
+}
+
+// A column's type, nulls and default, and what the column designer's pages hold of it beyond them, in
+// the order of their keys: the description would put them in order, but a column is written thousands
+// of times.
+void putColumn(Object& description, const ZEMColumn& column, const ZEMTable& table, bool tableHasStatistics) {
+  putCount(description, "averageLength", column.get_AverageLength());
+  putIfSet(description, "comment", column.get_Comment());
+  if (column.get_TypeOrigin() == ZEMColumnEnum::SHARED) {
+    if (const YvDataElement* element = column.get_SharedDataElement())
+      description.text("dataElement", element->getFullName().str());
+  }
+  if (ZEMColumnEnum::DefaultValue option = column.get_defaultOption(); option != ZEMColumnEnum::NoDefault)
+    description.text("default", DesignTerms::defaultOptionWord(option));
+  putIfSet(description, "defaultValue", column.get_initialValue());
+  putIfSet(description, "description", column.get_AnnotationText());
+  putCount(description, "distinctValues", column.get_NoOfDistinctValues());
+  putIfSet(description, "fieldProcedure", column.get_FieldProcName());
+  putIfSet(description, "fieldProcedureParameters", column.get_FieldProcConstants());
+  putCount(description, "joinFrequency", column.get_UsedAsJoinColFreq());
+  if (column.get_Subtype() != ZEMColumnEnum::NoKind)
+    description.text("kind", DesignTerms::kindOfDataWord(column.get_Subtype()));
+  putIfSet(description, "label", column.get_Label());
+  if (int length = column.get_Length(); length != 0) description.number("length", length);
+  description.text("name", column.get_SQLIdentifier().str());
+  description.text("nulls", DesignTerms::nullableWord(column.get_Nullable()));
+  if (short precision = column.get_Precision(); precision != 0) description.number("precision", precision);
+  putCount(description, "rangeFrequency", column.get_UsageWithRangePredicateFreq());
+  if (short scale = column.get_Scale(); scale != 0) description.number("scale", scale);
+  putCount(description, "sortFrequency", column.get_UsageInSortingClauseFreq());
+  putColumnStatistics(description, column, table, tableHasStatistics);
+  description.text("type", DesignTerms::dataTypeWord(column.get_Type()));
+  putCount(description, "updateFrequency", column.get_UpdateFreq());
+  putCount(description, "whereFrequency", column.get_UsedInWhereClauseFreq());
 }
 
 void putDataElement(Object& description, const YvDataElement& element) {
@@ -175,13 +183,10 @@ void DesignDump::table(Array& tables, YvHalvernObject* object) {
     putIfSet(description, "component", table.get_Component());
 
     description.array("columns", [&](Array& columns) {
+      bool hasStatistics = !object->related(YvRTRDTable::kHasColumnStatistics).empty();
       ZEMPDOList<ZEMColumn> modelColumns = table.get_Columns();
-      for (ZEMColumn* column = modelColumns.first(); column; column = modelColumns.next()) {
-        columns.object([&](Object& described) {
-          putColumn(described, *column);
-          putColumnDetails(described, *column, table);
-        });
-      }
+      for (ZEMColumn* column = modelColumns.first(); column; column = modelColumns.next())
+        columns.object([&](Object& described) { putColumn(described, *column, table, hasStatistics); });
     });
 
     keys(table, description);

@@ -42,21 +42,21 @@ bool DesignJson::close(std::size_t base, std::size_t depth, char closing, bool b
 
 void DesignJson::putInOrder(std::size_t base, bool byKey) {
   auto first = entries_.begin() + static_cast<std::ptrdiff_t>(base);
-  auto orderOf = [&](const Entry& entry) { return byKey ? entry.key : nameOf(entry); };
-  auto before = [&](const Entry& a, const Entry& b) { return orderOf(a) < orderOf(b); };
-  // Most objects and arrays are put in order already.
+  auto before = [&](const Entry& a, const Entry& b) { return byKey ? a.key < b.key : nameOf(a) < nameOf(b); };
   if (std::is_sorted(first, entries_.end(), before)) return;
-  order_.resize(entries_.size() - base);
-  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = base + i;
-  std::stable_sort(order_.begin(), order_.end(),
-                   [&](std::size_t a, std::size_t b) { return before(entries_[a], entries_[b]); });
   // The entries and the separators between them fill the same room in their new order.
+  std::size_t room = first->begin;
+  // An object's keys are its own, once each; items of one name keep the order they were put in.
+  if (byKey)
+    std::sort(first, entries_.end(), before);
+  else
+    std::stable_sort(first, entries_.end(), before);
   moved_.clear();
-  for (std::size_t i : order_) {
+  for (auto entry = first; entry != entries_.end(); ++entry) {
     if (!moved_.empty()) moved_ += ",\n";
-    moved_.append(out_, entries_[i].begin, entries_[i].end - entries_[i].begin);
+    moved_.append(out_, entry->begin, entry->end - entry->begin);
   }
-  out_.replace(first->begin, moved_.size(), moved_);
+  out_.replace(room, moved_.size(), moved_);
 }
 
 void DesignJson::writeNumber(long long number) {

@@ -56,7 +56,6 @@ class DesignJson {
   std::string names_;
   // Room for putting entries in order.
   std::string moved_;
-  std::vector<std::size_t> order_;
 };
 
 class DesignJson::Object {
