@@ -65,6 +65,17 @@ void DesignJson::writeNumber(long long number) {
 }
 
 void DesignJson::writeText(std::string_view text) {
+  // Most texts are written as they stand.
+  auto plain = [](char c) {
+    auto code = static_cast<unsigned char>(c);
+    return code >= 0x20 && code < 0x80 && c != '"' && c != '\\';
+  };
+  if (std::all_of(text.begin(), text.end(), plain)) {
+    out_ += '"';
+    out_ += text;
+    out_ += '"';
+    return;
+  }
   // Text beyond ASCII is checked and written by the JSON library, which refuses what is not UTF-8.
   if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
     out_ += nlohmann::json(std::string(text)).dump();
