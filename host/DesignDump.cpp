@@ -287,6 +287,8 @@ std::string DesignDump::text(const YvRepository& repository) {
     tables[system->getFullName().str()][collection->getFullName().str()].push_back(object);
   }
 
+  // The outermost object and each system put their members in the order of their keys, so that the
+  // tables, most of the text, are never moved.
   return DesignJson::document([&](Object& description) {
     description.array(
         "dataElements",
@@ -301,7 +303,6 @@ std::string DesignDump::text(const YvRepository& repository) {
     DesignDumpStorage::putPhysicalDesigns(description, repository);
     description.array("systems", [&](Array& systems) {
       for (const auto& [systemName, version] : versions) {
-        // Written in the order of the keys, as the description has them, so that nothing is moved.
         systems.object([&](Object& system) {
           system.array(
               "collections",
