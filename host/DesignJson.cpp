@@ -53,7 +53,7 @@ void DesignJson::putInOrder(std::size_t base, bool byKey) {
     std::stable_sort(first, entries_.end(), before);
   moved_.clear();
   for (auto entry = first; entry != entries_.end(); ++entry) {
-    if (!moved_.empty()) moved_ += ",\n";
+    if (entry != first) moved_ += ",\n";
     moved_.append(out_, entry->begin, entry->end - entry->begin);
   }
   out_.replace(room, moved_.size(), moved_);
