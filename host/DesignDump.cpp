@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/DesignDumpStorage.h"
 #include "host/DesignPartitionTerms.h"

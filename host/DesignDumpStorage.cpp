@@ -1,7 +1,5 @@
 #include "host/DesignDumpStorage.h"
 
-#include <algorithm>
-
 #include "host/DesignImportStorage.h"
 #include "model/ZEMDatabase.h"
 #include "model/ZEMPhysicalDesign.h"
