@@ -98,6 +98,28 @@ const char* const kObjectSchema =
     "CREATE TABLE links(target INTEGER NOT NULL, relation INTEGER NOT NULL, source INTEGER NOT NULL,"
     " PRIMARY KEY(target, relation, source)) WITHOUT ROWID;";
 
+// Fresh rows and links are inserted this many a statement.
+constexpr std::size_t kBatch = 16;
+
+// The statements that insert kBatch rows or links at once. Both ignore conflicts, which spares each
+// statement a journal of its own (a file of its own on disk); the rows one left out are counted.
+struct BatchedInsert {
+  std::string objects, links;
+};
+const BatchedInsert& batchedInsert() {
+  static const BatchedInsert texts = [] {
+    auto repeated = [](std::string head, const char* values) {
+      for (std::size_t i = 0; i < kBatch; ++i) head += (i == 0 ? " VALUES" : ",") + std::string(values);
+      return head;
+    };
+    return BatchedInsert{
+        repeated("INSERT OR IGNORE INTO objects(id, class, name, version, last_update, revision, body)",
+                 "(?,?,?,?,?,?,?)"),
+        repeated("INSERT OR IGNORE INTO links(target, relation, source)", "(?,?,?)")};
+  }();
+  return texts;
+}
+
 // A connection is used by the thread of its repository only: it need not lock itself on every call.
 constexpr int kOpenThreading = SQLITE_OPEN_NOMUTEX;
 
@@ -566,6 +588,7 @@ void YvSqliteStore::rowFrom(Statement& statement, YvObjectRow& row) {
 }
 
 std::optional<YvObjectImage> YvSqliteStore::read(long long id) {
+  insertPending();
   Statement::Use statement(this->statement(
       "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id = ?1"));
   statement->bind(1, id);
@@ -576,6 +599,7 @@ std::optional<YvObjectImage> YvSqliteStore::read(long long id) {
 }
 
 void YvSqliteStore::readRange(long long first, long long last, const RowReader& reader) {
+  insertPending();
   Statement::Use rows(
       statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id BETWEEN "
                 "?1 AND ?2"));
@@ -588,6 +612,7 @@ void YvSqliteStore::readRange(long long first, long long last, const RowReader& 
 }
 
 void YvSqliteStore::readClass(const std::string& className, const RowReader& reader) {
+  insertPending();
   auto classId = knownNameId(className);
   if (!classId) return;
   Statement::Use rows(statement(
@@ -602,6 +627,7 @@ void YvSqliteStore::readClass(const std::string& className, const RowReader& rea
 
 std::vector<YvFoundObject> YvSqliteStore::namesOfClass(const std::string& className,
                                                        const std::string& prefix) {
+  insertPending();
   std::vector<YvFoundObject> found;
   auto classId = knownNameId(className);
   if (!classId) return found;
@@ -617,6 +643,7 @@ std::vector<YvFoundObject> YvSqliteStore::namesOfClass(const std::string& classN
 }
 
 std::vector<YvObjectRef> YvSqliteStore::referrers(long long target, const std::string& relation) {
+  insertPending();
   std::vector<YvObjectRef> found;
   auto relationId = knownNameId(relation);
   if (!relationId) return found;
@@ -629,6 +656,7 @@ std::vector<YvObjectRef> YvSqliteStore::referrers(long long target, const std::s
 }
 
 YvCounters YvSqliteStore::counters() {
+  insertPending();
   YvCounters counters;
   Statement::Use row(
       statement("SELECT (SELECT value FROM meta WHERE key = 'storeCount'), (SELECT value FROM meta WHERE key "
@@ -681,6 +709,7 @@ void YvSqliteStore::reopenIfWritable() {
 }
 
 std::optional<long long> YvSqliteStore::revisionOf(long long id) {
+  insertPending();
   Statement::Use row(statement("SELECT revision FROM objects WHERE id = ?1"));
   row->bind(1, id);
   if (!row->step()) return std::nullopt;
@@ -694,10 +723,7 @@ void YvSqliteStore::link(long long target, long long relation, long long source,
   change->bind(1, target).bind(2, relation).bind(3, source).run();
 }
 
-void YvSqliteStore::writeRow(const YvObjectRow& row, bool fresh) {
-  long long classId = nameId(row.className);
-  long long versionId = nameId(row.versionString);
-  std::string& body = body_;
+void YvSqliteStore::pack(const YvObjectRow& row, long long classId, long long versionId, std::string& body) {
   body.clear();
   putNumber(body, row.attributes.size());
   for (const auto& [name, value] : row.attributes) {
@@ -722,25 +748,100 @@ void YvSqliteStore::writeRow(const YvObjectRow& row, bool fresh) {
   }
   putSum(body,
          checkSum(row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision, body, body.size()));
+}
+
+void YvSqliteStore::writeRow(const YvObjectRow& row, bool fresh) {
+  long long classId = nameId(row.className);
+  long long versionId = nameId(row.versionString);
+  if (fresh) {
+    // Inserted with others in one statement: a statement's own cost is most of a small row's.
+    if (pendingRows_.size() == pendingRowCount_) pendingRows_.emplace_back();
+    PendingRow& pending = pendingRows_[pendingRowCount_++];
+    pending.id = row.id;
+    pending.classId = classId;
+    pending.versionId = versionId;
+    pending.revision = row.revision;
+    pending.fullName.assign(row.fullName);
+    pending.lastUpdate.assign(row.lastUpdate);
+    pack(row, classId, versionId, pending.body);
+    if (pendingRowCount_ == kBatch) insertPendingRows();
+    return;
+  }
+  pack(row, classId, versionId, body_);
   Statement::Use statement(
-      this->statement(fresh ? "INSERT INTO objects(id, class, name, version, last_update, revision, body)"
-                              " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
-                            : "INSERT OR REPLACE INTO objects(id, class, name, version, last_update, "
-                              "revision, body) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
+      this->statement("INSERT OR REPLACE INTO objects(id, class, name, version, last_update, "
+                      "revision, body) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
   statement->bind(1, row.id)
       .bind(2, classId)
       .bind(3, row.fullName)
       .bind(4, versionId)
       .bind(5, row.lastUpdate);
-  statement->bind(6, row.revision).bindBlob(7, body).run();
+  statement->bind(6, row.revision).bindBlob(7, body_).run();
+}
+
+void YvSqliteStore::insertPendingRows() {
+  std::size_t first = 0;
+  auto bindRow = [this](Statement& statement, int at, const PendingRow& row) {
+    statement.bind(at + 1, row.id)
+        .bind(at + 2, row.classId)
+        .bind(at + 3, row.fullName)
+        .bind(at + 4, row.versionId)
+        .bind(at + 5, row.lastUpdate)
+        .bind(at + 6, row.revision)
+        .bindBlob(at + 7, row.body);
+  };
+  if (pendingRowCount_ == kBatch) {
+    Statement::Use statement(this->statement(batchedInsert().objects.c_str()));
+    for (std::size_t i = 0; i < kBatch; ++i) bindRow(*statement, static_cast<int>(i) * 7, pendingRows_[i]);
+    statement->run();
+    // Or-ignore spares the statement a journal of its own; a row it left out would be a lost object.
+    if (sqlite3_changes(db_) != static_cast<int>(kBatch))
+      refuse("an object was to be stored under an id the repository file holds already");
+    first = kBatch;
+  }
+  for (std::size_t i = first; i < pendingRowCount_; ++i) {
+    Statement::Use statement(
+        this->statement("INSERT INTO objects(id, class, name, version, last_update, revision, body)"
+                        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
+    bindRow(*statement, 0, pendingRows_[i]);
+    statement->run();
+  }
+  pendingRowCount_ = 0;
+}
+
+void YvSqliteStore::insertPendingLinks() {
+  std::size_t first = 0;
+  if (pendingLinks_.size() == kBatch) {
+    Statement::Use statement(this->statement(batchedInsert().links.c_str()));
+    for (std::size_t i = 0; i < kBatch; ++i) {
+      const auto& [target, relation, source] = pendingLinks_[i];
+      auto at = static_cast<int>(i) * 3;
+      statement->bind(at + 1, target).bind(at + 2, relation).bind(at + 3, source);
+    }
+    statement->run();
+    first = kBatch;
+  }
+  for (std::size_t i = first; i < pendingLinks_.size(); ++i) {
+    const auto& [target, relation, source] = pendingLinks_[i];
+    link(target, relation, source, true);
+  }
+  pendingLinks_.clear();
+}
+
+// Everything a statement reads or a transaction ends with sees the rows and links waiting.
+void YvSqliteStore::insertPending() {
+  if (pendingRowCount_ != 0) insertPendingRows();
+  if (!pendingLinks_.empty()) insertPendingLinks();
 }
 
 void YvSqliteStore::write(const YvObjectRow& row) {
   if (row.revision == 1) {
     // Stored for the first time, under an id nobody else was given: it has no row and no links yet.
     writeRow(row, true);
-    for (const YvObjectRow::Member& member : row.members)
-      link(member.id, nameId(member.relation), row.id, true);
+    for (const YvObjectRow::Member& member : row.members) {
+      pendingLinks_.push_back({member.id, nameId(member.relation), row.id});
+      if (pendingLinks_.size() == kBatch) insertPendingLinks();
+    }
     return;
   }
   // The links follow the change of the relations: the ones the object no longer holds go.
@@ -760,6 +861,7 @@ void YvSqliteStore::write(const YvObjectRow& row) {
 }
 
 void YvSqliteStore::remove(long long id) {
+  insertPending();
   auto image = read(id);
   if (!image) return;
   for (const auto& [name, targets] : image->relations) {
@@ -798,12 +900,15 @@ void YvSqliteStore::setCounters(const YvCounters& counters) {
 }
 
 void YvSqliteStore::commit() {
+  insertPending();
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) fail("Ending a store");
   inTransaction_ = false;
   namesAddedInTransaction_.clear();
 }
 
 void YvSqliteStore::rollback() noexcept {
+  pendingRowCount_ = 0;
+  pendingLinks_.clear();
   if (!inTransaction_) return;
   inTransaction_ = false;
   if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -77,8 +77,12 @@ class YvSqliteStore : public YvStoreBackend {
   const std::string& nameText(long long id);
   std::optional<long long> knownNameId(std::string_view text) const;
   void rowFrom(Statement& statement, YvObjectRow& row);
-  // A fresh row is one the file cannot hold yet.
+  // A fresh row is one the file cannot hold yet: it waits to be inserted with others.
   void writeRow(const YvObjectRow& row, bool fresh);
+  void pack(const YvObjectRow& row, long long classId, long long versionId, std::string& body);
+  void insertPendingRows();
+  void insertPendingLinks();
+  void insertPending();
   void link(long long target, long long relation, long long source, bool add);
   void reopenIfWritable();
 
@@ -107,4 +111,12 @@ class YvSqliteStore : public YvStoreBackend {
   mutable std::array<RecentName, 256> recentNames_{};
   std::set<std::string> namesAddedInTransaction_;
   std::string body_;  // a row's packed body, its room kept from row to row
+  // Fresh rows and links waiting to be inserted (the rows' room is kept from batch to batch).
+  struct PendingRow {
+    long long id = 0, classId = 0, versionId = 0, revision = 0;
+    std::string fullName, lastUpdate, body;
+  };
+  std::vector<PendingRow> pendingRows_;
+  std::size_t pendingRowCount_ = 0;
+  std::vector<std::array<long long, 3>> pendingLinks_;  // target, relation, source
 };
