@@ -199,7 +199,7 @@ class YvRepository {
   std::vector<YvHalvernObject*> pending_;
   std::unordered_map<const YvHalvernObject*, YvHalvernObject*> loggedUnder_;  // deletion -> log owner
   YvHalvernObject* logOwner_ = nullptr;
-  // Objects never stored, by class.
+  // Objects made here and never stored, by class (a store drops those it stored).
   std::map<const GvString*, std::vector<YvHalvernObject*>> unstored_;
   // Read or made objects by class and full name. Hashed, each name once: a repository holds
   // thousands of objects of one class under a handful of names (every table has a column "ID"),
