@@ -13,15 +13,14 @@ class ZEMTable;
 
 class DesignDump {
  public:
-  static DesignJson of(const YvRepository& repository);
   // The description as text: two-space indents, a newline at the end.
   static std::string text(const YvRepository& repository);
 
  private:
-  static DesignJson table(YvHalvernObject* table);
+  static void table(DesignJson::Array& tables, YvHalvernObject* table);
   // The table's primary and unique keys, its foreign keys and its check constraints, as the model
   // holds them.
-  static void keys(const ZEMTable& table, DesignJson& description);
-  static void foreignKeys(const ZEMTable& table, DesignJson& description);
-  static void checkConstraints(const ZEMTable& table, DesignJson& description);
+  static void keys(const ZEMTable& table, DesignJson::Object& description);
+  static void foreignKeys(const ZEMTable& table, DesignJson::Object& description);
+  static void checkConstraints(const ZEMTable& table, DesignJson::Object& description);
 };

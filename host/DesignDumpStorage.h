@@ -12,10 +12,11 @@ class YvRepository;
 
 class DesignDumpStorage {
  public:
-  // The physical designs of the repository; an empty list when there are none.
-  static DesignJson physicalDesigns(const YvRepository& repository);
-  // The databases on the system of that name; an empty list when there are none.
-  static DesignJson databases(const YvRepository& repository, const std::string& systemName);
+  // Puts the physical designs of the repository, when there are any.
+  static void putPhysicalDesigns(DesignJson::Object& description, const YvRepository& repository);
+  // Puts the databases on the system of that name, when there are any.
+  static void putDatabases(DesignJson::Object& system, const YvRepository& repository,
+                           const std::string& systemName);
   // Adds to a table's description what the table tells of where it lies and what is kept with it.
-  static void addTableParts(DesignJson& description, YvHalvernObject* table);
+  static void addTableParts(DesignJson::Object& description, YvHalvernObject* table);
 };

@@ -1,148 +1,119 @@
 #include "host/DesignJson.h"
 
 #include <algorithm>
-#include <array>
+#include <charconv>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
-namespace {
-// Objects of up to this many members are put in key order without a list of their own.
-constexpr std::size_t orderedInPlace = 32;
-}  // namespace
-
-DesignJson DesignJson::named(std::string name) {
-  DesignJson described = object();
-  described["name"] = std::move(name);
-  return described;
+void DesignJson::beginEntry(std::size_t base, std::size_t depth, std::string_view key) {
+  Entry& entry = entries_.emplace_back();
+  entry.key = key;
+  entry.nameAt = names_.size();
+  entry.start = out_.size();
+  out_ += entries_.size() - 1 == base ? "\n" : ",\n";
+  entry.begin = out_.size();
+  out_.append(2 * (depth + 1), ' ');
+  if (key.empty()) return;
+  out_ += '"';
+  out_ += key;
+  out_ += "\": ";
 }
 
-DesignJson& DesignJson::operator[](std::string_view key) {
-  if (kind_ == Kind::null) kind_ = Kind::object;
-  for (Member& member : members_) {
-    if (member.key == key) return member.value;
+void DesignJson::dropEntry() {
+  out_.resize(entries_.back().start);
+  names_.resize(entries_.back().nameAt);
+  entries_.pop_back();
+}
+
+bool DesignJson::close(std::size_t base, std::size_t depth, char closing, bool byKey) {
+  if (entries_.size() == base) {
+    out_ += closing;
+    return false;
   }
-  return members_.emplace_back(Member{std::string(key), DesignJson()}).value;
+  putInOrder(base, byKey);
+  names_.resize(entries_[base].nameAt);
+  entries_.resize(base);
+  out_ += '\n';
+  out_.append(2 * depth, ' ');
+  out_ += closing;
+  return true;
 }
 
-void DesignJson::push_back(DesignJson item) {
-  if (kind_ == Kind::null) kind_ = Kind::array;
-  members_.emplace_back(Member{std::string(), std::move(item)});
-}
-
-const std::string& DesignJson::name() const {
-  static const std::string none;
-  for (const Member& member : members_) {
-    if (member.key == "name") return member.value.text_;
+void DesignJson::putInOrder(std::size_t base, bool byKey) {
+  auto first = entries_.begin() + static_cast<std::ptrdiff_t>(base);
+  auto before = [&](const Entry& a, const Entry& b) { return byKey ? a.key < b.key : nameOf(a) < nameOf(b); };
+  if (std::is_sorted(first, entries_.end(), before)) return;
+  // The entries and the separators between them fill the same room in their new order.
+  std::size_t room = first->begin;
+  // An object's keys are its own, once each; items of one name keep the order they were put in.
+  if (byKey)
+    std::sort(first, entries_.end(), before);
+  else
+    std::stable_sort(first, entries_.end(), before);
+  moved_.clear();
+  for (auto entry = first; entry != entries_.end(); ++entry) {
+    if (entry != first) moved_ += ",\n";
+    moved_.append(out_, entry->begin, entry->end - entry->begin);
   }
-  return none;
+  out_.replace(room, moved_.size(), moved_);
 }
 
-void DesignJson::sortByName() {
-  std::stable_sort(members_.begin(), members_.end(),
-                   [](const Member& a, const Member& b) { return a.value.name() < b.value.name(); });
+void DesignJson::writeNumber(long long number) {
+  char digits[24];
+  out_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
-DesignJson DesignJson::writtenAt(std::size_t depth) const {
-  DesignJson written(Kind::written);
-  write(written.text_, depth);
-  if (kind_ == Kind::object) written.members_.push_back(Member{"name", DesignJson(name())});
-  return written;
-}
-
-std::string DesignJson::dump() const {
-  std::string out;
-  write(out, 0);
-  return out;
-}
-
-void DesignJson::write(std::string& out, std::size_t depth) const {
-  switch (kind_) {
-    case Kind::null:
-      out += "null";
-      return;
-    case Kind::text:
-      writeText(out, text_);
-      return;
-    case Kind::literal:
-    case Kind::written:
-      out += text_;
-      return;
-    case Kind::object:
-    case Kind::array:
-      break;
-  }
-  bool isObject = kind_ == Kind::object;
-  if (empty()) {
-    out += isObject ? "{}" : "[]";
+void DesignJson::writeText(std::string_view text) {
+  // Most texts are written as they stand.
+  auto plain = [](char c) {
+    auto code = static_cast<unsigned char>(c);
+    return code >= 0x20 && code < 0x80 && c != '"' && c != '\\';
+  };
+  if (std::all_of(text.begin(), text.end(), plain)) {
+    out_ += '"';
+    out_ += text;
+    out_ += '"';
     return;
   }
-  // An object's members in the order of their keys; an array's items as they are.
-  std::array<const Member*, orderedInPlace> few;
-  std::vector<const Member*> many;
-  const Member** order = few.data();
-  if (members_.size() > few.size()) {
-    many.resize(members_.size());
-    order = many.data();
-  }
-  for (std::size_t i = 0; i < members_.size(); ++i) order[i] = &members_[i];
-  if (isObject) {
-    std::sort(order, order + members_.size(),
-              [](const Member* a, const Member* b) { return a->key < b->key; });
-  }
-  out += isObject ? "{\n" : "[\n";
-  for (std::size_t i = 0; i < members_.size(); ++i) {
-    out.append(2 * (depth + 1), ' ');
-    if (isObject) {
-      writeText(out, order[i]->key);
-      out += ": ";
-    }
-    order[i]->value.write(out, depth + 1);
-    out += i + 1 < members_.size() ? ",\n" : "\n";
-  }
-  out.append(2 * depth, ' ');
-  out += isObject ? '}' : ']';
-}
-
-void DesignJson::writeText(std::string& out, const std::string& text) {
   // Text beyond ASCII is checked and written by the JSON library, which refuses what is not UTF-8.
   if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-    out += nlohmann::json(text).dump();
+    out_ += nlohmann::json(std::string(text)).dump();
     return;
   }
-  out += '"';
+  out_ += '"';
   for (char c : text) {
     switch (c) {
       case '"':
-        out += "\\\"";
+        out_ += "\\\"";
         break;
       case '\\':
-        out += "\\\\";
+        out_ += "\\\\";
         break;
       case '\b':
-        out += "\\b";
+        out_ += "\\b";
         break;
       case '\f':
-        out += "\\f";
+        out_ += "\\f";
         break;
       case '\n':
-        out += "\\n";
+        out_ += "\\n";
         break;
       case '\r':
-        out += "\\r";
+        out_ += "\\r";
         break;
       case '\t':
-        out += "\\t";
+        out_ += "\\t";
         break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char escaped[8];
           std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-          out += escaped;
+          out_ += escaped;
         } else {
-          out += c;
+          out_ += c;
         }
     }
   }
-  out += '"';
+  out_ += '"';
 }

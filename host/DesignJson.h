@@ -1,10 +1,12 @@
 #pragma once
-// A design description being written: objects (their members kept in the order of their keys),
-// arrays, texts, integers and booleans, written as JSON indented by two spaces a level, as
-// DesignImport reads it. It holds only what a dump puts in, so that a description of thousands of
-// tables is built and written at little more than the cost of its texts.
+// A design description written as it is made: JSON indented by two spaces a level, as DesignImport
+// reads it, straight into its text. Whatever order a dump puts them in, an object's members are
+// written in the order of their keys and an array's named objects in the order of their names (those
+// of one name as they were put): only what is out of order is moved, once, when its object or array
+// ends. So a description of thousands of tables costs little more than writing its texts.
+//
+// A member's key is one of the description's own words (a literal), each put once an object.
 
-#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,54 +15,146 @@
 
 class DesignJson {
  public:
-  static DesignJson object() { return DesignJson(Kind::object); }
-  static DesignJson array() { return DesignJson(Kind::array); }
-  // An object with a "name".
-  static DesignJson named(std::string name);
+  class Object;
+  class Array;
+  // What becomes of an object or an array that is given nothing: written empty, or left out.
+  enum class IfEmpty { write, drop };
 
-  // Null until it is given a member (an object) or an item (an array).
-  DesignJson() = default;
-  DesignJson(std::string text) : kind_(Kind::text), text_(std::move(text)) {}      // NOLINT: a value
-  DesignJson(const char* text) : DesignJson(std::string(text)) {}                  // NOLINT
-  DesignJson(bool flag) : kind_(Kind::literal), text_(flag ? "true" : "false") {}  // NOLINT
-  template <std::integral Number>
-  requires(!std::same_as<Number, bool>) DesignJson(Number number)
-      : kind_(Kind::literal), text_(std::to_string(static_cast<long long>(number))) {}  // NOLINT
-
-  // The value written as it will stand at `depth` in the description, for putting in its place
-  // later: a description of thousands of tables holds each as its text rather than as values.
-  DesignJson writtenAt(std::size_t depth) const;
-
-  // An object's member, made (null) when it has none of that key.
-  DesignJson& operator[](std::string_view key);
-  void push_back(DesignJson item);
-  // An array of objects, put in the order of their names (those of one name as they came).
-  void sortByName();
-  // Null, or an object or array without members or items.
-  bool empty() const { return members_.empty(); }
-
-  // The value as JSON text, its nested levels indented by two spaces. Throws nlohmann's type error
-  // for a text that is not UTF-8.
-  std::string dump() const;
+  // The description whose members `fill` puts into its outermost object, with a line end after it.
+  // Throws nlohmann's type error for a text that is not UTF-8.
+  template <class Fill>
+  static std::string document(Fill&& fill);
 
  private:
-  // A literal is a number or a boolean, held as it is written; a written value is one that was
-  // written whole (writtenAt), its name kept as a member for putting it in name order.
-  enum class Kind { null, object, array, text, literal, written };
-  struct Member;
-  explicit DesignJson(Kind kind) : kind_(kind) {}
-  const std::string& name() const;
-  void write(std::string& out, std::size_t depth) const;
-  static void writeText(std::string& out, const std::string& text);
+  // A member of an object or an item of an array as it stands in the text: from the comma or line end
+  // before it, its indent, to the end of its value. A named item's name is kept in `names_`.
+  struct Entry {
+    std::string_view key;
+    std::size_t nameAt = 0, nameSize = 0;
+    std::size_t start = 0, begin = 0, end = 0;
+  };
 
-  Kind kind_ = Kind::null;
-  std::string text_;
-  // An object's members as they were made (written in the order of their keys), or an array's
-  // items (without keys).
-  std::vector<Member> members_;
+  DesignJson() = default;
+  std::string_view nameOf(const Entry& entry) const { return {names_.data() + entry.nameAt, entry.nameSize}; }
+  // Starts an entry of the object or array whose entries start at `base`, `depth` levels in.
+  void beginEntry(std::size_t base, std::size_t depth, std::string_view key);
+  void endEntry() { entries_.back().end = out_.size(); }
+  // Ends the object or array whose entries start at `base`, putting its entries in order; answers
+  // whether it had any.
+  bool close(std::size_t base, std::size_t depth, char closing, bool byKey);
+  // Leaves out the entry just ended.
+  void dropEntry();
+  void putInOrder(std::size_t base, bool byKey);
+  void writeText(std::string_view text);
+  void writeNumber(long long number);
+  template <class Container, class Fill>
+  void nest(std::size_t depth, IfEmpty ifEmpty, Fill&& fill);
+
+  std::string out_;
+  // The entries of the objects and arrays being written, the innermost last.
+  std::vector<Entry> entries_;
+  std::string names_;
+  // Room for putting entries in order.
+  std::string moved_;
 };
 
-struct DesignJson::Member {
-  std::string key;
-  DesignJson value;
+class DesignJson::Object {
+ public:
+  void text(const char* key, std::string_view value) {
+    json_.beginEntry(base_, depth_, key);
+    json_.writeText(value);
+    json_.endEntry();
+  }
+  void number(const char* key, long long value) {
+    json_.beginEntry(base_, depth_, key);
+    json_.writeNumber(value);
+    json_.endEntry();
+  }
+  void flag(const char* key, bool value) {
+    json_.beginEntry(base_, depth_, key);
+    json_.out_ += value ? "true" : "false";
+    json_.endEntry();
+  }
+  // A member that is an object or an array, its members or items put by `fill`.
+  template <class Fill>
+  void object(const char* key, Fill&& fill, IfEmpty ifEmpty = IfEmpty::write) {
+    json_.beginEntry(base_, depth_, key);
+    json_.nest<Object>(depth_ + 1, ifEmpty, fill);
+  }
+  template <class Fill>
+  void array(const char* key, Fill&& fill, IfEmpty ifEmpty = IfEmpty::write) {
+    json_.beginEntry(base_, depth_, key);
+    json_.nest<Array>(depth_ + 1, ifEmpty, fill);
+  }
+
+ private:
+  friend class DesignJson;
+  static constexpr char opening = '{', closing = '}';
+  static constexpr bool byKey = true;
+  Object(DesignJson& json, std::size_t depth) : json_(json), depth_(depth), base_(json.entries_.size()) {}
+
+  DesignJson& json_;
+  std::size_t depth_;
+  std::size_t base_;
 };
+
+class DesignJson::Array {
+ public:
+  void text(std::string_view value) {
+    json_.beginEntry(base_, depth_, {});
+    json_.writeText(value);
+    json_.endEntry();
+  }
+  template <class Fill>
+  void object(Fill&& fill) {
+    json_.beginEntry(base_, depth_, {});
+    json_.nest<Object>(depth_ + 1, IfEmpty::write, fill);
+  }
+  // An object with a "name", put among the array's items in name order.
+  template <class Fill>
+  void named(std::string_view name, Fill&& fill) {
+    json_.beginEntry(base_, depth_, {});
+    json_.entries_.back().nameSize = name.size();
+    json_.names_ += name;
+    json_.nest<Object>(depth_ + 1, IfEmpty::write, [&](Object& described) {
+      described.text("name", name);
+      fill(described);
+    });
+  }
+  template <class Fill>
+  void array(Fill&& fill, IfEmpty ifEmpty = IfEmpty::write) {
+    json_.beginEntry(base_, depth_, {});
+    json_.nest<Array>(depth_ + 1, ifEmpty, fill);
+  }
+
+ private:
+  friend class DesignJson;
+  static constexpr char opening = '[', closing = ']';
+  static constexpr bool byKey = false;
+  Array(DesignJson& json, std::size_t depth) : json_(json), depth_(depth), base_(json.entries_.size()) {}
+
+  DesignJson& json_;
+  std::size_t depth_;
+  std::size_t base_;
+};
+
+template <class Container, class Fill>
+void DesignJson::nest(std::size_t depth, IfEmpty ifEmpty, Fill&& fill) {
+  out_ += Container::opening;
+  Container inner(*this, depth);
+  fill(inner);
+  bool any = close(inner.base_, depth, Container::closing, Container::byKey);
+  endEntry();
+  if (!any && ifEmpty == IfEmpty::drop) dropEntry();
+}
+
+template <class Fill>
+std::string DesignJson::document(Fill&& fill) {
+  DesignJson json;
+  json.out_ += Object::opening;
+  Object outermost(json, 0);
+  fill(outermost);
+  json.close(0, 0, Object::closing, true);
+  json.out_ += '\n';
+  return std::move(json.out_);
+}

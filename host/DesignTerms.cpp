@@ -45,10 +45,11 @@ const DesignTerm<ZEMColumnEnum::KindOfData> kindsOfData[] = {
 
 const char* const deleteRules[] = {"restrict", "cascade", "set null", "no action"};
 
-// A code no term names is written as its number.
+// A code no term names is written as its number, made only then: a dump looks up thousands of words.
 template <class Code, std::size_t N>
 std::string wordOrNumber(const DesignTerm<Code> (&terms)[N], Code code) {
-  return wordOf(terms, code, "code " + std::to_string(static_cast<int>(code)));
+  std::string word = wordOf(terms, code);
+  return word.empty() ? "code " + std::to_string(static_cast<int>(code)) : word;
 }
 }  // namespace
 

@@ -60,6 +60,15 @@ void YvAttributes::set(std::string_view name, std::string value) {
   (*this)[name] = std::move(value);
 }
 
+void YvAttributes::append(std::string_view name, std::string_view value) {
+  if (!entries_.empty() && !before(entries_.back().first, name)) {
+    set(name, std::string(value));
+    return;
+  }
+  marks_ |= markOf(name);
+  entries_.emplace_back(std::string(name), std::string(value));
+}
+
 std::size_t YvAttributes::erase(std::string_view name) {
   auto at = find(name);
   if (at == entries_.end()) return 0;

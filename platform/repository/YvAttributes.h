@@ -28,6 +28,8 @@ class YvAttributes {
   // The value of `name`, made empty when there was none.
   std::string& operator[](std::string_view name);
   void set(std::string_view name, std::string value);
+  // The same for names given in name order, as a stored object's come: each goes at the end.
+  void append(std::string_view name, std::string_view value);
   std::size_t erase(std::string_view name);
 
   friend bool operator==(const YvAttributes&, const YvAttributes&) = default;

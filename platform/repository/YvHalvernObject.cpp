@@ -15,10 +15,16 @@ const std::vector<YvHalvernObject*>& noObjects() {
 constexpr std::size_t searchedLength = 16;
 // Searches of a long relation, with no change between them, before its positions are indexed.
 constexpr std::size_t searchesBeforeIndex = 8;
+
+// The version of an object whose version is not known yet.
+const GvString& noVersion() {
+  static const GvString none;
+  return none;
+}
 }  // namespace
 
 YvHalvernObject::YvHalvernObject(YvRepository& repository, long long id, const GvString& className)
-    : repository_(&repository), id_(id), className_(&className) {}
+    : repository_(&repository), id_(id), className_(&className), version_(&noVersion()) {}
 
 void YvHalvernObject::ensureLoaded() const {
   if (!loaded_) repository_->load(const_cast<YvHalvernObject&>(*this));
@@ -39,7 +45,7 @@ void YvHalvernObject::setFullName(const GvString& fullName) {
 
 const GvString& YvHalvernObject::versionString() const {
   ensureLoaded();
-  return version_;
+  return *version_;
 }
 
 WBRepositoryKey YvHalvernObject::getRepositoryKey() const {
@@ -139,7 +145,7 @@ std::size_t YvHalvernObject::positionInRelation(const std::string& relation,
     return at == objects.end() ? 0 : static_cast<std::size_t>(at - objects.begin()) + 1;
   };
   if (objects.size() <= searchedLength) return search();
-  Positions& positions = positions_[relation];
+  Positions& positions = extras().positions[relation];
   if (positions.at.empty() && ++positions.searches <= searchesBeforeIndex) return search();
   if (positions.at.empty()) {
     for (std::size_t i = 0; i < objects.size(); ++i) positions.at.emplace(objects[i], i + 1);
@@ -214,5 +220,5 @@ bool YvHalvernObject::isPartRelation(const std::string&) const {
 }
 
 void YvHalvernObject::deregisterViewType(const GvString& viewType) {
-  deregistered_.insert(viewType);
+  extras().deregistered.insert(viewType);
 }

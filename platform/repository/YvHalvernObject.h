@@ -10,6 +10,7 @@
 // the difference.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -80,7 +81,7 @@ class YvHalvernObject {
   // The cached copy for a view type: dropping a view type makes `status` answer 0 until the object
   // is retrieved again. Answers 1 while the cached copy is current.
   void deregisterViewType(const GvString& viewType);
-  int status(int) const { return deregistered_.empty() ? 1 : 0; }
+  int status(int) const { return !extras_ || extras_->deregistered.empty() ? 1 : 0; }
 
  protected:
   // `className` is the repository's own text of the class, which outlives its objects.
@@ -93,22 +94,24 @@ class YvHalvernObject {
   void ensureLoaded() const;
   std::vector<YvHalvernObject*>& members(const std::string& relation);
   void put(std::string_view name, std::string value);
-  void forgetPositions(const std::string& relation) { positions_.erase(relation); }
+  void forgetPositions(const std::string& relation) {
+    if (extras_) extras_->positions.erase(relation);
+  }
 
   YvRepository* repository_;
   long long id_;
   const GvString* className_;
   GvString fullName_;
-  GvString version_;
+  const GvString* version_;  // held once by the repository
   GvString lastUpdate_;
   YvAttributes attributes_;
   std::map<std::string, std::vector<YvHalvernObject*>> relations_;
-  std::set<GvString> deregistered_;
   long long revision_ = 0;
   bool changed_ = true;
   bool stored_ = false;
   bool deleted_ = false;
   bool loaded_ = true;
+  bool fresh_ = false;  // made in this repository and never stored
   // Who holds this object in which relation: one entry a membership (kept by the repository).
   struct Holder {
     const std::string* relation;
@@ -126,5 +129,14 @@ class YvHalvernObject {
     std::size_t searches = 0;
     std::unordered_map<const YvHalvernObject*, std::size_t> at;
   };
-  mutable std::map<std::string, Positions, std::less<>> positions_;
+  // What few objects need, made when first needed: the view types dropped, and the positions.
+  struct Extras {
+    std::set<GvString> deregistered;
+    std::map<std::string, Positions, std::less<>> positions;
+  };
+  mutable std::unique_ptr<Extras> extras_;
+  Extras& extras() const {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+  }
 };

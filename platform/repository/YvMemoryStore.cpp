@@ -11,19 +11,15 @@ std::optional<YvObjectImage> YvMemoryStore::read(long long id) {
   return found->second;
 }
 
-std::vector<YvObjectImage> YvMemoryStore::readRange(long long first, long long last) {
-  std::vector<YvObjectImage> images;
+void YvMemoryStore::readRange(long long first, long long last, const RowReader& reader) {
   for (auto at = images_.lower_bound(first); at != images_.end() && at->first <= last; ++at)
-    images.push_back(at->second);
-  return images;
+    reader(YvObjectRow::of(at->second));
 }
 
-std::vector<YvObjectImage> YvMemoryStore::readClass(const std::string& className) {
-  std::vector<YvObjectImage> images;
+void YvMemoryStore::readClass(const std::string& className, const RowReader& reader) {
   for (const auto& [id, image] : images_) {
-    if (image.className == className) images.push_back(image);
+    if (image.className == className) reader(YvObjectRow::of(image));
   }
-  return images;
 }
 
 std::vector<YvFoundObject> YvMemoryStore::namesOfClass(const std::string& className,
@@ -102,8 +98,8 @@ void YvMemoryStore::reindex(long long id, const YvObjectImage* before, const YvO
   }
 }
 
-void YvMemoryStore::write(const YvObjectImage& image) {
-  put(image.id, image);
+void YvMemoryStore::write(const YvObjectRow& row) {
+  put(row.id, row.image());
 }
 
 void YvMemoryStore::remove(long long id) {

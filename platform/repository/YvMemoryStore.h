@@ -13,15 +13,15 @@
 class YvMemoryStore : public YvStoreBackend {
  public:
   std::optional<YvObjectImage> read(long long id) override;
-  std::vector<YvObjectImage> readRange(long long first, long long last) override;
-  std::vector<YvObjectImage> readClass(const std::string& className) override;
+  void readRange(long long first, long long last, const RowReader& reader) override;
+  void readClass(const std::string& className, const RowReader& reader) override;
   std::vector<YvFoundObject> namesOfClass(const std::string& className, const std::string& prefix) override;
   std::vector<YvObjectRef> referrers(long long target, const std::string& relation) override;
   YvCounters counters() override { return counters_; }
 
   void begin() override;
   std::optional<long long> revisionOf(long long id) override;
-  void write(const YvObjectImage& image) override;
+  void write(const YvObjectRow& row) override;
   void remove(long long id) override;
   void setCounters(const YvCounters& counters) override { counters_ = counters; }
   void commit() override;

@@ -112,9 +112,33 @@ YvHalvernObject* YvRepository::make(long long id, const GvString& className, boo
     made->changed_ = false;
     made->stored_ = true;
   }
-  objects_[id] = std::move(object);
+  slotFor(id) = std::move(object);
   nextId_ = std::max(nextId_, id + 1);
   return made;
+}
+
+YvHalvernObject* YvRepository::objectAt(long long id) const {
+  if (id >= 0 && id < static_cast<long long>(dense_.size()) && dense_[static_cast<std::size_t>(id)])
+    return dense_[static_cast<std::size_t>(id)].get();
+  if (sparse_.empty()) return nullptr;
+  auto found = sparse_.find(id);
+  return found == sparse_.end() ? nullptr : found->second.get();
+}
+
+std::unique_ptr<YvHalvernObject>& YvRepository::slotFor(long long id) {
+  // An object kept apart stays there when the array grows past its id.
+  if (!sparse_.empty()) {
+    if (auto found = sparse_.find(id); found != sparse_.end()) return found->second;
+  }
+  // The array grows at most twice over at once, so that no id from a file makes it huge.
+  constexpr long long room = 4096;
+  auto size = static_cast<long long>(dense_.size());
+  if (id >= 0 && id < size) return dense_[static_cast<std::size_t>(id)];
+  if (id >= 0 && id < 2 * size + room) {
+    dense_.resize(static_cast<std::size_t>(id) + 1);
+    return dense_[static_cast<std::size_t>(id)];
+  }
+  return sparse_[id];
 }
 
 YvHalvernObject* YvRepository::create(const GvString& className, const GvString& versionString) {
@@ -124,39 +148,37 @@ YvHalvernObject* YvRepository::create(const GvString& className, const GvString&
 YvHalvernObject* YvRepository::createOf(std::string_view className, const GvString& versionString) {
   if (className.empty()) throw GvInvalidRequest("A repository object needs a class name");
   strike(Operation::create);
-  YvHalvernObject* object = make(nextId_, classNamed(className), true);
-  object->version_ = versionString;
-  unstored_[object->className_].insert(object);
+  YvHalvernObject* object = make(nextId_, heldText(className), true);
+  object->version_ = &heldText(versionString.str());
+  object->fresh_ = true;
+  unstored_[object->className_].push_back(object);
   indexBody(*object, true);
   return object;
 }
 
 YvHalvernObject* YvRepository::known(long long id, std::string_view className) {
-  auto found = objects_.find(id);
-  if (found != objects_.end()) {
-    YvHalvernObject* object = found->second.get();
-    auto unstored = unstored_.find(object->className_);
-    if (unstored == unstored_.end() || unstored->second.count(object) == 0) return object;
+  if (YvHalvernObject* object = objectAt(id)) {
+    if (!object->fresh_) return object;
     // Another process stored an object under the id we had given a new one of ours: ours moves on.
     giveIdsFrom(id + 1);
   }
-  return make(id, classNamed(className), false);
+  return make(id, heldText(className), false);
 }
 
 void YvRepository::giveIdsFrom(long long first) {
   std::vector<YvHalvernObject*> moving;
   for (const auto& [className, objects] : unstored_) {
     for (YvHalvernObject* object : objects) {
-      if (object->id_ < first) moving.push_back(object);
+      if (object->fresh_ && object->id_ < first) moving.push_back(object);
     }
   }
   std::sort(moving.begin(), moving.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
   long long next = std::max(first, nextId_);
   for (YvHalvernObject* object : moving) {
-    auto node = objects_.extract(object->id_);
+    std::unique_ptr<YvHalvernObject> moved = std::move(slotFor(object->id_));
+    sparse_.erase(object->id_);
     object->id_ = next;
-    node.key() = next++;
-    objects_.insert(std::move(node));
+    slotFor(next++) = std::move(moved);
   }
   nextId_ = std::max(nextId_, next);
 }
@@ -182,40 +204,50 @@ void YvRepository::loadMembers(const std::vector<YvHalvernObject*>& members) {
     for (YvHalvernObject* member : unread) load(*member);
     return;
   }
-  for (YvObjectImage& image : backend_->readRange(first, last)) {
-    auto found = objects_.find(image.id);
-    if (found != objects_.end() && !found->second->loaded_) applyImage(found->second.get(), std::move(image));
-  }
+  backend_->readRange(first, last, [this](const YvObjectRow& row) {
+    YvHalvernObject* found = objectAt(row.id);
+    if (found && !found->loaded_) applyRow(found, row);
+  });
   for (YvHalvernObject* member : unread) {
     if (!member->loaded_) vanished(member);
   }
 }
 
-void YvRepository::applyImage(YvHalvernObject* object, YvObjectImage&& image) {
+void YvRepository::applyImage(YvHalvernObject* object, const YvObjectImage& image) {
+  applyRow(object, YvObjectRow::of(image));
+}
+
+void YvRepository::applyRow(YvHalvernObject* object, const YvObjectRow& row) {
   ++objectsRead_;
   if (object->loaded_) indexBody(*object, false);
-  object->fullName_ = GvString(std::move(image.fullName));
-  object->version_ = GvString(std::move(image.versionString));
-  object->lastUpdate_ = GvString(std::move(image.lastUpdate));
-  object->revision_ = image.revision;
-  object->attributes_ = std::move(image.attributes);
+  object->fullName_ = GvString(row.fullName);
+  object->version_ = &heldText(row.versionString);
+  object->lastUpdate_ = GvString(row.lastUpdate);
+  object->revision_ = row.revision;
+  YvAttributes attributes;
+  attributes.reserve(row.attributes.size());
+  for (const auto& [name, value] : row.attributes) attributes.append(name, value);
+  object->attributes_ = std::move(attributes);
   object->relations_.clear();
-  object->positions_.clear();
   object->unread_.clear();
-  for (const auto& [name, targets] : image.relations) {
+  for (std::size_t first = 0; first < row.members.size();) {
+    std::string_view name = row.members[first].relation;
     std::vector<YvHalvernObject*> related;
     bool unread = false;
-    for (const YvObjectRef& ref : targets) {
-      YvHalvernObject* target = known(ref.id, ref.className);
+    std::size_t end = first;
+    for (; end < row.members.size() && row.members[end].relation == name; ++end) {
+      YvHalvernObject* target = known(row.members[end].id, row.members[end].className);
       if (target->deleted_) continue;
       related.push_back(target);
       unread = unread || !target->loaded_;
     }
+    first = end;
     if (related.empty()) continue;
-    object->relations_[name] = std::move(related);
-    if (unread) object->unread_.push_back(name);
+    auto& members = object->relations_[std::string(name)];
+    members = std::move(related);
+    if (unread) object->unread_.emplace_back(name);
   }
-  object->deregistered_.clear();
+  object->extras_.reset();
   object->changed_ = false;
   object->stored_ = true;
   object->loaded_ = true;
@@ -237,19 +269,25 @@ void YvRepository::vanished(YvHalvernObject* object) {
   }
 }
 
-void YvRepository::indexBody(YvHalvernObject& object, bool add) {
-  std::pair<const GvString*, std::string> key{object.className_, object.fullName_.str()};
+void YvRepository::indexName(YvHalvernObject& object, std::string_view name, bool add) {
+  auto found = names_.find(NameView{object.className_, name});
   if (add) {
-    names_.emplace(key, &object);
-  } else {
-    auto [from, to] = names_.equal_range(key);
-    for (auto at = from; at != to; ++at) {
-      if (at->second == &object) {
-        names_.erase(at);
-        break;
-      }
-    }
+    if (found == names_.end())
+      names_.emplace(NameKey{object.className_, std::string(name)}, std::vector<YvHalvernObject*>{&object});
+    else
+      found->second.push_back(&object);
+    return;
   }
+  if (found == names_.end()) return;
+  auto& named = found->second;
+  // The one that goes is mostly one read or made last.
+  if (auto at = std::find(named.rbegin(), named.rend(), &object); at != named.rend())
+    named.erase(std::next(at).base());
+  if (named.empty()) names_.erase(found);
+}
+
+void YvRepository::indexBody(YvHalvernObject& object, bool add) {
+  indexName(object, object.fullName_.str(), add);
   for (const auto& [name, members] : object.relations_) {
     YvHalvernObject::Holder holder{word(name), &object};
     for (YvHalvernObject* member : members) noteHolder(*member, holder, add ? 1 : -1);
@@ -273,25 +311,21 @@ void YvRepository::noteHolder(YvHalvernObject& target, const YvHalvernObject::Ho
 }
 
 void YvRepository::noteRename(YvHalvernObject& object, const GvString& before) {
-  auto [from, to] = names_.equal_range({object.className_, before.str()});
-  for (auto at = from; at != to; ++at) {
-    if (at->second != &object) continue;
-    // The entry moves to its new name without being made again.
-    auto entry = names_.extract(at);
-    entry.key().second = object.fullName_.str();
-    names_.insert(std::move(entry));
-    return;
-  }
-  names_.emplace(std::make_pair(object.className_, object.fullName_.str()), &object);
+  indexName(object, before.str(), false);
+  indexName(object, object.fullName_.str(), true);
 }
 
 const std::string* YvRepository::word(const std::string& text) {
   return &*words_.insert(text).first;
 }
 
-const GvString& YvRepository::classNamed(std::string_view text) {
-  auto found = classNames_.find(text);
-  if (found == classNames_.end()) found = classNames_.emplace(std::string(text), GvString(text)).first;
+const GvString& YvRepository::heldText(std::string_view text) {
+  // Objects read one after the other mostly repeat the class and version texts of the one before.
+  const GvString*& recent = recentTexts_[text.size() % recentTexts_.size()];
+  if (recent && recent->str() == text) return *recent;
+  auto found = heldTexts_.find(text);
+  if (found == heldTexts_.end()) found = heldTexts_.emplace(std::string(text), GvString(text)).first;
+  recent = &found->second;
   return found->second;
 }
 
@@ -301,18 +335,29 @@ std::vector<YvHalvernObject*> YvRepository::byId(std::vector<YvHalvernObject*> o
   return objects;
 }
 
+std::vector<YvHalvernObject*> YvRepository::inIdOrder(const std::vector<YvHalvernObject*>& objects) {
+  if (objects.empty()) return objects;
+  auto [low, high] =
+      std::minmax_element(objects.begin(), objects.end(), [](auto* a, auto* b) { return a->id_ < b->id_; });
+  long long first = (*low)->id_, span = (*high)->id_ - first + 1;
+  // A store of thousands of new objects holds a run of ids: each is put at its place.
+  if (span > 4 * static_cast<long long>(objects.size())) return byId(objects);
+  std::vector<YvHalvernObject*> places(static_cast<std::size_t>(span));
+  for (YvHalvernObject* object : objects) places[static_cast<std::size_t>(object->id_ - first)] = object;
+  std::erase(places, nullptr);
+  return places;
+}
+
 // ---- look-ups ----
 
 YvHalvernObject* YvRepository::objectWithId(long long id) const {
   YvRepository& self = reader();
-  auto found = objects_.find(id);
-  YvHalvernObject* object = nullptr;
-  if (found != objects_.end()) {
-    object = found->second.get();
+  YvHalvernObject* object = objectAt(id);
+  if (object) {
     self.load(*object);
   } else if (auto image = backend_->read(id)) {
-    object = self.make(id, self.classNamed(image->className), false);
-    self.applyImage(object, std::move(*image));
+    object = self.make(id, self.heldText(image->className), false);
+    self.applyImage(object, *image);
   }
   return object && !object->deleted_ ? object : nullptr;
 }
@@ -329,14 +374,14 @@ YvHalvernObject* YvRepository::objectWithKey(const GvString& key) const {
 std::vector<YvHalvernObject*> YvRepository::objectsOfClass(const GvString& className) const {
   YvRepository& self = reader();
   std::vector<YvHalvernObject*> found;
-  for (YvObjectImage& image : backend_->readClass(className.str())) {
-    YvHalvernObject* object = self.known(image.id, image.className);
-    if (!object->loaded_) self.applyImage(object, std::move(image));
+  backend_->readClass(className.str(), [&](const YvObjectRow& row) {
+    YvHalvernObject* object = self.known(row.id, row.className);
+    if (!object->loaded_) self.applyRow(object, row);
     if (!object->deleted_ && *object->className_ == className) found.push_back(object);
-  }
-  if (auto unstored = unstored_.find(&self.classNamed(className.str())); unstored != unstored_.end()) {
+  });
+  if (auto unstored = unstored_.find(&self.heldText(className.str())); unstored != unstored_.end()) {
     for (YvHalvernObject* object : unstored->second) {
-      if (!object->deleted_) found.push_back(object);
+      if (object->fresh_ && !object->deleted_) found.push_back(object);
     }
   }
   return byId(std::move(found));
@@ -344,14 +389,14 @@ std::vector<YvHalvernObject*> YvRepository::objectsOfClass(const GvString& class
 
 void YvRepository::readEverything() const {
   YvRepository& self = reader();
-  // A run of ids at a time, so that no more than a run's images are held at once.
+  // A run of ids at a time, so that no read holds the file for long.
   constexpr long long run = 4096;
   long long end = backend_->counters().nextId;
   for (long long first = 1; first < end; first += run) {
-    for (YvObjectImage& image : backend_->readRange(first, first + run - 1)) {
-      YvHalvernObject* object = self.known(image.id, image.className);
-      if (!object->loaded_) self.applyImage(object, std::move(image));
-    }
+    backend_->readRange(first, first + run - 1, [&self](const YvObjectRow& row) {
+      YvHalvernObject* object = self.known(row.id, row.className);
+      if (!object->loaded_) self.applyRow(object, row);
+    });
   }
 }
 
@@ -407,12 +452,16 @@ std::unique_ptr<YvModelCollection> YvRepository::searchByName(const GvString& cl
     if (!object->loaded_ && !object->deleted_ && matchesPattern(stored.fullName, wanted))
       found.push_back(object);
   }
-  const GvString* ofClass = &self.classNamed(className.str());
-  for (auto at = names_.lower_bound({ofClass, prefix});
-       at != names_.end() && at->first.first == ofClass &&
-       at->first.second.compare(0, prefix.size(), prefix) == 0;
-       ++at) {
-    if (!at->second->deleted_ && matchesPattern(at->first.second, wanted)) found.push_back(at->second);
+  // What was read or made is looked through whole: a search is a person's, once, and memory holds
+  // what was worked on, not the file.
+  const GvString* ofClass = &self.heldText(className.str());
+  for (const auto& [key, named] : names_) {
+    if (key.first != ofClass || key.second.compare(0, prefix.size(), prefix) != 0 ||
+        !matchesPattern(key.second, wanted))
+      continue;
+    for (YvHalvernObject* object : named) {
+      if (!object->deleted_) found.push_back(object);
+    }
   }
   auto collection = std::make_unique<YvModelCollection>();
   for (YvHalvernObject* object : byId(std::move(found))) collection->add(object);
@@ -428,9 +477,11 @@ std::vector<YvHalvernObject*> YvRepository::objectsNamed(const GvString& classNa
     YvHalvernObject* object = self.known(stored.ref.id, stored.ref.className);
     if (!object->loaded_ && !object->deleted_) found.push_back(object);
   }
-  auto [from, to] = names_.equal_range({&self.classNamed(className.str()), fullName.str()});
-  for (auto at = from; at != to; ++at) {
-    if (!at->second->deleted_) found.push_back(at->second);
+  if (auto named = names_.find(NameView{&self.heldText(className.str()), fullName.str()});
+      named != names_.end()) {
+    for (YvHalvernObject* object : named->second) {
+      if (!object->deleted_) found.push_back(object);
+    }
   }
   return byId(std::move(found));
 }
@@ -512,20 +563,20 @@ std::vector<YvHalvernObject*> YvRepository::deletionsFor(const std::vector<YvHal
 
 // ---- storing ----
 
-YvObjectImage YvRepository::imageOf(const YvHalvernObject* object, const GvString& lastUpdate) const {
-  YvObjectImage image;
-  image.id = object->id_;
-  image.className = object->className_->str();
-  image.fullName = object->fullName_.str();
-  image.versionString = object->version_.str();
-  image.lastUpdate = lastUpdate.str();
-  image.revision = object->revision_ + 1;
-  image.attributes = object->attributes_;
+// The row views the object's own texts: it is written before the object changes again.
+void YvRepository::rowOf(const YvHalvernObject* object, const GvString& lastUpdate, YvObjectRow& row) const {
+  row.clear();
+  row.id = object->id_;
+  row.className = object->className_->str();
+  row.fullName = object->fullName_.str();
+  row.versionString = object->version_->str();
+  row.lastUpdate = lastUpdate.str();
+  row.revision = object->revision_ + 1;
+  for (const auto& [name, value] : object->attributes_) row.attributes.emplace_back(name, value);
   for (const auto& [name, targets] : object->relations_) {
-    auto& refs = image.relations[name];
-    for (const YvHalvernObject* target : targets) refs.push_back({target->id_, target->className_->str()});
+    for (const YvHalvernObject* target : targets)
+      row.members.push_back({name, target->id_, target->className_->str()});
   }
-  return image;
 }
 
 // The read objects reachable from `root`; what was never read has not changed and is not followed.
@@ -606,7 +657,11 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     lastUpdate = GvString::number(number);
     for (const YvHalvernObject* object : deletions) backend_->remove(object->id_);
     // In id order: the file's rows and links are then mostly appended, not put between others.
-    for (const YvHalvernObject* object : byId(written)) backend_->write(imageOf(object, lastUpdate));
+    YvObjectRow row;
+    for (const YvHalvernObject* object : inIdOrder(written)) {
+      rowOf(object, lastUpdate, row);
+      backend_->write(row);
+    }
     // A simulated failure strikes after the writes, so the rollback really has work to undo.
     if (injected) raise(*injected);
     backend_->setCounters({number, std::max(counters.nextId, nextId_)});
@@ -616,12 +671,18 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     throw;
   }
 
+  bool madeStored = false;
   for (YvHalvernObject* object : written) {
-    if (object->revision_ == 0) unstored_[object->className_].erase(object);
+    madeStored = madeStored || object->fresh_;
+    object->fresh_ = false;
     object->lastUpdate_ = lastUpdate;
     object->changed_ = false;
     object->stored_ = true;
     ++object->revision_;
+  }
+  if (madeStored) {
+    for (auto& [className, objects] : unstored_)
+      std::erase_if(objects, [](const YvHalvernObject* object) { return !object->fresh_; });
   }
   for (YvHalvernObject* object : deletions) {
     object->stored_ = false;
@@ -634,7 +695,7 @@ void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, con
   checkOwnObject(this, root);
   strike(Operation::retrieve);
   load(*root);
-  if (root->version_ != versionString) {
+  if (*root->version_ != versionString) {
     throw new RKException("No object " + root->fullName_ + " in version " + versionString);
   }
   std::map<long long, YvObjectImage> images;
@@ -664,7 +725,7 @@ void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, con
     }
     tree[id] = object;
   }
-  for (auto& [id, image] : images) applyImage(tree[id], std::move(image));
+  for (const auto& [id, image] : images) applyImage(tree[id], image);
   for (YvHalvernObject* object : oldTree) {
     if (tree.count(object->id_) == 0 && !object->stored_) removeFromModel(object, false);
   }
@@ -713,8 +774,11 @@ std::vector<GvString> YvRepository::describeCacheFor(const GvString& fullName) c
   std::vector<GvString> lines;
   std::vector<const YvHalvernObject*> seen;
   std::vector<YvHalvernObject*> named;
-  for (const auto& [key, object] : names_) {
-    if (!object->deleted_ && key.second == fullName.str()) named.push_back(object);
+  for (const auto& [key, objects] : names_) {
+    if (key.second != fullName.str()) continue;
+    for (YvHalvernObject* object : objects) {
+      if (!object->deleted_) named.push_back(object);
+    }
   }
   for (const YvHalvernObject* object : byId(std::move(named))) describe(object, 0, seen, lines);
   if (lines.empty()) lines.push_back("No cached object named \"" + fullName + "\"");
@@ -731,7 +795,7 @@ void YvRepository::describe(const YvHalvernObject* object, int depth,
     return;
   }
   seen.push_back(object);
-  head += " version " + object->version_;
+  head += " version " + *object->version_;
   head += object->lastUpdate_.isEmpty() ? GvString(", never stored") : ", last update " + object->lastUpdate_;
   if (object->changed_) head += ", changed";
   lines.push_back(head);

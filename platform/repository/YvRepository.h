@@ -18,6 +18,7 @@
 // process has stored since is refused, and nothing of that store is written. The store counters and
 // the ids of new objects are taken inside the store's own transaction.
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -143,15 +144,16 @@ class YvRepository {
   // Reading objects from the file is no change of the repository: the look-ups read through this.
   YvRepository& reader() const { return const_cast<YvRepository&>(*this); }
   YvHalvernObject* createOf(std::string_view className, const GvString& versionString);
-  // `className` is one of classNamed's.
+  // `className` is one of heldText's.
   YvHalvernObject* make(long long id, const GvString& className, bool loaded);
   // The object the store names: the one in memory, else a new one to be read when first used.
   YvHalvernObject* known(long long id, std::string_view className);
   void load(YvHalvernObject& object);
   void loadMembers(const std::vector<YvHalvernObject*>& members);
-  void applyImage(YvHalvernObject* object, YvObjectImage&& image);
+  void applyImage(YvHalvernObject* object, const YvObjectImage& image);
+  void applyRow(YvHalvernObject* object, const YvObjectRow& row);
   void vanished(YvHalvernObject* object);
-  YvObjectImage imageOf(const YvHalvernObject* object, const GvString& lastUpdate) const;
+  void rowOf(const YvHalvernObject* object, const GvString& lastUpdate, YvObjectRow& row) const;
   std::vector<YvHalvernObject*> reachableFrom(YvHalvernObject* root) const;
   std::vector<YvHalvernObject*> deletionsFor(const std::vector<YvHalvernObject*>& roots) const;
   void checkRevision(const YvHalvernObject* object, bool deleting);
@@ -166,6 +168,8 @@ class YvRepository {
   void describe(const YvHalvernObject* object, int depth, std::vector<const YvHalvernObject*>& seen,
                 std::vector<GvString>& lines) const;
   static std::vector<YvHalvernObject*> byId(std::vector<YvHalvernObject*> objects);
+  // The same for objects each listed once.
+  static std::vector<YvHalvernObject*> inIdOrder(const std::vector<YvHalvernObject*>& objects);
 
   // The in-memory indexes, kept by the objects as they change.
   void noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target, int count);
@@ -173,26 +177,51 @@ class YvRepository {
   void noteRename(YvHalvernObject& object, const GvString& before);
   void indexBody(YvHalvernObject& object, bool add);
   const std::string* word(const std::string& text);
-  // The class name's text, held once for the objects of the class and the indexes.
-  const GvString& classNamed(std::string_view text);
+  // A class name's or a version's text, held once for the objects and the indexes.
+  const GvString& heldText(std::string_view text);
 
   std::unique_ptr<YvStoreBackend> backend_;
-  // The texts of classNamed, before the objects and indexes that point at them.
+  // The texts of heldText, before the objects and indexes that point at them.
   struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const noexcept {
       return std::hash<std::string_view>()(text);
     }
   };
-  std::unordered_map<std::string, GvString, TextHash, std::equal_to<>> classNames_;
-  std::map<long long, std::unique_ptr<YvHalvernObject>> objects_;  // live and deleted, by id
+  std::unordered_map<std::string, GvString, TextHash, std::equal_to<>> heldTexts_;
+  std::array<const GvString*, 8> recentTexts_{};  // texts of heldTexts_, by their length
+  // Live and deleted objects by id. Ids are given out one after the other, so most lie in an array
+  // at their id; one far beyond the others (a file may name any) is kept apart.
+  std::vector<std::unique_ptr<YvHalvernObject>> dense_;
+  std::map<long long, std::unique_ptr<YvHalvernObject>> sparse_;
+  YvHalvernObject* objectAt(long long id) const;
+  std::unique_ptr<YvHalvernObject>& slotFor(long long id);
   std::vector<YvHalvernObject*> pending_;
   std::unordered_map<const YvHalvernObject*, YvHalvernObject*> loggedUnder_;  // deletion -> log owner
   YvHalvernObject* logOwner_ = nullptr;
-  // Objects never stored, by class.
-  std::map<const GvString*, std::set<YvHalvernObject*>> unstored_;
-  // Read or made objects by class and full name.
-  std::multimap<std::pair<const GvString*, std::string>, YvHalvernObject*> names_;
+  // Objects made here and never stored, by class (a store drops those it stored).
+  std::map<const GvString*, std::vector<YvHalvernObject*>> unstored_;
+  // Read or made objects by class and full name. Hashed, each name once: a repository holds
+  // thousands of objects of one class under a handful of names (every table has a column "ID"),
+  // where an ordered index compares the same texts again and again.
+  using NameKey = std::pair<const GvString*, std::string>;
+  using NameView = std::pair<const GvString*, std::string_view>;
+  struct NameHash {
+    using is_transparent = void;
+    template <class Key>
+    std::size_t operator()(const Key& key) const noexcept {
+      return std::hash<std::string_view>()(key.second) * 31 + std::hash<const GvString*>()(key.first);
+    }
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    template <class Left, class Right>
+    bool operator()(const Left& left, const Right& right) const noexcept {
+      return left.first == right.first && std::string_view(left.second) == std::string_view(right.second);
+    }
+  };
+  std::unordered_map<NameKey, std::vector<YvHalvernObject*>, NameHash, NameEqual> names_;
+  void indexName(YvHalvernObject& object, std::string_view name, bool add);
   // Relation names, held once: the indexes above name them by these.
   std::unordered_set<std::string> words_;
   std::map<Operation, SetFailure> failures_;

@@ -29,7 +29,7 @@ class YvSqliteStore::Statement {
     return *this;
   }
   // The value must live until the statement has run: callers bind strings they hold until then.
-  Statement& bind(int index, const std::string& value) {
+  Statement& bind(int index, std::string_view value) {
     check(sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC));
     return *this;
   }
@@ -98,6 +98,31 @@ const char* const kObjectSchema =
     "CREATE TABLE links(target INTEGER NOT NULL, relation INTEGER NOT NULL, source INTEGER NOT NULL,"
     " PRIMARY KEY(target, relation, source)) WITHOUT ROWID;";
 
+// Fresh rows and links are inserted this many a statement.
+constexpr std::size_t kBatch = 16;
+
+// The statements that insert kBatch rows or links at once. Both ignore conflicts, which spares each
+// statement a journal of its own (a file of its own on disk); the rows one left out are counted.
+struct BatchedInsert {
+  std::string objects, links;
+};
+const BatchedInsert& batchedInsert() {
+  static const BatchedInsert texts = [] {
+    auto repeated = [](std::string head, const char* values) {
+      for (std::size_t i = 0; i < kBatch; ++i) head += (i == 0 ? " VALUES" : ",") + std::string(values);
+      return head;
+    };
+    return BatchedInsert{
+        repeated("INSERT OR IGNORE INTO objects(id, class, name, version, last_update, revision, body)",
+                 "(?,?,?,?,?,?,?)"),
+        repeated("INSERT OR IGNORE INTO links(target, relation, source)", "(?,?,?)")};
+  }();
+  return texts;
+}
+
+// A connection is used by the thread of its repository only: it need not lock itself on every call.
+constexpr int kOpenThreading = SQLITE_OPEN_NOMUTEX;
+
 // What a failed call means for the person, from SQLite's result code.
 std::string reasonOf(int code) {
   switch (code & 0xff) {
@@ -122,11 +147,6 @@ std::string reasonOf(int code) {
   }
 }
 
-// A range's images are made room for at once, up to this many.
-constexpr long long reservedImages = 4096;
-// Room made for a body being packed: most take less.
-constexpr std::size_t bodyRoom = 128;
-
 // ---- the packed body: attributes and relations, then a check sum ----
 
 void putNumber(std::string& out, unsigned long long value) {
@@ -138,7 +158,7 @@ void putNumber(std::string& out, unsigned long long value) {
   } while (value != 0);
 }
 
-void putText(std::string& out, const std::string& text) {
+void putText(std::string& out, std::string_view text) {
   putNumber(out, text.size());
   out += text;
 }
@@ -157,13 +177,13 @@ class BodyReader {
     }
     return broken();
   }
-  std::string text() {
+  std::string_view text() {
     unsigned long long length = number();
     if (length > body_.size() - at_) {
       broken();
-      return std::string();
+      return std::string_view();
     }
-    std::string value(body_.substr(at_, length));
+    std::string_view value = body_.substr(at_, length);
     at_ += length;
     return value;
   }
@@ -182,8 +202,8 @@ class BodyReader {
 };
 
 // FNV-1a over the row's fields, so a changed byte anywhere in the row is noticed when it is read.
-std::uint32_t checkSum(long long id, long long classId, const std::string& name, long long versionId,
-                       const std::string& lastUpdate, long long revision, std::string_view body,
+std::uint32_t checkSum(long long id, long long classId, std::string_view name, long long versionId,
+                       std::string_view lastUpdate, long long revision, std::string_view body,
                        std::size_t bodyLength) {
   std::uint32_t hash = 2166136261u;
   auto mix = [&hash](const void* data, std::size_t size) {
@@ -242,7 +262,8 @@ std::unique_ptr<YvSqliteStore> YvSqliteStore::open(const std::string& path,
     throw new RKException(GvString("Cannot create the repository file " + path + ": " + readOnly));
 
   int flags =
-      readOnly.empty() ? SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY;
+      (readOnly.empty() ? SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY) |
+      kOpenThreading;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     std::string text = "Cannot open the repository file " + path;
@@ -440,7 +461,7 @@ void YvSqliteStore::convertEarlierLayout() {
           image.relations[relations.text(0)].push_back({target->first, target->second});
       }
       relations.reset();
-      write(image);
+      write(YvObjectRow::of(image));
       ++converted;
     }
     objects.reset();
@@ -470,13 +491,22 @@ void YvSqliteStore::loadNames() {
   }
 }
 
-std::optional<long long> YvSqliteStore::knownNameId(const std::string& text) const {
+std::optional<long long> YvSqliteStore::knownNameId(std::string_view text) const {
+  // Every attribute of every row written is looked up by its name: a few dozen names, each held at
+  // a place its length and letters give, are told without hashing the whole text.
+  std::size_t place = text.size() * 31;
+  if (!text.empty())
+    place += static_cast<unsigned char>(text.front()) * 7u + static_cast<unsigned char>(text.back()) * 13u +
+             static_cast<unsigned char>(text[text.size() / 2]);
+  RecentName& recent = recentNames_[place % recentNames_.size()];
+  if (recent.id != 0 && recent.text == text) return recent.id;
   auto found = nameIds_.find(text);
   if (found == nameIds_.end()) return std::nullopt;
+  recent = {found->first, found->second};
   return found->second;
 }
 
-long long YvSqliteStore::nameId(const std::string& text) {
+long long YvSqliteStore::nameId(std::string_view text) {
   if (auto known = knownNameId(text)) return *known;
   // Inside the store's transaction: another process may have added the name since we read the names.
   {
@@ -485,7 +515,7 @@ long long YvSqliteStore::nameId(const std::string& text) {
     if (found->step()) {
       long long id = found->integer(0);
       names_[id] = text;
-      nameIds_[text] = id;
+      nameIds_[std::string(text)] = id;
       return id;
     }
   }
@@ -493,94 +523,111 @@ long long YvSqliteStore::nameId(const std::string& text) {
   add->bind(1, text).run();
   long long id = sqlite3_last_insert_rowid(db_);
   names_[id] = text;
-  nameIds_[text] = id;
-  namesAddedInTransaction_.insert(text);
+  nameIds_[std::string(text)] = id;
+  namesAddedInTransaction_.insert(std::string(text));
   return id;
 }
 
 const std::string& YvSqliteStore::nameText(long long id) {
+  // Every attribute of every row read names its name: the first few thousand are at hand.
+  constexpr long long atHand = 4096;
+  if (id >= 0 && id < static_cast<long long>(nameAt_.size()) && nameAt_[static_cast<std::size_t>(id)])
+    return *nameAt_[static_cast<std::size_t>(id)];
   auto found = names_.find(id);
-  if (found != names_.end()) return found->second;
-  loadNames();  // another process added names since
-  found = names_.find(id);
+  if (found == names_.end()) {
+    loadNames();  // another process added names since
+    found = names_.find(id);
+  }
   if (found == names_.end()) {
     damaged_ = true;
     refuse("the repository file is damaged (an object names an unknown class or attribute)");
+  }
+  if (id >= 0 && id < atHand) {
+    if (id >= static_cast<long long>(nameAt_.size())) nameAt_.resize(static_cast<std::size_t>(id) + 1);
+    nameAt_[static_cast<std::size_t>(id)] = &found->second;
   }
   return found->second;
 }
 
 // ---- reading ----
 
-YvObjectImage YvSqliteStore::imageFrom(Statement& row) {
-  YvObjectImage image;
-  image.id = row.integer(0);
-  long long classId = row.integer(1);
-  image.className = nameText(classId);
-  image.fullName = row.text(2);
-  long long versionId = row.integer(3);
-  image.versionString = nameText(versionId);
-  image.lastUpdate = row.text(4);
-  image.revision = row.integer(5);
-  std::string_view body = row.bytes(6);
+// The row's texts stay where the statement and the names hold them: the row is valid until the
+// statement steps on.
+void YvSqliteStore::rowFrom(Statement& statement, YvObjectRow& row) {
+  row.clear();
+  row.id = statement.integer(0);
+  long long classId = statement.integer(1);
+  row.className = nameText(classId);
+  row.fullName = statement.bytes(2);
+  long long versionId = statement.integer(3);
+  row.versionString = nameText(versionId);
+  row.lastUpdate = statement.bytes(4);
+  row.revision = statement.integer(5);
+  std::string_view body = statement.bytes(6);
 
   BodyReader reader(body);
-  unsigned long long attributes = reader.number();
-  image.attributes.reserve(std::min<std::size_t>(attributes, body.size()));
-  for (unsigned long long count = attributes; reader.intact() && count > 0; --count) {
+  for (unsigned long long count = reader.number(); reader.intact() && count > 0; --count) {
     const std::string& name = nameText(static_cast<long long>(reader.number()));
-    image.attributes[name] = reader.text();
+    row.attributes.emplace_back(name, reader.text());
   }
   for (unsigned long long count = reader.number(); reader.intact() && count > 0; --count) {
-    auto& targets = image.relations[nameText(static_cast<long long>(reader.number()))];
+    const std::string& relation = nameText(static_cast<long long>(reader.number()));
     for (unsigned long long members = reader.number(); reader.intact() && members > 0; --members) {
       auto id = static_cast<long long>(reader.number());
-      targets.push_back({id, nameText(static_cast<long long>(reader.number()))});
+      row.members.push_back({relation, id, nameText(static_cast<long long>(reader.number()))});
     }
   }
   std::size_t end = reader.position();
   if (!reader.intact() || body.size() != end + 4 ||
-      sumAt(body, end) != checkSum(image.id, classId, image.fullName, versionId, image.lastUpdate,
-                                   image.revision, body, end)) {
+      sumAt(body, end) !=
+          checkSum(row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision, body, end)) {
     damaged_ = true;
-    refuse("the repository file is damaged (object " + std::to_string(image.id) +
+    refuse("the repository file is damaged (object " + std::to_string(row.id) +
            " does not read back as stored)");
   }
-  return image;
 }
 
 std::optional<YvObjectImage> YvSqliteStore::read(long long id) {
-  Statement::Use row(
-      statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id = ?1"));
-  row->bind(1, id);
-  if (!row->step()) return std::nullopt;
-  return imageFrom(*row);
+  insertPending();
+  Statement::Use statement(this->statement(
+      "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id = ?1"));
+  statement->bind(1, id);
+  if (!statement->step()) return std::nullopt;
+  YvObjectRow row;
+  rowFrom(*statement, row);
+  return row.image();
 }
 
-std::vector<YvObjectImage> YvSqliteStore::readRange(long long first, long long last) {
-  std::vector<YvObjectImage> images;
-  images.reserve(static_cast<std::size_t>(std::clamp(last - first + 1, 0LL, reservedImages)));
+void YvSqliteStore::readRange(long long first, long long last, const RowReader& reader) {
+  insertPending();
   Statement::Use rows(
       statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id BETWEEN "
                 "?1 AND ?2"));
   rows->bind(1, first).bind(2, last);
-  while (rows->step()) images.push_back(imageFrom(*rows));
-  return images;
+  YvObjectRow row;
+  while (rows->step()) {
+    rowFrom(*rows, row);
+    reader(row);
+  }
 }
 
-std::vector<YvObjectImage> YvSqliteStore::readClass(const std::string& className) {
-  std::vector<YvObjectImage> images;
+void YvSqliteStore::readClass(const std::string& className, const RowReader& reader) {
+  insertPending();
   auto classId = knownNameId(className);
-  if (!classId) return images;
+  if (!classId) return;
   Statement::Use rows(statement(
       "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE class = ?1"));
   rows->bind(1, *classId);
-  while (rows->step()) images.push_back(imageFrom(*rows));
-  return images;
+  YvObjectRow row;
+  while (rows->step()) {
+    rowFrom(*rows, row);
+    reader(row);
+  }
 }
 
 std::vector<YvFoundObject> YvSqliteStore::namesOfClass(const std::string& className,
                                                        const std::string& prefix) {
+  insertPending();
   std::vector<YvFoundObject> found;
   auto classId = knownNameId(className);
   if (!classId) return found;
@@ -596,6 +643,7 @@ std::vector<YvFoundObject> YvSqliteStore::namesOfClass(const std::string& classN
 }
 
 std::vector<YvObjectRef> YvSqliteStore::referrers(long long target, const std::string& relation) {
+  insertPending();
   std::vector<YvObjectRef> found;
   auto relationId = knownNameId(relation);
   if (!relationId) return found;
@@ -608,6 +656,7 @@ std::vector<YvObjectRef> YvSqliteStore::referrers(long long target, const std::s
 }
 
 YvCounters YvSqliteStore::counters() {
+  insertPending();
   YvCounters counters;
   Statement::Use row(
       statement("SELECT (SELECT value FROM meta WHERE key = 'storeCount'), (SELECT value FROM meta WHERE key "
@@ -647,7 +696,7 @@ void YvSqliteStore::reopenIfWritable() {
   if (inTransaction_ || sqlite3_get_autocommit(db_) == 0) return;
   if (!readOnlyReason(path_, true).empty()) return;
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | kOpenThreading, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     return;
   }
@@ -660,6 +709,7 @@ void YvSqliteStore::reopenIfWritable() {
 }
 
 std::optional<long long> YvSqliteStore::revisionOf(long long id) {
+  insertPending();
   Statement::Use row(statement("SELECT revision FROM objects WHERE id = ?1"));
   row->bind(1, id);
   if (!row->step()) return std::nullopt;
@@ -673,70 +723,145 @@ void YvSqliteStore::link(long long target, long long relation, long long source,
   change->bind(1, target).bind(2, relation).bind(3, source).run();
 }
 
-void YvSqliteStore::writeRow(const YvObjectImage& image, bool fresh) {
-  long long classId = nameId(image.className);
-  long long versionId = nameId(image.versionString);
-  std::string body;
-  body.reserve(bodyRoom);
-  putNumber(body, image.attributes.size());
-  for (const auto& [name, value] : image.attributes) {
+void YvSqliteStore::pack(const YvObjectRow& row, long long classId, long long versionId, std::string& body) {
+  body.clear();
+  putNumber(body, row.attributes.size());
+  for (const auto& [name, value] : row.attributes) {
     putNumber(body, static_cast<unsigned long long>(nameId(name)));
     putText(body, value);
   }
-  putNumber(body, image.relations.size());
-  for (const auto& [name, targets] : image.relations) {
-    putNumber(body, static_cast<unsigned long long>(nameId(name)));
-    putNumber(body, targets.size());
-    for (const YvObjectRef& target : targets) {
-      putNumber(body, static_cast<unsigned long long>(target.id));
-      putNumber(body, static_cast<unsigned long long>(nameId(target.className)));
+  // Members come grouped by relation: each group is written as its relation's name and count.
+  std::size_t relations = 0;
+  for (std::size_t i = 0; i < row.members.size(); ++i)
+    if (i == 0 || row.members[i].relation != row.members[i - 1].relation) ++relations;
+  putNumber(body, relations);
+  for (std::size_t first = 0; first < row.members.size();) {
+    std::size_t end = first + 1;
+    while (end < row.members.size() && row.members[end].relation == row.members[first].relation) ++end;
+    putNumber(body, static_cast<unsigned long long>(nameId(row.members[first].relation)));
+    putNumber(body, end - first);
+    for (std::size_t i = first; i < end; ++i) {
+      putNumber(body, static_cast<unsigned long long>(row.members[i].id));
+      putNumber(body, static_cast<unsigned long long>(nameId(row.members[i].className)));
     }
+    first = end;
   }
-  putSum(body, checkSum(image.id, classId, image.fullName, versionId, image.lastUpdate, image.revision, body,
-                        body.size()));
-  Statement::Use row(
-      statement(fresh ? "INSERT INTO objects(id, class, name, version, last_update, revision, body)"
-                        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
-                      : "INSERT OR REPLACE INTO objects(id, class, name, version, last_update, "
-                        "revision, body) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
-  row->bind(1, image.id)
-      .bind(2, classId)
-      .bind(3, image.fullName)
-      .bind(4, versionId)
-      .bind(5, image.lastUpdate);
-  row->bind(6, image.revision).bindBlob(7, body).run();
+  putSum(body,
+         checkSum(row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision, body, body.size()));
 }
 
-void YvSqliteStore::write(const YvObjectImage& image) {
-  if (image.revision == 1) {
+void YvSqliteStore::writeRow(const YvObjectRow& row, bool fresh) {
+  long long classId = nameId(row.className);
+  long long versionId = nameId(row.versionString);
+  if (fresh) {
+    // Inserted with others in one statement: a statement's own cost is most of a small row's.
+    if (pendingRows_.size() == pendingRowCount_) pendingRows_.emplace_back();
+    PendingRow& pending = pendingRows_[pendingRowCount_++];
+    pending.id = row.id;
+    pending.classId = classId;
+    pending.versionId = versionId;
+    pending.revision = row.revision;
+    pending.fullName.assign(row.fullName);
+    pending.lastUpdate.assign(row.lastUpdate);
+    pack(row, classId, versionId, pending.body);
+    if (pendingRowCount_ == kBatch) insertPendingRows();
+    return;
+  }
+  pack(row, classId, versionId, body_);
+  Statement::Use statement(
+      this->statement("INSERT OR REPLACE INTO objects(id, class, name, version, last_update, "
+                      "revision, body) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
+  statement->bind(1, row.id)
+      .bind(2, classId)
+      .bind(3, row.fullName)
+      .bind(4, versionId)
+      .bind(5, row.lastUpdate);
+  statement->bind(6, row.revision).bindBlob(7, body_).run();
+}
+
+void YvSqliteStore::insertPendingRows() {
+  std::size_t first = 0;
+  auto bindRow = [this](Statement& statement, int at, const PendingRow& row) {
+    statement.bind(at + 1, row.id)
+        .bind(at + 2, row.classId)
+        .bind(at + 3, row.fullName)
+        .bind(at + 4, row.versionId)
+        .bind(at + 5, row.lastUpdate)
+        .bind(at + 6, row.revision)
+        .bindBlob(at + 7, row.body);
+  };
+  if (pendingRowCount_ == kBatch) {
+    Statement::Use statement(this->statement(batchedInsert().objects.c_str()));
+    for (std::size_t i = 0; i < kBatch; ++i) bindRow(*statement, static_cast<int>(i) * 7, pendingRows_[i]);
+    statement->run();
+    // Or-ignore spares the statement a journal of its own; a row it left out would be a lost object.
+    if (sqlite3_changes(db_) != static_cast<int>(kBatch))
+      refuse("an object was to be stored under an id the repository file holds already");
+    first = kBatch;
+  }
+  for (std::size_t i = first; i < pendingRowCount_; ++i) {
+    Statement::Use statement(
+        this->statement("INSERT INTO objects(id, class, name, version, last_update, revision, body)"
+                        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
+    bindRow(*statement, 0, pendingRows_[i]);
+    statement->run();
+  }
+  pendingRowCount_ = 0;
+}
+
+void YvSqliteStore::insertPendingLinks() {
+  std::size_t first = 0;
+  if (pendingLinks_.size() == kBatch) {
+    Statement::Use statement(this->statement(batchedInsert().links.c_str()));
+    for (std::size_t i = 0; i < kBatch; ++i) {
+      const auto& [target, relation, source] = pendingLinks_[i];
+      auto at = static_cast<int>(i) * 3;
+      statement->bind(at + 1, target).bind(at + 2, relation).bind(at + 3, source);
+    }
+    statement->run();
+    first = kBatch;
+  }
+  for (std::size_t i = first; i < pendingLinks_.size(); ++i) {
+    const auto& [target, relation, source] = pendingLinks_[i];
+    link(target, relation, source, true);
+  }
+  pendingLinks_.clear();
+}
+
+// Everything a statement reads or a transaction ends with sees the rows and links waiting.
+void YvSqliteStore::insertPending() {
+  if (pendingRowCount_ != 0) insertPendingRows();
+  if (!pendingLinks_.empty()) insertPendingLinks();
+}
+
+void YvSqliteStore::write(const YvObjectRow& row) {
+  if (row.revision == 1) {
     // Stored for the first time, under an id nobody else was given: it has no row and no links yet.
-    writeRow(image, true);
-    for (const auto& [name, targets] : image.relations) {
-      long long relation = nameId(name);
-      for (const YvObjectRef& target : targets) link(target.id, relation, image.id, true);
+    writeRow(row, true);
+    for (const YvObjectRow::Member& member : row.members) {
+      pendingLinks_.push_back({member.id, nameId(member.relation), row.id});
+      if (pendingLinks_.size() == kBatch) insertPendingLinks();
     }
     return;
   }
   // The links follow the change of the relations: the ones the object no longer holds go.
   std::set<std::pair<long long, long long>> before, after;  // relation name id, target
-  if (auto old = read(image.id)) {
+  if (auto old = read(row.id)) {
     for (const auto& [name, targets] : old->relations) {
       long long relation = nameId(name);
       for (const YvObjectRef& target : targets) before.insert({relation, target.id});
     }
   }
-  for (const auto& [name, targets] : image.relations) {
-    long long relation = nameId(name);
-    for (const YvObjectRef& target : targets) after.insert({relation, target.id});
-  }
-  writeRow(image, false);
+  for (const YvObjectRow::Member& member : row.members) after.insert({nameId(member.relation), member.id});
+  writeRow(row, false);
   for (const auto& [relation, target] : before)
-    if (after.count({relation, target}) == 0) link(target, relation, image.id, false);
+    if (after.count({relation, target}) == 0) link(target, relation, row.id, false);
   for (const auto& [relation, target] : after)
-    if (before.count({relation, target}) == 0) link(target, relation, image.id, true);
+    if (before.count({relation, target}) == 0) link(target, relation, row.id, true);
 }
 
 void YvSqliteStore::remove(long long id) {
+  insertPending();
   auto image = read(id);
   if (!image) return;
   for (const auto& [name, targets] : image->relations) {
@@ -757,7 +882,7 @@ void YvSqliteStore::remove(long long id) {
         std::erase_if(relation->second, [id](const YvObjectRef& target) { return target.id == id; });
         if (relation->second.empty()) holder->relations.erase(relation);
       }
-      writeRow(*holder, false);
+      writeRow(YvObjectRow::of(*holder), false);
     }
   }
   {
@@ -775,12 +900,15 @@ void YvSqliteStore::setCounters(const YvCounters& counters) {
 }
 
 void YvSqliteStore::commit() {
+  insertPending();
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) fail("Ending a store");
   inTransaction_ = false;
   namesAddedInTransaction_.clear();
 }
 
 void YvSqliteStore::rollback() noexcept {
+  pendingRowCount_ = 0;
+  pendingLinks_.clear();
   if (!inTransaction_) return;
   inTransaction_ = false;
   if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -789,6 +917,8 @@ void YvSqliteStore::rollback() noexcept {
     auto found = nameIds_.find(text);
     if (found == nameIds_.end()) continue;
     names_.erase(found->second);
+    nameAt_.clear();
+    recentNames_.fill({});
     nameIds_.erase(found);
   }
   namesAddedInTransaction_.clear();

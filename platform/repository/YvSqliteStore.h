@@ -9,12 +9,15 @@
 // left as it is). A file in the earlier layout is converted once. A read-only file, or one in a
 // read-only folder, opens for reading; its stores fail and say why.
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "repository/YvStoreBackend.h"
 
@@ -31,8 +34,8 @@ class YvSqliteStore : public YvStoreBackend {
   YvSqliteStore& operator=(const YvSqliteStore&) = delete;
 
   std::optional<YvObjectImage> read(long long id) override;
-  std::vector<YvObjectImage> readRange(long long first, long long last) override;
-  std::vector<YvObjectImage> readClass(const std::string& className) override;
+  void readRange(long long first, long long last, const RowReader& reader) override;
+  void readClass(const std::string& className, const RowReader& reader) override;
   std::vector<YvFoundObject> namesOfClass(const std::string& className, const std::string& prefix) override;
   std::vector<YvObjectRef> referrers(long long target, const std::string& relation) override;
   YvCounters counters() override;
@@ -42,7 +45,7 @@ class YvSqliteStore : public YvStoreBackend {
   void endReading() noexcept override;
   void begin() override;
   std::optional<long long> revisionOf(long long id) override;
-  void write(const YvObjectImage& image) override;
+  void write(const YvObjectRow& row) override;
   void remove(long long id) override;
   void setCounters(const YvCounters& counters) override;
   void commit() override;
@@ -70,12 +73,16 @@ class YvSqliteStore : public YvStoreBackend {
   void checkHeader(bool currentLayout);
   void convertEarlierLayout();
   void loadNames();
-  long long nameId(const std::string& text);
+  long long nameId(std::string_view text);
   const std::string& nameText(long long id);
-  std::optional<long long> knownNameId(const std::string& text) const;
-  YvObjectImage imageFrom(Statement& row);
-  // A fresh row is one the file cannot hold yet.
-  void writeRow(const YvObjectImage& image, bool fresh);
+  std::optional<long long> knownNameId(std::string_view text) const;
+  void rowFrom(Statement& statement, YvObjectRow& row);
+  // A fresh row is one the file cannot hold yet: it waits to be inserted with others.
+  void writeRow(const YvObjectRow& row, bool fresh);
+  void pack(const YvObjectRow& row, long long classId, long long versionId, std::string& body);
+  void insertPendingRows();
+  void insertPendingLinks();
+  void insertPending();
   void link(long long target, long long relation, long long source, bool add);
   void reopenIfWritable();
 
@@ -88,7 +95,28 @@ class YvSqliteStore : public YvStoreBackend {
   std::string openingNote_;
   YvCounters openingCounters_;
   std::map<const char*, std::unique_ptr<Statement>> statements_;
-  std::unordered_map<std::string, long long> nameIds_;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  std::unordered_map<std::string, long long, TextHash, std::equal_to<>> nameIds_;
   std::unordered_map<long long, std::string> names_;
+  std::vector<const std::string*> nameAt_;  // names_'s texts by id, for the first ids
+  struct RecentName {
+    std::string_view text;  // a key of nameIds_
+    long long id = 0;
+  };
+  mutable std::array<RecentName, 256> recentNames_{};
   std::set<std::string> namesAddedInTransaction_;
+  std::string body_;  // a row's packed body, its room kept from row to row
+  // Fresh rows and links waiting to be inserted (the rows' room is kept from batch to batch).
+  struct PendingRow {
+    long long id = 0, classId = 0, versionId = 0, revision = 0;
+    std::string fullName, lastUpdate, body;
+  };
+  std::vector<PendingRow> pendingRows_;
+  std::size_t pendingRowCount_ = 0;
+  std::vector<std::array<long long, 3>> pendingLinks_;  // target, relation, source
 };

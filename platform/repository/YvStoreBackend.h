@@ -5,6 +5,7 @@
 // inside are those of the store as it is now, and `commit` makes everything written since `begin`
 // visible at once, or nothing when it fails. Failures are RKException*.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,10 +29,13 @@ class YvStoreBackend {
   virtual ~YvStoreBackend() = default;
 
   virtual std::optional<YvObjectImage> read(long long id) = 0;
+  // Readers of many objects are handed each as a row that lives only for the call: no image of
+  // its own is made for an object that is read once into memory.
+  using RowReader = std::function<void(const YvObjectRow&)>;
   // The stored objects whose ids lie in [first, last], in id order (a run of related objects is
   // mostly made in one go, so one read brings them all).
-  virtual std::vector<YvObjectImage> readRange(long long first, long long last) = 0;
-  virtual std::vector<YvObjectImage> readClass(const std::string& className) = 0;
+  virtual void readRange(long long first, long long last, const RowReader& reader) = 0;
+  virtual void readClass(const std::string& className, const RowReader& reader) = 0;
   // Objects of a class whose full name starts with `prefix` (all of the class for an empty prefix).
   virtual std::vector<YvFoundObject> namesOfClass(const std::string& className,
                                                   const std::string& prefix) = 0;
@@ -48,7 +52,7 @@ class YvStoreBackend {
   virtual void begin() = 0;
   // The revision the store holds of an object, inside a transaction; none when it holds no such object.
   virtual std::optional<long long> revisionOf(long long id) = 0;
-  virtual void write(const YvObjectImage& image) = 0;
+  virtual void write(const YvObjectRow& row) = 0;
   // Deletes the object and takes it out of the relations of every object that holds it.
   virtual void remove(long long id) = 0;
   virtual void setCounters(const YvCounters& counters) = 0;

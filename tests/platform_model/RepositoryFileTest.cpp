@@ -131,6 +131,8 @@ TEST_F(RepositoryFile, FailedStoreLeavesFileAndModelAsTheyWere) {
   ZEMTable dept = lookup("DEPT");
   GvString lastUpdate = dept.get_LastUpdate();
   ZEMColumn added("LOCATION", dept);
+  // A name the file has never held: the failed store gives it out, then takes it back.
+  added.getCacheObject()->setAttribute("remarkNotYetNamed", "kept");
   lookup("PROJECT").deleteFromModel();
 
   YvRepository::current().failNext(YvRepository::Operation::store, "disk full");
@@ -147,6 +149,10 @@ TEST_F(RepositoryFile, FailedStoreLeavesFileAndModelAsTheyWere) {
   EXPECT_TRUE(YvRepository::current().pendingDeletions().empty());
   reopen();
   EXPECT_EQ(columnNames(lookup("DEPT")), (std::vector<GvString>{"DEPTNO", "LOCATION"}));
+  EXPECT_EQ(SampleRepository::column(lookup("DEPT"), "LOCATION")
+                .getCacheObject()
+                ->attributeText("remarkNotYetNamed"),
+            "kept");
   EXPECT_TRUE(lookup("PROJECT").isNull());
 }
 
@@ -314,6 +320,34 @@ TEST_F(RepositoryFile, EveryMemberOfALongRelationIsReferredToAfterTheFirstStore)
     ASSERT_EQ(holders.size(), 1u);
     EXPECT_EQ(holders.front()->className(), "HalvernHolder");
   }
+}
+
+// Ids are mostly given one after the other, but the file decides where they start: objects whose ids
+// lie far beyond the others are found as well as the others, new and read back.
+TEST_F(RepositoryFile, ObjectsWithIdsFarApartAreFound) {
+  {
+    SampleRepository sample(file.path());
+    sample.table("DEPT", {{"DEPTNO"}});
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.path().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE meta SET value = '9000000000' WHERE key = 'nextId'", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  reopen();
+  ZEMAuthorizationID collection;
+  lookup("DEPT").get_AuthID(collection);
+  ZEMTable far(ZEMTableUOName("", "FAR", "", "", "", "", "SYSADM", "PRODSYS"), collection);
+  ZEMColumn column("FARNO", far);
+  YvRepository::current().store(far.getCacheObject());
+  EXPECT_GE(far.getCacheObject()->id(), 9000000000LL);
+  EXPECT_EQ(YvRepository::current().objectWithId(far.getCacheObject()->id()), far.getCacheObject());
+
+  reopen();
+  EXPECT_EQ(columnNames(lookup("FAR")), (std::vector<GvString>{"FARNO"}));
+  EXPECT_EQ(columnNames(lookup("DEPT")), (std::vector<GvString>{"DEPTNO"}));
+  EXPECT_EQ(YvRepository::current().objectsOfClass(YvRTRDTable::kClassName).size(), 2u);
 }
 
 TEST_F(RepositoryFile, SeveralRootsAreStoredInOneTransaction) {
