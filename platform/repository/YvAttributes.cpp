@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "repository/YvTextHash.h"
+
 namespace {
 // The order of std::string's comparison, byte by byte: names are short and mostly differ early.
 bool before(std::string_view a, std::string_view b) {
@@ -14,13 +16,7 @@ bool before(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::uint64_t YvAttributes::markOf(std::string_view name) {
-  if (name.empty()) return 1;
-  auto byte = [name](std::size_t at) {
-    return static_cast<std::size_t>(static_cast<unsigned char>(name[at]));
-  };
-  return std::uint64_t{1} << ((name.size() * 31 + byte(0) * 7 + byte(name.size() / 2) +
-                               byte(name.size() - 1) * 13) &
-                              63);
+  return std::uint64_t{1} << (YvTextHash::letters(name) & 63);
 }
 
 YvAttributes::const_iterator YvAttributes::lowerBound(std::string_view name) const {

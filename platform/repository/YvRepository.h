@@ -34,6 +34,7 @@
 #include "repository/YvHalvernObject.h"
 #include "repository/YvModelCollection.h"
 #include "repository/YvStoreBackend.h"
+#include "repository/YvTextHash.h"
 
 class YvRepository {
  public:
@@ -182,13 +183,7 @@ class YvRepository {
 
   std::unique_ptr<YvStoreBackend> backend_;
   // The texts of heldText, before the objects and indexes that point at them.
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept {
-      return std::hash<std::string_view>()(text);
-    }
-  };
-  std::unordered_map<std::string, GvString, TextHash, std::equal_to<>> heldTexts_;
+  std::unordered_map<std::string, GvString, YvTextHash, std::equal_to<>> heldTexts_;
   std::array<const GvString*, 8> recentTexts_{};  // texts of heldTexts_, by their length
   // Live and deleted objects by id. Ids are given out one after the other, so most lie in an array
   // at their id; one far beyond the others (a file may name any) is kept apart.

@@ -494,11 +494,7 @@ void YvSqliteStore::loadNames() {
 std::optional<long long> YvSqliteStore::knownNameId(std::string_view text) const {
   // Every attribute of every row written is looked up by its name: a few dozen names, each held at
   // a place its length and letters give, are told without hashing the whole text.
-  std::size_t place = text.size() * 31;
-  if (!text.empty())
-    place += static_cast<unsigned char>(text.front()) * 7u + static_cast<unsigned char>(text.back()) * 13u +
-             static_cast<unsigned char>(text[text.size() / 2]);
-  RecentName& recent = recentNames_[place % recentNames_.size()];
+  RecentName& recent = recentNames_[YvTextHash::letters(text) % recentNames_.size()];
   if (recent.id != 0 && recent.text == text) return recent.id;
   auto found = nameIds_.find(text);
   if (found == nameIds_.end()) return std::nullopt;

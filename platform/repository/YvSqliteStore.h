@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "repository/YvStoreBackend.h"
+#include "repository/YvTextHash.h"
 
 struct sqlite3;
 
@@ -95,13 +96,7 @@ class YvSqliteStore : public YvStoreBackend {
   std::string openingNote_;
   YvCounters openingCounters_;
   std::map<const char*, std::unique_ptr<Statement>> statements_;
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept {
-      return std::hash<std::string_view>()(text);
-    }
-  };
-  std::unordered_map<std::string, long long, TextHash, std::equal_to<>> nameIds_;
+  std::unordered_map<std::string, long long, YvTextHash, std::equal_to<>> nameIds_;
   std::unordered_map<long long, std::string> names_;
   std::vector<const std::string*> nameAt_;  // names_'s texts by id, for the first ids
   struct RecentName {
