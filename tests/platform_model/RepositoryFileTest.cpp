@@ -9,6 +9,7 @@
 #include "repository/RKException.h"
 #include "repository/YvRColumnDefinition.h"
 #include "repository/YvRTRDTable.h"
+#include "repository/YvSqliteStore.h"
 #include "support/RepositoryChecks.h"
 #include "support/SampleRepository.h"
 #include "support/TempFile.h"
@@ -348,6 +349,57 @@ TEST_F(RepositoryFile, ObjectsWithIdsFarApartAreFound) {
   EXPECT_EQ(columnNames(lookup("FAR")), (std::vector<GvString>{"FARNO"}));
   EXPECT_EQ(columnNames(lookup("DEPT")), (std::vector<GvString>{"DEPTNO"}));
   EXPECT_EQ(YvRepository::current().objectsOfClass(YvRTRDTable::kClassName).size(), 2u);
+}
+
+// New objects are inserted several a statement: reads inside the store see every one written so far,
+// a rollback leaves none of them, a commit all.
+TEST_F(RepositoryFile, ObjectsWrittenInAStoreAreSeenByItsReadsAndGoneWithItsRollback) {
+  constexpr long long written = 21;  // a statement's worth and some waiting
+  auto store = YvSqliteStore::open(file.path(), std::chrono::milliseconds(100));
+  auto writeAll = [&] {
+    store->begin();
+    for (long long id = 1; id <= written; ++id) {
+      YvObjectRow row;
+      row.id = id;
+      row.className = "HalvernMember";
+      row.versionString = "V1";
+      row.revision = 1;
+      if (id > 1) row.members.push_back({"pFollows", id - 1, "HalvernMember"});
+      std::string name = "M" + std::to_string(id);
+      row.fullName = name;
+      store->write(row);
+    }
+  };
+  auto count = [&] {
+    long long rows = 0;
+    store->readRange(1, written, [&](const YvObjectRow&) { ++rows; });
+    return rows;
+  };
+  writeAll();
+  EXPECT_EQ(count(), written);
+  EXPECT_EQ(store->referrers(written - 1, "pFollows").size(), 1u);
+  EXPECT_EQ(store->counters().nextId, written + 1);
+  store->rollback();
+  EXPECT_EQ(count(), 0);
+  EXPECT_TRUE(store->referrers(written - 1, "pFollows").empty());
+  // Rolled back while rows still wait: the next store does not carry them.
+  writeAll();
+  store->rollback();
+  store->begin();
+  store->commit();
+  EXPECT_EQ(count(), 0);
+
+  writeAll();
+  store->commit();
+  store.reset();
+  auto reopened = YvSqliteStore::open(file.path(), std::chrono::milliseconds(100));
+  long long rows = 0;
+  reopened->readRange(1, written, [&](const YvObjectRow& row) {
+    ++rows;
+    EXPECT_EQ(row.fullName, "M" + std::to_string(row.id));
+  });
+  EXPECT_EQ(rows, written);
+  EXPECT_EQ(reopened->referrers(written - 1, "pFollows").size(), 1u);
 }
 
 TEST_F(RepositoryFile, SeveralRootsAreStoredInOneTransaction) {
