@@ -227,3 +227,33 @@ TEST_F(SharedDataElementTest, ALinkedColumnOpensWithItAndClearMakesItLocalAgain)
   EXPECT_EQ(column.get_SharedDataElement(), nullptr);
   EXPECT_EQ(column.get_Type(), ZEMColumnEnum::INTEGER);
 }
+
+// Clear leaves the data-type box empty and kind 137 chosen; the kind buttons follow the type the
+// element had given, which the box still showed when the type controls were set.
+TEST_F(SharedDataElementTest, AfterClearTheKindOfDataFollowsTheElementsType) {
+  open(sample.table("T", {{"A"}}));
+  const struct {
+    ZEMColumnEnum::DataType type;
+    int length;
+    bool kindOffered;
+  } cases[] = {
+      {ZEMColumnEnum::CHAR, 40, true},     {ZEMColumnEnum::VARCHAR, 30, true},
+      {ZEMColumnEnum::CHAR, 40000, true},  // LONG VARCHAR
+      {ZEMColumnEnum::GRAPHIC, 20, false}, {ZEMColumnEnum::DECIMAL, 0, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    YvDataElement* element = sample.dataElement("K" + GvString::number(++n), c.type, c.length, 9, 2);
+    SCOPED_TRACE(element->getFullName().str());
+    create([&](QdrumcnwWin& designer) {
+      search(designer);
+      take(element);
+      pressIn(designer, Page::pageId, Page::QDRUMCPI_PUSH_CLEAR);
+      EXPECT_EQ(general(designer, Page::QDRUMCPI_COMBO_DATATYPE), "");
+      for (unsigned long id = Page::QDRUMCPI_RADIO_KIND0; id <= Page::QDRUMCPI_RADIO_KIND3; ++id)
+        EXPECT_EQ(enabled(designer, id), c.kindOffered) << id;
+      EXPECT_TRUE(controlAs<YvRadioButton>(designer, Page::pageId, Page::QDRUMCPI_RADIO_KIND0).isSelected());
+      pad(designer, cancelButton);
+    });
+  }
+}
