@@ -763,14 +763,17 @@ void QdrumcpiPnl::clearSDE() {
   sharedElementName = GvString();
   typeOrigin = ZEMColumnEnum::LOCAL;
   sharedEntry.setText(GvString());
-  typeCombo.deselectAll();
+  // The type controls follow the type the element gave while the combo box still shows it; dropping
+  // the selection first would empty the box and leave the kind of data disabled for a string type.
   setDataTypeControls(false);
+  typeCombo.deselectAll();
   typeCombo.setText(GvString());
   showValue(precisionSpin, 0);
   showValue(scaleSpin, 0);
   lengthEntry.setText("0");
   bytesEntry.setText("0");
   kindButton[0].select();
+  sendEvent(KStandardEventId::queryControls, 0, 0);
 }
 
 void QdrumcpiPnl::openSDE() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
@@ -180,10 +181,21 @@ void QdrumtchPnl::enableCheckDefinition(bool enable) {
 bool QdrumtchPnl::zemgInit(GvEvent&) {
   QDR_TRACE("QdrumtchPnl::zemgInit(GvEvent&)");
   enableCheckDefinition(false);
-  // Also for a new table, or after the table's deletion: no record outlives the table it was read from.
   currentConstraint = nullptr;
+  // Also for a new table, or after the table's deletion: no record outlives the table it was read from.
+  // Only a new table that has just become a table keeps what the person made for it.
+  std::vector<std::unique_ptr<UICheckConstraint>> made;
+  if (recordsForNewTable) made = std::move(records_);
+  recordsForNewTable = false;
   records_.clear();
-  if (!table || table->isNull()) return true;
+  if (table && !table->isNull()) load();
+  std::move(made.begin(), made.end(), std::back_inserter(records_));
+  // The list's items point at the records: it never outlives a reload, whoever sends the init.
+  fillCheckConstraintsBox();
+  return true;
+}
+
+void QdrumtchPnl::load() {
   ZEMCheckConstraint constraint;
   for (bool more = table->get_FirstCheckConstraint(constraint); more;
        more = table->get_NextCheckConstraint(constraint)) {
@@ -194,7 +206,6 @@ bool QdrumtchPnl::zemgInit(GvEvent&) {
     record->checkConstraint = constraint;
     records_.push_back(std::move(record));
   }
-  return true;
 }
 
 bool QdrumtchPnl::zemgSave(GvEvent&) {
@@ -233,7 +244,11 @@ bool QdrumtchPnl::zemgSave(GvEvent&) {
 }
 
 bool QdrumtchPnl::zemgSetPDO(GvEvent& event) {
-  table = event.pointer1<ZEMTable>();
+  auto* given = event.pointer1<ZEMTable>();
+  // A table definition taken on the columns page gives a new table its table, and an init follows:
+  // the constraints made for the new table are the table's.
+  recordsForNewTable = !table && given && event.parameter2() == 0;
+  table = given;
   return true;
 }
 

@@ -86,6 +86,7 @@ class QdrumtchPnl : public YvMultiCellCanvas,
 
  private:
   void setupControls();
+  void load();
   void createConstraint();
   void modifyConstraint();
   void deleteConstraint();
@@ -109,4 +110,5 @@ class QdrumtchPnl : public YvMultiCellCanvas,
   YvPushButton deleteButton;
   YvGroupBox groupBox;
   UICheckConstraint* currentConstraint = nullptr;  // one of the records
+  bool recordsForNewTable = false;  // the next init keeps the records: they were made for its table
 };

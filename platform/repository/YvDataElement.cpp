@@ -7,6 +7,8 @@
 namespace {
 constexpr const char* kDataType = "dataType";
 constexpr const char* kKindOfData = "kindOfData";
+constexpr const char* kBinaryBits = "binaryBits";
+constexpr const char* kBinarySigned = "binarySigned";
 
 // The subtype of the repository's data attributes for a kind of data (0 to 3).
 int subtypeOf(int kind) {
@@ -57,6 +59,11 @@ void YvDataElement::setKindOfData(int kind) {
   setAttributeNumber(kKindOfData, kind);
 }
 
+void YvDataElement::setBinaryInteger(unsigned short bits, bool isSigned) {
+  setAttributeNumber(kBinaryBits, bits);
+  setAttributeNumber(kBinarySigned, isSigned ? 1 : 0);
+}
+
 const YvSimpleTypeDef* YvDataElement::_getFirst_pSimpleTypeDef() const {
   if (!attribute(kDataType)) return nullptr;
   // Made afresh at every call from what the element holds now, so it never lags behind a change.
@@ -68,10 +75,15 @@ const YvSimpleTypeDef* YvDataElement::_getFirst_pSimpleTypeDef() const {
   attributes._set_bitFlag(subtypeOf(kindOfData()), YvRDBDataAttributes::setAsGiven);
   typeDefinition_ = std::make_unique<YvSimpleTypeDef>(versionString());
   typeDefinition_->fromRDBDataAttributes(attributes);
+  if (attribute(kBinaryBits) && typeDefinition_->_get_typeCode() == YvSimpleTypeDef::binaryInteger)
+    typeDefinition_->setBinaryInteger(static_cast<unsigned short>(attributeNumber(kBinaryBits, 0)),
+                                      attributeNumber(kBinarySigned, 1) != 0);
   return typeDefinition_.get();
 }
 
-void YvDataElement::retrieve(const GvString& className, int, int, int, const GvString& versionString) {
+void YvDataElement::retrieve(const GvString& className, int part, int relations, int attributes,
+                             const GvString& versionString) {
+  lastRetrieval_ = Retrieval{className, part, relations, attributes, versionString};
   if (isStored()) repository().retrieve(this, className, versionString);
 }
 

@@ -5,6 +5,7 @@
 // from them.
 
 #include <memory>
+#include <optional>
 
 #include "repository/YvHalvernObject.h"
 
@@ -24,6 +25,9 @@ class YvDataElement : public YvHalvernObject {
   int kindOfData() const;  // a ZEMColumnEnum::KindOfData code; 255 when none is set
   void setType(int dataType, int length, short precision, short scale);
   void setKindOfData(int kind);
+  // Stored as a binary integer of `bits` bits without the sign, signed or not, as the repository
+  // describes the binary fields of programs; for an element whose data type is SMALLINT or INTEGER.
+  void setBinaryInteger(unsigned short bits, bool isSigned);
 
   // The element's simple type definition; null while the element was never given a type.
   const YvSimpleTypeDef* _getFirst_pSimpleTypeDef() const;
@@ -34,10 +38,20 @@ class YvDataElement : public YvHalvernObject {
   // arguments between name the parts to read and are all taken.
   void retrieve(const GvString& className, int part, int relations, int attributes,
                 const GvString& versionString);
+  struct Retrieval {
+    GvString className;
+    int part;
+    int relations;
+    int attributes;
+    GvString versionString;
+  };
+  // What the last retrieval of this element asked for; none before the first.
+  const std::optional<Retrieval>& lastRetrieval() const { return lastRetrieval_; }
 
  private:
   friend class YvRepository;
   YvDataElement(YvRepository& repository, long long id, const GvString& className);
 
   mutable std::unique_ptr<YvSimpleTypeDef> typeDefinition_;
+  std::optional<Retrieval> lastRetrieval_;
 };

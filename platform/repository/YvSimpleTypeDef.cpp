@@ -68,3 +68,9 @@ void YvSimpleTypeDef::fromRDBDataAttributes(const YvRDBDataAttributes& attribute
       return;
   }
 }
+
+void YvSimpleTypeDef::setBinaryInteger(unsigned short precision, bool isSigned) {
+  typeCode_ = binaryInteger;
+  precision_ = precision;
+  isSigned_ = isSigned ? 1 : 0;
+}

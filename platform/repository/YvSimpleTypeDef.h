@@ -32,6 +32,8 @@ class YvSimpleTypeDef {
 
   // Fills the definition from a column's data attributes.
   void fromRDBDataAttributes(const YvRDBDataAttributes& attributes);
+  // A binary integer of `precision` bits without the sign, signed or not.
+  void setBinaryInteger(unsigned short precision, bool isSigned);
 
   unsigned short _get_precision() const { return precision_; }
   short _get_scale() const { return scale_; }

@@ -110,13 +110,16 @@ TEST_F(GeneralPageTest, LengthAndScaleAreKeptWithinTheirType) {
   struct LengthCase {
     const char* type;
     const char* typed;
-    const char* message;
+    const char* message;  // null: the length is taken as typed
     std::vector<GvString> inserts;
     const char* kept;
     const char* bytes;
   };
   const LengthCase cases[] = {
+      {"CHAR", "254", nullptr, {}, "254", "254"},
+      {"CHAR", "255", "QDR2056E", {"254", "CHAR"}, "254", "254"},
       {"CHAR", "300", "QDR2056E", {"254", "CHAR"}, "254", "254"},
+      {"GRAPHIC", "127", nullptr, {}, "127", "254"},
       {"GRAPHIC", "128", "QDR2056E", {"127", "GRAPHIC"}, "127", "254"},
       {"VARCHAR", "0", "QDR2055E", {}, "1", "3"},
       {"VARGRAPHIC", "0", "QDR2055E", {}, "1", "4"},
@@ -126,7 +129,7 @@ TEST_F(GeneralPageTest, LengthAndScaleAreKeptWithinTheirType) {
     for (const LengthCase& c : cases) {
       SCOPED_TRACE(std::string(c.type) + " " + c.typed);
       chooseType(designer, c.type);
-      driver.expectBox(c.message).withInserts(c.inserts).withTitle(48315);
+      if (c.message) driver.expectBox(c.message).withInserts(c.inserts).withTitle(48315);
       length(designer, c.typed);
       EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_LENGTH), c.kept);
       EXPECT_EQ(bytes(designer), c.bytes);

@@ -8,6 +8,7 @@
 #include "model/ZEMPDDSystem.h"
 #include "presentation/FLRSettingsWindow.h"
 #include "repository/YvDataElement.h"
+#include "repository/YvVersionString.h"
 #include "services/YvSearchRepositoryDialog.h"
 
 namespace {
@@ -160,6 +161,10 @@ TEST_F(SharedDataElementTest, TheElementsTypeDefinitionGivesTheColumnsType) {
       {ZEMColumnEnum::FLOAT, 0, 30, 0, "FLOAT", "0", "8"},
       {ZEMColumnEnum::VARCHAR, 30, 0, 0, "VARCHAR", "30", "32"},
       {ZEMColumnEnum::CHAR, 40000, 0, 0, "LONG VARCHAR", "0", ""},
+      {ZEMColumnEnum::VARCHAR, 32700, 0, 0, "VARCHAR", "32700", "32702"},
+      {ZEMColumnEnum::VARCHAR, 32701, 0, 0, "LONG VARCHAR", "0", ""},
+      {ZEMColumnEnum::VARGRAPHIC, 16350, 0, 0, "VARGRAPHIC", "16350", "32702"},
+      {ZEMColumnEnum::VARGRAPHIC, 16351, 0, 0, "LONG VARGRAPHIC", "0", ""},
       {ZEMColumnEnum::VARGRAPHIC, 20, 0, 0, "VARGRAPHIC", "20", "42"},
       {ZEMColumnEnum::TIMESTAMP, 0, 0, 0, "TIMESTAMP", "0", "10"},
   };
@@ -226,4 +231,75 @@ TEST_F(SharedDataElementTest, ALinkedColumnOpensWithItAndClearMakesItLocalAgain)
   EXPECT_EQ(column.get_TypeOrigin(), ZEMColumnEnum::LOCAL);
   EXPECT_EQ(column.get_SharedDataElement(), nullptr);
   EXPECT_EQ(column.get_Type(), ZEMColumnEnum::INTEGER);
+}
+
+// Clear leaves the data-type box empty and kind 137 chosen; the kind buttons follow the type the
+// element had given, which the box still showed when the type controls were set.
+TEST_F(SharedDataElementTest, AfterClearTheKindOfDataFollowsTheElementsType) {
+  open(sample.table("T", {{"A"}}));
+  const struct {
+    ZEMColumnEnum::DataType type;
+    int length;
+    bool kindOffered;
+  } cases[] = {
+      {ZEMColumnEnum::CHAR, 40, true},     {ZEMColumnEnum::VARCHAR, 30, true},
+      {ZEMColumnEnum::CHAR, 40000, true},  // LONG VARCHAR
+      {ZEMColumnEnum::GRAPHIC, 20, false}, {ZEMColumnEnum::DECIMAL, 0, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    YvDataElement* element = sample.dataElement("K" + GvString::number(++n), c.type, c.length, 9, 2);
+    SCOPED_TRACE(element->getFullName().str());
+    create([&](QdrumcnwWin& designer) {
+      search(designer);
+      take(element);
+      pressIn(designer, Page::pageId, Page::QDRUMCPI_PUSH_CLEAR);
+      EXPECT_EQ(general(designer, Page::QDRUMCPI_COMBO_DATATYPE), "");
+      for (unsigned long id = Page::QDRUMCPI_RADIO_KIND0; id <= Page::QDRUMCPI_RADIO_KIND3; ++id)
+        EXPECT_EQ(enabled(designer, id), c.kindOffered) << id;
+      EXPECT_TRUE(controlAs<YvRadioButton>(designer, Page::pageId, Page::QDRUMCPI_RADIO_KIND0).isSelected());
+      pad(designer, cancelButton);
+    });
+  }
+}
+
+// A binary integer takes SMALLINT while its bits fit in one: fifteen with the sign, sixteen without.
+// The page reads the element again, in the element's own version, before it takes its type.
+TEST_F(SharedDataElementTest, ABinaryIntegerElementIsSmallintOrIntegerByItsBits) {
+  open(sample.table("T", {{"A"}}));
+  const GvString elementVersion = YvVersionString("QDR", "R2", "SIDE").asString();
+  ASSERT_NE(elementVersion, ZEMPDDSystem::getDefaultVersion());
+  const struct {
+    unsigned short bits;
+    bool isSigned;
+    const char* shownType;
+    const char* bytes;
+  } cases[] = {
+      {15, true, "SMALLINT", "2"},
+      {16, true, "INTEGER", "4"},
+      {16, false, "SMALLINT", "2"},
+      {17, false, "INTEGER", "4"},
+  };
+  for (const auto& c : cases) {
+    auto* element = sample.repository().create<YvDataElement>(elementVersion);
+    element->setFullName("B" + GvString::number(c.bits) + (c.isSigned ? "S" : "U"));
+    element->setType(ZEMColumnEnum::INTEGER, 0, 0, 0);
+    element->setBinaryInteger(c.bits, c.isSigned);
+    sample.repository().store(element);
+    SCOPED_TRACE(element->getFullName().str());
+    create([&](QdrumcnwWin& designer) {
+      search(designer);
+      take(element);
+      EXPECT_EQ(general(designer, Page::QDRUMCPI_COMBO_DATATYPE), c.shownType);
+      EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_BYTES), c.bytes);
+      pad(designer, cancelButton);
+    });
+    ASSERT_TRUE(element->lastRetrieval().has_value());
+    const YvDataElement::Retrieval& asked = *element->lastRetrieval();
+    EXPECT_EQ(asked.className, "HalvernDataElement");
+    EXPECT_EQ(asked.part, 0);
+    EXPECT_EQ(asked.relations, 1);
+    EXPECT_EQ(asked.attributes, 1);
+    EXPECT_EQ(asked.versionString, elementVersion);
+  }
 }

@@ -7,6 +7,7 @@
 #include "key_pages/KeyPagesFixture.h"
 #include "key_pages/QdrumtchPnl.h"
 #include "model/ZEMCheckConstraint.h"
+#include "services/YvSearchRepositoryDialog.h"
 #include "support/TempFile.h"
 
 namespace {
@@ -46,6 +47,16 @@ class CheckConstraintsPageTest : public KeyPagesFixture {
     pressButton(QdrumtchPnl::QDRUMTCH_PUSH_CREATE);
   }
   Names listed() { return items(pageOf<QdrumtchPnl>().constraints()); }
+  GvString shown(unsigned long id) { return field(id).text(); }
+  // On the columns page: the search for a table definition, and the table chosen in its dialog.
+  void takeDefinitionOf(const GvString& fullName) {
+    page().postEvent(GvEventId::command, QdrumtpcPnl::QDRUMTPC_PUSH_SEARCH);
+    driver.runUntilIdle();
+    YvSearchRepositoryDialog* dialog = YvSearchRepositoryDialog::current();
+    ASSERT_NE(dialog, nullptr);
+    dialog->choose(dialog->search(fullName));
+    driver.runUntilIdle();
+  }
   ZEMTable twoColumns() { return sample.table("T", {{"A"}, {"B"}}); }
 };
 }  // namespace
@@ -200,4 +211,81 @@ TEST_F(CheckConstraintsPageTest, TableDeletedFromTheWindowLeavesNoRecordBehind) 
   EXPECT_TRUE(table.isNull());
   EXPECT_EQ(listed(), (Names{"<new>"}));
   EXPECT_TRUE(pageOf<QdrumtchPnl>().records().empty());
+}
+
+TEST_F(CheckConstraintsPageTest, NameAndConditionTakeNoMoreThanTheirLimits) {
+  ZEMTable table = twoColumns();
+  open(table);
+  const GvString name(std::string(18, 'N'));
+  const GvString condition("A > " + std::string(250, '9'));
+  pick(0);
+  write(name, condition);
+  for (unsigned long id : {QdrumtchPnl::QDRUMTCH_ENTRY_NAME, QdrumtchPnl::QDRUMTCH_MLE_CONDITION}) {
+    SCOPED_TRACE(id);
+    GvString full = shown(id);
+    EXPECT_FALSE(UserDriver::as<GvEditControl>(field(id)).userType("9")) << "one character more";
+    EXPECT_EQ(shown(id), full);
+  }
+  pressButton(QdrumtchPnl::QDRUMTCH_PUSH_CREATE);
+  ok();
+  EXPECT_EQ(constraintsOf(table), (Constraints{{name, condition}}));
+}
+
+TEST_F(CheckConstraintsPageTest, ANewTableThatTakesADefinitionKeepsItsConstraints) {
+  sample.table("EMPLOYEE", {{"ID"}, {"NAME"}});
+  openNew();
+  onPage<QdrumtchPnl>();
+  create("", "ID > 0");
+  takeDefinitionOf("SYSADM.EMPLOYEE");
+  ASSERT_NE(designerWindow()->table(), nullptr) << "the new table is the definition's table now";
+  EXPECT_EQ(listed(), (Names{"<new>", prefix() + "1"}));
+  pick(1);
+  EXPECT_EQ(shown(QdrumtchPnl::QDRUMTCH_ENTRY_NAME), prefix() + "1");
+  EXPECT_EQ(shown(QdrumtchPnl::QDRUMTCH_MLE_CONDITION), "ID > 0");
+  EXPECT_TRUE(field(QdrumtchPnl::QDRUMTCH_PUSH_MODIFY).isEnabled());
+  apply();
+  EXPECT_EQ(constraintsOf(*designerWindow()->table()), (Constraints{{prefix() + "1", "ID > 0"}}));
+}
+
+// The columns page's table definition sends the notebook an init of its own, without the refill that
+// follows a Reset: the list shows what the records hold then, and each item leads to its record.
+TEST_F(CheckConstraintsPageTest, AnInitAloneRefillsTheListFromTheReloadedRecords) {
+  ZEMTable table = twoColumns();
+  constraint(table, "C1", "A > 0");
+  open(table);
+  create("C2", "B > 0");
+  designerWindow()->notebookWindow()->sendEvent(ZEMGEventId::zemgInit, 0, 0);
+  EXPECT_EQ(listed(), (Names{"<new>", "C1"}));
+  pick(1);
+  EXPECT_EQ(shown(QdrumtchPnl::QDRUMTCH_MLE_CONDITION), "A > 0");
+}
+
+TEST_F(CheckConstraintsPageTest, ConsecutiveDeletionsAllReachTheModelInOneSave) {
+  ZEMTable table = twoColumns();
+  for (const char* name : {"C1", "C2", "C3", "C4"}) constraint(table, name, "A > 0");
+  open(table);
+  for (long item : {2, 2, 2}) {  // C2, C3 and C4, each moving up into the place of the one deleted
+    pick(item);
+    driver.expectBox("QDR2015I").answer(1);
+    pressButton(QdrumtchPnl::QDRUMTCH_PUSH_DELETE);
+  }
+  apply();
+  EXPECT_EQ(constraintsOf(table), (Constraints{{"C1", "A > 0"}}));
+  EXPECT_EQ(pageOf<QdrumtchPnl>().records().size(), 1u);
+}
+
+// A constraint the person deleted stays out of the list whenever it is filled again before the save
+// (here the refill the application asks of the notebook), though its record waits for the save.
+TEST_F(CheckConstraintsPageTest, ARefillLeavesOutWhatWasDeleted) {
+  ZEMTable table = twoColumns();
+  constraint(table, "C1", "A > 0");
+  constraint(table, "C2", "B > 0");
+  open(table);
+  pick(1);
+  driver.expectBox("QDR2015I").answer(1);
+  pressButton(QdrumtchPnl::QDRUMTCH_PUSH_DELETE);
+  designerWindow()->notebookWindow()->sendEvent(KStandardEventId::setControls, 0, 0);
+  EXPECT_EQ(listed(), (Names{"<new>", "C2"}));
+  ok();
+  EXPECT_EQ(constraintsOf(table), (Constraints{{"C2", "B > 0"}}));
 }
