@@ -119,11 +119,15 @@ TEST_F(DataLoadPageTest, DetailsEditsTheCursoredRowAndTheSaveWritesIt) {
     driver.select(UserDriver::find(window, QdrumtxdPnl::QDRUMTXD_COMBO_CONFIDENCE), "Medium");
     driver.type(UserDriver::find(window, QdrumtxdPnl::QDRUMTXD_ENTRY_INITIALROWS), "25000");
     driver.select(UserDriver::find(window, QdrumtxdPnl::QDRUMTXD_COMBO_DELETEPERIOD), "Week");
+    // A period beyond the range shows as the one that is kept.
+    GvWindow& maintenance = UserDriver::find(window, QdrumtxdPnl::QDRUMTXD_SPIN_MAINTENANCE);
+    driver.type(maintenance, "99");
+    EXPECT_EQ(maintenance.text(), "52");
     driver.press(UserDriver::find(window, QdrumtxdPnl::okButton));
   });
   driver.enterRow(rows(), 2);
   EXPECT_EQ(shownRow(rows(), 2),
-            (std::vector<GvString>{"2", "Medium", "0", "No", "25000", "0", "Not specified", "0", "Week"}));
+            (std::vector<GvString>{"2", "Medium", "52", "No", "25000", "0", "Not specified", "0", "Week"}));
   ZEMTablePartition second = partitionOf(table, 2);
   ZEMDataLoad4Table& load = *second.get_DataLoad();
   EXPECT_EQ(load.get_InitialNoOfRows(), 0);  // not before the save
@@ -131,6 +135,7 @@ TEST_F(DataLoadPageTest, DetailsEditsTheCursoredRowAndTheSaveWritesIt) {
   EXPECT_EQ(load.get_ConfidenceFactor(), ZEMTableEnum::ConfidenceMedium);
   EXPECT_EQ(load.get_InitialNoOfRows(), 25000);
   EXPECT_EQ(load.get_DeletePeriod(), ZEMTableEnum::Weekly);
+  EXPECT_EQ(load.get_MaintenancePeriod(), 52);
 }
 
 TEST_F(DataLoadPageTest, PartitionsMadeOnSaveTakeTheirRowsFigures) {
