@@ -178,3 +178,27 @@ TEST_F(DataLoadPageTest, TheContainersOpenAloneInAFrameOfTheirOwn) {
               lines.end());
   }
 }
+
+TEST_F(DataLoadPageTest, RowsOfOtherModulesAreMadeFromATextAndAnIconAndStartWithoutPartition) {
+  QdrumtcdObject loadByHandle("ROW", GvSystemPointerHandle(7));
+  QdrumtcdObject loadByIds(GvResourceId(42188), GvResourceId(9));
+  QdrumtcwObject workByHandle("ROW", GvSystemPointerHandle(7));
+  QdrumtcwObject workByIds(GvResourceId(42188), GvResourceId(9));
+  for (const GvRowItem* row : std::initializer_list<const GvRowItem*>{&loadByHandle, &workByHandle})
+    EXPECT_EQ(std::make_pair(row->text(), row->iconId()), std::make_pair(GvString("ROW"), 7ul));
+  for (const GvRowItem* row : std::initializer_list<const GvRowItem*>{&loadByIds, &workByIds})
+    EXPECT_EQ(std::make_pair(row->text(), row->iconId()), std::make_pair(GvString("Partition"), 9ul));
+
+  for (QdrumtcdObject* row : {&loadByHandle, &loadByIds}) {
+    row->setData();
+    EXPECT_EQ(row->displayText(QdrumtcdObject::Text::confidence), "Not specified");
+    EXPECT_EQ(row->displayText(QdrumtcdObject::Text::growthPeriod), "Not specified");
+    EXPECT_STREQ(row->blankText(), " ");
+  }
+  for (QdrumtcwObject* row : {&workByHandle, &workByIds}) {
+    row->setData();
+    EXPECT_EQ(row->concurrencyText(), "Not specified");
+    for (std::size_t i = 0; i < QdrumtcwObject::frequencyCount; ++i)
+      EXPECT_EQ(row->frequencyText(static_cast<QdrumtcwObject::Frequency>(i)), "Not set") << i;
+  }
+}
