@@ -35,6 +35,9 @@ TEST_F(DataLoadPageTest, RowsShowEachPartitionsDataLoadByItsCodes) {
   first.set_InitialNoOfRows(-5);
   first.set_GrowthRate(100);
   first.set_DeleteRate(-1);
+  ZEMTablePartition secondPartition = partitionOf(table, 2);
+  ZEMDataLoad4Table& second = *secondPartition.get_DataLoad();
+  second.set_MaintenancePeriod(-4);
   open(table);
   turnTo(dataLoadTab);
 
@@ -44,6 +47,7 @@ TEST_F(DataLoadPageTest, RowsShowEachPartitionsDataLoadByItsCodes) {
   // Negative figures read as 0; a security option other than 0 is on.
   EXPECT_EQ(shownRow(rows(), 1),
             (std::vector<GvString>{"1", "Low", "10", "Yes", "0", "100", "Day", "0", "Not specified"}));
+  EXPECT_EQ(shownRow(rows(), 2)[2], "0");
   const char* confidenceTexts[] = {"Low",           "Medium",        "High",
                                    "Not specified", "Not specified", "Not specified"};
   const char* periodTexts[] = {"Day", "Week", "Month", "Quarter", "Not specified", "Not specified"};
@@ -59,6 +63,7 @@ TEST_F(DataLoadPageTest, RowsShowEachPartitionsDataLoadByItsCodes) {
   EXPECT_EQ(first.get_InitialNoOfRows(), 0);
   EXPECT_EQ(first.get_DeleteRate(), 0);
   EXPECT_EQ(first.get_SecurityOption(), -3);
+  EXPECT_EQ(second.get_MaintenancePeriod(), 0);
   EXPECT_EQ(ZEMTablePartition(partitionOf(table, 5)).get_DataLoad()->get_GrowthPeriod(), 'd');
 }
 

@@ -198,7 +198,13 @@ TEST_F(PartitionsPageTest, WithoutKeyRangesThePartitionedIndexGivesColumnsAndRow
 }
 
 TEST_F(PartitionsPageTest, WithoutKeyRangesOrPartitionedIndexTheRowsHaveNoValues) {
-  open(orders(2, false));
+  // An index of one partition is not partitioned.
+  ZEMTable table = orders(2, false);
+  ZEMIndex single = sample.index(table, "ORDIX1", {"REGION"});
+  single.set_NUMPARTS(1);
+  single.set_Values(1, "'Z'");
+  sample.repository().store(table.getCacheObject());
+  open(table);
   turnTo(partitionsTab);
   EXPECT_TRUE(selectedColumns().empty());
   EXPECT_EQ(headings(rangeContainer()), (std::vector<GvString>{"Partition"}));
