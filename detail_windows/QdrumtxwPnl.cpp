@@ -156,6 +156,7 @@ bool QdrumtxwPnl::setControls(GvEvent& event) {
     int level = count < 0 ? noLevel : std::min<int>(count, highestLevel);
     frequencies_[i].spin->setCurrent(level);
     frequencies_[i].category->setText(categoryText(level));
+    frequencies_[i].changed = false;
   }
   return false;
 }
@@ -176,7 +177,7 @@ bool QdrumtxwPnl::queryControls(GvEvent& event) {
   }
   for (std::size_t i = 0; i < frequencies_.size(); ++i) {
     const FrequencyRow& spec = frequencyRows[i];
-    if (!names(event, spec.spin)) continue;
+    if (!names(event, spec.spin) || !frequencies_[i].changed) continue;
     int level = levelOf(*frequencies_[i].spin);
     row_->set_Frequency(spec.frequency, static_cast<short>(level == noLevel ? -1 : level));
   }
@@ -200,16 +201,23 @@ bool QdrumtxwPnl::validateControls(GvEvent& event) {
   return false;
 }
 
+QdrumtxwPnl::Controls* QdrumtxwPnl::frequencyControls(unsigned long spinId) {
+  for (std::size_t i = 0; i < frequencies_.size(); ++i) {
+    if (frequencyRows[i].spin == spinId) return &frequencies_[i];
+  }
+  return nullptr;
+}
+
 bool QdrumtxwPnl::edit(GvControlEvent&) {
   modified_ = 1;
   return false;
 }
 
 bool QdrumtxwPnl::spinEnded(GvControlEvent& event) {
-  for (std::size_t i = 0; i < frequencies_.size(); ++i) {
-    if (frequencyRows[i].spin != event.controlId()) continue;
-    frequencies_[i].category->setText(categoryText(levelOf(*frequencies_[i].spin)));
-  }
+  Controls* controls = frequencyControls(event.controlId());
+  if (!controls) return true;
+  controls->changed = true;
+  controls->category->setText(categoryText(levelOf(*controls->spin)));
   return true;
 }
 

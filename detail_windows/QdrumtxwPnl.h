@@ -2,7 +2,8 @@
 // The workload detail panel: the expected workload of one partition, a workload row of the workload
 // page, edited in place. Each frequency is a level from 0 to 10, or none, chosen in a text spin
 // button; the entry beside it shows the level's category (low 0 to 2, medium 3 to 6, high 7 to 10),
-// which follows the spin button as the person spins.
+// which follows the spin button as the person spins. A count above 10 shows as 10 and goes back into
+// the row only when the person spun its button.
 //
 // Hosts: the workload detail window, its own modal frame (invoke), a notebook page (asPage).
 
@@ -85,8 +86,11 @@ class QdrumtxwPnl : public QdrumDetailPnl, public GvEditHandler, public GvSpinHa
     std::unique_ptr<YvStaticText> label;
     std::unique_ptr<YvTextSpinButton> spin;
     std::unique_ptr<YvEntryField> category;
+    // The person spun it since it was last filled: only then is its level the row's count.
+    bool changed = false;
   };
   void setupControls();
+  Controls* frequencyControls(unsigned long spinId);
   static int levelOf(const YvTextSpinButton& spin);
 
   int modified_ = 0;

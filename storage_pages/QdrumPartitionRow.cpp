@@ -5,6 +5,12 @@
 
 QdrumPartitionRow::QdrumPartitionRow(const GvString& text, unsigned long iconId) : GvRowItem(text, iconId) {}
 
+QdrumPartitionRow::QdrumPartitionRow(const GvString& text, GvSystemPointerHandle icon)
+    : GvRowItem(text, icon) {}
+
+QdrumPartitionRow::QdrumPartitionRow(const GvResourceId& text, const GvResourceId& icon)
+    : GvRowItem(text, icon) {}
+
 QdrumPartitionRow::~QdrumPartitionRow() = default;
 
 void QdrumPartitionRow::setPartitionNumber(int number) {

@@ -37,6 +37,8 @@ class QdrumPartitionRow : public GvRowItem {
 
  protected:
   explicit QdrumPartitionRow(const GvString& text, unsigned long iconId = 0);
+  QdrumPartitionRow(const GvString& text, GvSystemPointerHandle icon);
+  QdrumPartitionRow(const GvResourceId& text, const GvResourceId& icon);
   static GvString resourceText(unsigned long id);
 
   GvString partitionNumberText_;

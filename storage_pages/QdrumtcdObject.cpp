@@ -8,6 +8,12 @@
 
 QdrumtcdObject::QdrumtcdObject() : QdrumtcdObject("dummy", 0) {}
 
+QdrumtcdObject::QdrumtcdObject(const GvString& text, GvSystemPointerHandle icon)
+    : QdrumPartitionRow(text, icon) {}
+
+QdrumtcdObject::QdrumtcdObject(const GvResourceId& text, const GvResourceId& icon)
+    : QdrumPartitionRow(text, icon) {}
+
 QdrumtcdObject::QdrumtcdObject(const GvString& text, unsigned long iconId)
     : QdrumPartitionRow(text, iconId) {}
 

@@ -33,10 +33,15 @@ class QdrumtcdObject : public QdrumPartitionRow {
   static constexpr unsigned long noPeriodText = 42598;
 
   QdrumtcdObject();
+  // The forms of the row base, for the product's other modules.
+  QdrumtcdObject(const GvString& text, GvSystemPointerHandle icon);
+  QdrumtcdObject(const GvResourceId& text, const GvResourceId& icon);
   QdrumtcdObject(const GvString& text, unsigned long iconId);
   ~QdrumtcdObject() override;
 
   const GvString& displayText(Text which) const;
+  // One blank, for the product's other modules.
+  virtual const char* blankText() const { return " "; }
 
   void takeRecordOfPartition() override;
   bool hasRecord() const override { return record_ != nullptr; }

@@ -6,9 +6,14 @@
 
 QdrumtcwObject::QdrumtcwObject() : QdrumtcwObject("dummy", 0) {}
 
-QdrumtcwObject::QdrumtcwObject(const GvString& text, unsigned long iconId) : QdrumPartitionRow(text, iconId) {
-  frequencies_.fill(-1);
-}
+QdrumtcwObject::QdrumtcwObject(const GvString& text, GvSystemPointerHandle icon)
+    : QdrumPartitionRow(text, icon) {}
+
+QdrumtcwObject::QdrumtcwObject(const GvResourceId& text, const GvResourceId& icon)
+    : QdrumPartitionRow(text, icon) {}
+
+QdrumtcwObject::QdrumtcwObject(const GvString& text, unsigned long iconId)
+    : QdrumPartitionRow(text, iconId) {}
 
 QdrumtcwObject::~QdrumtcwObject() = default;
 

@@ -24,6 +24,9 @@ class QdrumtcwObject : public QdrumPartitionRow {
   static constexpr unsigned long noFrequencyText = 42593;
 
   QdrumtcwObject();
+  // The forms of the row base, for the product's other modules.
+  QdrumtcwObject(const GvString& text, GvSystemPointerHandle icon);
+  QdrumtcwObject(const GvResourceId& text, const GvResourceId& icon);
   QdrumtcwObject(const GvString& text, unsigned long iconId);
   ~QdrumtcwObject() override;
 
@@ -47,8 +50,14 @@ class QdrumtcwObject : public QdrumPartitionRow {
   static GvString concurrencyTextOf(char concurrency);
 
  private:
+  static constexpr std::array<short, frequencyCount> noFrequencies() {
+    std::array<short, frequencyCount> none{};
+    none.fill(-1);
+    return none;
+  }
+
   char concurrency_ = 0;
-  std::array<short, frequencyCount> frequencies_;
+  std::array<short, frequencyCount> frequencies_ = noFrequencies();
   GvString concurrencyText_;
   std::array<GvString, frequencyCount> frequencyTexts_;
   ZEMWorkLoad4Table* record_ = nullptr;  // the model's

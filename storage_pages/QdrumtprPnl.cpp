@@ -303,6 +303,8 @@ bool QdrumtprPnl::zemgSave(GvEvent&) {
   for (long surplus = stored - static_cast<long>(rows.size()); surplus > 0; --surplus) {
     ZEMTablePartition* last = partitions.last();
     if (!last) break;
+    // The list is a copy of the table's partitions: one taken out of it stays in the table until it
+    // leaves the model.
     last->deleteFromModel();
     partitions.removeElement(*last);
   }

@@ -208,8 +208,19 @@ bool QdrumtptPnl::zemgSave(GvEvent&) {
     GvString currentName =
         table->get_Database(current) && !current.isNull() ? current.get_FullName() : GvString();
     if (database->get_FullName() != currentName) table->set_Database(*database);
+    if (!tablespace) dropTablespaceOfAnotherDatabase();
   }
   return true;
+}
+
+// A database chosen in place of the table space gave that table space up: the table keeps its table
+// space only when it lies in the database it now has.
+void QdrumtptPnl::dropTablespaceOfAnotherDatabase() {
+  ZEMTablespace current;
+  if (!table->get_Tablespace(current) || current.isNull()) return;
+  ZEMDatabase itsDatabase;
+  GvString itsDatabaseName = current.get_Database(itsDatabase) ? itsDatabase.get_FullName() : GvString();
+  if (itsDatabaseName != database->get_FullName()) table->set_Tablespace(ZEMTablespace());
 }
 
 // ---- commands ----

@@ -4,7 +4,8 @@
 // a search restricted to the design's relational system, opens the chosen object in its own designer
 // and takes over the table space the design adviser proposes. A database always follows the table
 // space chosen; choosing a database gives up the table space. Nothing reaches the model before save,
-// which writes a choice that differs from the table's.
+// which writes a choice that differs from the table's, and takes from the table a table space that
+// does not lie in the database the table then has.
 //
 // Ownership: the page owns its controls and its table-space and database objects (handles on the
 // repository objects chosen); it deletes the one it replaces.
@@ -88,6 +89,7 @@ class QdrumtptPnl : public YvMultiCellCanvas,
   bool displayWarning(unsigned long insert1, unsigned long insert2);
   bool displayWarning_SINGLE_TABLE_FOR_PARTIONED_TSPACE(const GvString& tableName,
                                                         const GvString& tablespaceName);
+  void dropTablespaceOfAnotherDatabase();
   void openObject(const ZEMPhysicalDesignObject* object);
   void setButtons();
   bool hasTable() const;

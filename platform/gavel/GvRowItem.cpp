@@ -3,8 +3,14 @@
 #include <new>
 
 #include "gavel/GvCnrCtl.h"
+#include "gavel/GvResourceLibrary.h"
 
 GvRowItem::GvRowItem(const GvString& text, unsigned long iconId) : text_(text), iconId_(iconId) {}
+
+GvRowItem::GvRowItem(const GvString& text, GvSystemPointerHandle icon) : GvRowItem(text, icon.asUnsigned()) {}
+
+GvRowItem::GvRowItem(const GvResourceId& text, const GvResourceId& icon)
+    : GvRowItem(GvResourceLibrary::text(text.id()), icon.id()) {}
 
 GvRowItem::~GvRowItem() {
   if (container_) container_->removeRow(this);

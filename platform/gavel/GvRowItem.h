@@ -7,12 +7,16 @@
 #include <cstddef>
 
 #include "gavel/GvString.h"
+#include "gavel/GvTypes.h"
 
 class GvCnrCtl;
 
 class GvRowItem {
  public:
   explicit GvRowItem(const GvString& text = GvString(), unsigned long iconId = 0);
+  GvRowItem(const GvString& text, GvSystemPointerHandle icon);
+  // The text is the resource library's text of that id.
+  GvRowItem(const GvResourceId& text, const GvResourceId& icon);
   virtual ~GvRowItem();
   GvRowItem(const GvRowItem&) = delete;
   GvRowItem& operator=(const GvRowItem&) = delete;

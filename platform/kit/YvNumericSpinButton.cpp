@@ -29,12 +29,28 @@ YvNumericSpinButton& YvNumericSpinButton::setValue(long value) {
   return *this;
 }
 
-long YvNumericSpinButton::value() const {
+long YvNumericSpinButton::typedNumber() const {
   const std::string shown = text().str();
   std::size_t digits = 0;
   while (digits < shown.size() && digits < 18 && shown[digits] >= '0' && shown[digits] <= '9') ++digits;
   if (digits == 0) return lowest_;
-  return clamped(std::stol(shown.substr(0, digits)));
+  return std::stol(shown.substr(0, digits));
+}
+
+long YvNumericSpinButton::value() const {
+  return clamped(typedNumber());
+}
+
+void YvNumericSpinButton::textEdited() {
+  if (typedNumber() > highest_) storeText(GvString::number(value()));
+}
+
+bool YvNumericSpinButton::defaultProcedure(GvEvent& event) {
+  // More digits may still lift a number below the range into it: it is put right only when the person
+  // leaves the field.
+  if (event.eventId() == GvEventId::lostFocus && text() != GvString::number(value()))
+    storeText(GvString::number(value()));
+  return GvEditControl::defaultProcedure(event);
 }
 
 bool YvNumericSpinButton::userSpinTo(long target) {

@@ -4,6 +4,8 @@
 //   changes the value and reports editChange; at the end comes spinEnded. Arrow presses are steps too.
 // - The person types digits into the field (userType, as in an entry field): the limit is the number of
 //   digits; each taken digit reports editChange. value() reads the typed number, kept within the range.
+//   The field shows what value() reads: a typed number above the range shows as the highest value at
+//   once, and one below it (or none) as the lowest when the person leaves the field.
 // - The program's setValue and setRange keep the value within the range and report nothing.
 
 #include "gavel/GvEditControl.h"
@@ -33,10 +35,14 @@ class YvNumericSpinButton : public GvEditControl {
 
  protected:
   bool acceptsCharacter(char character) const override { return character >= '0' && character <= '9'; }
+  void textEdited() override;
+  bool defaultProcedure(GvEvent& event) override;
   GvSize contentMinimumSize() const override;
 
  private:
   long clamped(long value) const;
+  // The number the field's leading digits read, unclamped; the lowest value without digits.
+  long typedNumber() const;
 
   long lowest_ = 0;
   long highest_ = 100;

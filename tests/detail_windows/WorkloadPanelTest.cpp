@@ -41,6 +41,8 @@ TEST_F(WorkloadPanelTest, EachFrequencyShowsItsLevelAndCategory) {
       EXPECT_EQ(textOf(window, frequencyRow(i).category), categories[i]);
     }
     // Spinning moves the category along.
+    driver.spinTo(UserDriver::find(window, frequencyRow(1).spin), 6);
+    EXPECT_EQ(textOf(window, frequencyRow(1).category), "Medium");
     driver.spinTo(UserDriver::find(window, frequencyRow(1).spin), 7);
     EXPECT_EQ(textOf(window, frequencyRow(1).category), "High");
     driver.spinTo(UserDriver::find(window, frequencyRow(0).spin), 11);

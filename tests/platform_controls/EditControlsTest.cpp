@@ -157,12 +157,20 @@ TEST_F(ControlsTest, NumericSpinStepsWithinItsRangeThenEnds) {
   partitions.userSpinTo(100);
   EXPECT_EQ(partitions.value(), 64);
 
-  // Typed digits: within the digit limit, nothing else taken; the value stays within the range.
+  // Typed digits: within the digit limit, nothing else taken; the field shows the value it holds,
+  // which stays within the range: above it at once, below it when the person leaves the field.
   partitions.userReplace("7x0");
-  EXPECT_EQ(partitions.text(), "70");
+  EXPECT_EQ(partitions.text(), "64");
   EXPECT_EQ(partitions.value(), 64);
   partitions.setRange(1, 53);
   EXPECT_EQ(partitions.value(), 53);
+  YvEntryField next(116, &page, &page);
+  for (const char* typed : {"0", ""}) {
+    partitions.userReplace(typed);
+    EXPECT_EQ(partitions.text(), typed) << "more digits may follow";
+    next.userFocus();
+    EXPECT_EQ(partitions.text(), "1") << typed;
+  }
 }
 
 TEST_F(ControlsTest, SpinEndsEvenWhenAHandlerHoldsTheValueBack) {

@@ -35,6 +35,9 @@ TEST_F(DataLoadPageTest, RowsShowEachPartitionsDataLoadByItsCodes) {
   first.set_InitialNoOfRows(-5);
   first.set_GrowthRate(100);
   first.set_DeleteRate(-1);
+  ZEMTablePartition secondPartition = partitionOf(table, 2);
+  ZEMDataLoad4Table& second = *secondPartition.get_DataLoad();
+  second.set_MaintenancePeriod(-4);
   open(table);
   turnTo(dataLoadTab);
 
@@ -44,6 +47,7 @@ TEST_F(DataLoadPageTest, RowsShowEachPartitionsDataLoadByItsCodes) {
   // Negative figures read as 0; a security option other than 0 is on.
   EXPECT_EQ(shownRow(rows(), 1),
             (std::vector<GvString>{"1", "Low", "10", "Yes", "0", "100", "Day", "0", "Not specified"}));
+  EXPECT_EQ(shownRow(rows(), 2)[2], "0");
   const char* confidenceTexts[] = {"Low",           "Medium",        "High",
                                    "Not specified", "Not specified", "Not specified"};
   const char* periodTexts[] = {"Day", "Week", "Month", "Quarter", "Not specified", "Not specified"};
@@ -59,6 +63,7 @@ TEST_F(DataLoadPageTest, RowsShowEachPartitionsDataLoadByItsCodes) {
   EXPECT_EQ(first.get_InitialNoOfRows(), 0);
   EXPECT_EQ(first.get_DeleteRate(), 0);
   EXPECT_EQ(first.get_SecurityOption(), -3);
+  EXPECT_EQ(second.get_MaintenancePeriod(), 0);
   EXPECT_EQ(ZEMTablePartition(partitionOf(table, 5)).get_DataLoad()->get_GrowthPeriod(), 'd');
 }
 
@@ -119,11 +124,15 @@ TEST_F(DataLoadPageTest, DetailsEditsTheCursoredRowAndTheSaveWritesIt) {
     driver.select(UserDriver::find(window, QdrumtxdPnl::QDRUMTXD_COMBO_CONFIDENCE), "Medium");
     driver.type(UserDriver::find(window, QdrumtxdPnl::QDRUMTXD_ENTRY_INITIALROWS), "25000");
     driver.select(UserDriver::find(window, QdrumtxdPnl::QDRUMTXD_COMBO_DELETEPERIOD), "Week");
+    // A period beyond the range shows as the one that is kept.
+    GvWindow& maintenance = UserDriver::find(window, QdrumtxdPnl::QDRUMTXD_SPIN_MAINTENANCE);
+    driver.type(maintenance, "99");
+    EXPECT_EQ(maintenance.text(), "52");
     driver.press(UserDriver::find(window, QdrumtxdPnl::okButton));
   });
   driver.enterRow(rows(), 2);
   EXPECT_EQ(shownRow(rows(), 2),
-            (std::vector<GvString>{"2", "Medium", "0", "No", "25000", "0", "Not specified", "0", "Week"}));
+            (std::vector<GvString>{"2", "Medium", "52", "No", "25000", "0", "Not specified", "0", "Week"}));
   ZEMTablePartition second = partitionOf(table, 2);
   ZEMDataLoad4Table& load = *second.get_DataLoad();
   EXPECT_EQ(load.get_InitialNoOfRows(), 0);  // not before the save
@@ -131,6 +140,7 @@ TEST_F(DataLoadPageTest, DetailsEditsTheCursoredRowAndTheSaveWritesIt) {
   EXPECT_EQ(load.get_ConfidenceFactor(), ZEMTableEnum::ConfidenceMedium);
   EXPECT_EQ(load.get_InitialNoOfRows(), 25000);
   EXPECT_EQ(load.get_DeletePeriod(), ZEMTableEnum::Weekly);
+  EXPECT_EQ(load.get_MaintenancePeriod(), 52);
 }
 
 TEST_F(DataLoadPageTest, PartitionsMadeOnSaveTakeTheirRowsFigures) {
@@ -171,5 +181,29 @@ TEST_F(DataLoadPageTest, TheContainersOpenAloneInAFrameOfTheirOwn) {
                              return line.find("NOT to be cleaned up") != std::string::npos;
                            }),
               lines.end());
+  }
+}
+
+TEST_F(DataLoadPageTest, RowsOfOtherModulesAreMadeFromATextAndAnIconAndStartWithoutPartition) {
+  QdrumtcdObject loadByHandle("ROW", GvSystemPointerHandle(7));
+  QdrumtcdObject loadByIds(GvResourceId(42188), GvResourceId(9));
+  QdrumtcwObject workByHandle("ROW", GvSystemPointerHandle(7));
+  QdrumtcwObject workByIds(GvResourceId(42188), GvResourceId(9));
+  for (const GvRowItem* row : std::initializer_list<const GvRowItem*>{&loadByHandle, &workByHandle})
+    EXPECT_EQ(std::make_pair(row->text(), row->iconId()), std::make_pair(GvString("ROW"), 7ul));
+  for (const GvRowItem* row : std::initializer_list<const GvRowItem*>{&loadByIds, &workByIds})
+    EXPECT_EQ(std::make_pair(row->text(), row->iconId()), std::make_pair(GvString("Partition"), 9ul));
+
+  for (QdrumtcdObject* row : {&loadByHandle, &loadByIds}) {
+    row->setData();
+    EXPECT_EQ(row->displayText(QdrumtcdObject::Text::confidence), "Not specified");
+    EXPECT_EQ(row->displayText(QdrumtcdObject::Text::growthPeriod), "Not specified");
+    EXPECT_STREQ(row->blankText(), " ");
+  }
+  for (QdrumtcwObject* row : {&workByHandle, &workByIds}) {
+    row->setData();
+    EXPECT_EQ(row->concurrencyText(), "Not specified");
+    for (std::size_t i = 0; i < QdrumtcwObject::frequencyCount; ++i)
+      EXPECT_EQ(row->frequencyText(static_cast<QdrumtcwObject::Frequency>(i)), "Not set") << i;
   }
 }

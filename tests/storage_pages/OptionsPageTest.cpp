@@ -123,13 +123,19 @@ TEST_F(OptionsPageTest, EmptyOrBadObid) {
   // Only digits are taken as they are typed.
   EXPECT_FALSE(obid.userType("a"));
   // A number the OBID cannot hold: the check goes to the field.
-  for (const char* bad : {"40000", "99999"}) {
+  for (const char* bad : {"32768", "40000", "99999"}) {
     driver.type(obid, bad);
     driver.expectBox("QDR2289E").answer(1);
     pressPad(designer, QdrumtnwWin::okButton);
     EXPECT_TRUE(obid.hasFocus()) << bad;
     EXPECT_EQ(employee.get_OBID(), 12) << bad;
   }
+  // The highest it holds is taken.
+  driver.type(obid, "32767");
+  expectSaveOptions();
+  pressPad(designer, QdrumtnwWin::applyButton);
+  driver.runUntilIdle();
+  EXPECT_EQ(employee.get_OBID(), 32767);
   driver.type(obid, "");
   pressOk(designer);
   EXPECT_EQ(employee.get_OBID(), 0);

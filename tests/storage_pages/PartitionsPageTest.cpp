@@ -116,6 +116,13 @@ TEST_F(PartitionsPageTest, AcceptAddsOrTakesOutRowsAndTellsTheOtherPagesFirst) {
       (std::vector<Sent>{{ZEMGEventId::zemgSetPartition, 64, 0}, {ZEMGEventId::zemgSetPartition, 2, 0}}));
   // Nothing reaches the model before the save.
   EXPECT_EQ(table.get_NoOfPartitions(), 3);
+
+  // A typed number beyond the range shows as the number the page takes.
+  GvWindow& number = control(QdrumtprPnl::pageId, QdrumtprPnl::QDRUMTPR_SPIN_NUMBER);
+  driver.type(number, "99");
+  EXPECT_EQ(number.text(), "64");
+  press(QdrumtprPnl::pageId, QdrumtprPnl::QDRUMTPR_PUSH_ACCEPT);
+  EXPECT_EQ(rangeContainer().rowCount(), 64);
 }
 
 TEST_F(PartitionsPageTest, OpenShowsTheCursoredRowsLimitKeyAndOkBringsTheValuesBack) {
@@ -191,7 +198,13 @@ TEST_F(PartitionsPageTest, WithoutKeyRangesThePartitionedIndexGivesColumnsAndRow
 }
 
 TEST_F(PartitionsPageTest, WithoutKeyRangesOrPartitionedIndexTheRowsHaveNoValues) {
-  open(orders(2, false));
+  // An index of one partition is not partitioned.
+  ZEMTable table = orders(2, false);
+  ZEMIndex single = sample.index(table, "ORDIX1", {"REGION"});
+  single.set_NUMPARTS(1);
+  single.set_Values(1, "'Z'");
+  sample.repository().store(table.getCacheObject());
+  open(table);
   turnTo(partitionsTab);
   EXPECT_TRUE(selectedColumns().empty());
   EXPECT_EQ(headings(rangeContainer()), (std::vector<GvString>{"Partition"}));

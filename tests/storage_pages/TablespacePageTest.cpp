@@ -25,23 +25,23 @@ class TablespacePageTest : public TablePropertiesTest {
  protected:
   ZEMDatabase database(const GvString& name, const ZEMRDBSystem& system) {
     ZEMDatabase made(name, system);
-    sample.repository().store(made.getCacheObject());
+    building->repository().store(made.getCacheObject());
     return made;
   }
-  ZEMDatabase database(const GvString& name) { return database(name, sample.system()); }
+  ZEMDatabase database(const GvString& name) { return database(name, building->system()); }
   ZEMTablespace tablespace(const GvString& name, const ZEMDatabase& in, int partitions = 0) {
     ZEMTablespace made(name, in, partitions);
-    sample.repository().store(made.getCacheObject());
+    building->repository().store(made.getCacheObject());
     return made;
   }
   // A stored table that lies in `space` and its database.
   ZEMTable tableIn(const GvString& name, const ZEMTablespace& space) {
-    ZEMTable table = sample.table(name, {{"ID"}});
+    ZEMTable table = building->table(name, {{"ID"}});
     ZEMDatabase itsDatabase;
     space.get_Database(itsDatabase);
     table.set_Tablespace(space);
     table.set_Database(itsDatabase);
-    sample.repository().store(table.getCacheObject());
+    building->repository().store(table.getCacheObject());
     return table;
   }
   GvWindow& pageOf(QdrumtnwWin& designer) { return turnTo(designer, tablespaceTab, P::pageId); }
@@ -76,6 +76,9 @@ class TablespacePageTest : public TablePropertiesTest {
   static QdrumxpgPnl& generalPage(QdrumtnwWin& designer) {
     return UserDriver::findAs<QdrumxpgPnl>(designer, QdrumxpgPnl::pageId);
   }
+
+  // The repository the helpers above build in.
+  SampleRepository* building = &sample;
 };
 
 TEST_F(TablespacePageTest, ShowsWhereTheTableLiesAndOpensIt) {
@@ -235,9 +238,41 @@ TEST_F(TablespacePageTest, ADatabaseGivesUpTheTableSpace) {
   chooseDatabase(page, "DBELSE");
   EXPECT_EQ(shown(page), std::make_pair(GvString(), GvString("DBELSE")));
   EXPECT_FALSE(enabled(page, P::QDRUMTPT_PUSH_OPEN_TABLESPACE));
-  // Save changes the database only; the model's table space stays.
+  // The table space given up for another database leaves the table with the database.
   pressOk(designer);
-  EXPECT_EQ(placed(employee), std::make_pair(GvString("DBPAY.TSEMP"), GvString("DBELSE")));
+  EXPECT_EQ(placed(employee), std::make_pair(GvString(), GvString("DBELSE")));
+}
+
+TEST_F(TablespacePageTest, TheFileHoldsNoTableSpaceOfAnotherDatabaseThanTheTables) {
+  TempFile file;
+  {
+    SampleRepository stored(file.path());
+    building = &stored;
+    ZEMDatabase pay = database("DBPAY");
+    database("DBELSE");
+    ZEMTable employee = tableIn("EMPLOYEE", tablespace("TSEMP", pay));
+
+    // The table space's own database: the model keeps the table space, which lies in it.
+    QdrumtnwWin& designer = openTable(employee);
+    chooseDatabase(pageOf(designer), "DBPAY");
+    pressOk(designer);
+    EXPECT_EQ(placed(employee), std::make_pair(GvString("DBPAY.TSEMP"), GvString("DBPAY")));
+
+    // Closing the question without a button is a no.
+    QdrumtnwWin& again = openTable(employee);
+    GvWindow& page = pageOf(again);
+    driver.expectBox("QDR2314W").answer(0);
+    chooseDatabase(page, "DBELSE");
+    EXPECT_EQ(shown(page), std::make_pair(GvString("DBPAY.TSEMP"), GvString("DBPAY")));
+    driver.expectBox("QDR2314W").answer(1);
+    chooseDatabase(page, "DBELSE");
+    pressOk(again);
+    building = &sample;
+  }
+  YvRepository::setCurrent(YvRepository::openFile(file.path()));
+  std::unique_ptr<ZEMTable> employee = storedTable("EMPLOYEE");
+  ASSERT_NE(employee, nullptr);
+  EXPECT_EQ(placed(*employee), std::make_pair(GvString(), GvString("DBELSE")));
 }
 
 TEST_F(TablespacePageTest, TheAdvisersTableSpaceIsTakenWithItsDatabase) {

@@ -93,3 +93,31 @@ TEST_F(WorkloadPageTest, DetailsEditsTheCursoredRowAndTheSaveWritesIt) {
   EXPECT_EQ(work.get_Reorg(), 4);
   EXPECT_EQ(work.get_Select(), -1);
 }
+
+TEST_F(WorkloadPageTest, ACountAboveTenGoesBackOnlyWhenItsLevelIsSpun) {
+  ZEMTable table = orders(1);
+  ZEMTablePartition first = partitionOf(table, 1);
+  ZEMWorkLoad4Table& work = *first.get_WorkLoad();
+  work.set_Select(15);
+  work.set_Insert(12);
+  open(table);
+  turnTo(workloadTab);
+  driver.selectRow(rows(), 1);
+  const unsigned long selectSpin = QdrumtxwPnl::frequencyRows[0].spin;
+  const unsigned long insertSpin = QdrumtxwPnl::frequencyRows[3].spin;
+  driver.onModal(QdrumtxwWin::frameResource, [&](GvFrameWindow& window) {
+    EXPECT_EQ(textOf(window, selectSpin), "10");
+    EXPECT_EQ(textOf(window, insertSpin), "10");
+    // Reset undoes a spin: the count is untouched again.
+    driver.spinTo(UserDriver::find(window, selectSpin), 4);
+    driver.press(UserDriver::find(window, QdrumtxwPnl::resetButton));
+    EXPECT_EQ(textOf(window, selectSpin), "10");
+    driver.spinTo(UserDriver::find(window, insertSpin), 9);
+    driver.press(UserDriver::find(window, QdrumtxwPnl::okButton));
+  });
+  press(QdrumtpwPnl::pageId, QdrumtpwPnl::QDRUMTPW_PUSH_DETAILS);
+  EXPECT_EQ(shownRow(rows(), 1)[2], "15");
+  saveWithOk();
+  EXPECT_EQ(work.get_Select(), 15);
+  EXPECT_EQ(work.get_Insert(), 9);
+}
