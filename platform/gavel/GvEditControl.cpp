@@ -48,8 +48,8 @@ GvString GvEditControl::selectedText() const {
 
 bool GvEditControl::userType(const GvString& typed) {
   GvDispatchScope keepAlive;
-  if (!userFocus()) return false;
   untyped_ = Untyped();
+  if (!userFocus()) return false;
   const std::string& bytes = typed.str();
   for (std::size_t at = 0; at < bytes.size();) {
     GvString::Character character = GvString::characterAt(bytes, at);
@@ -69,6 +69,7 @@ bool GvEditControl::userType(const GvString& typed) {
 
 bool GvEditControl::userClear() {
   GvDispatchScope keepAlive;
+  untyped_ = Untyped();
   if (!userFocus() || !acceptsTyping()) return false;
   if (text().isEmpty()) return true;
   storeText(GvString());

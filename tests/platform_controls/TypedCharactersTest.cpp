@@ -149,4 +149,9 @@ TEST_F(TypedCharactersTest, RefusedCharactersAreNamed) {
   std::string said = typeInto(partitions, "1é2");
   EXPECT_EQ(partitions.text(), "12");
   EXPECT_NE(said.find("\"é\" refused"), std::string::npos) << said;
+
+  // A field that takes nothing says so, not what the typing before it left out.
+  partitions.setReadOnly();
+  said = typeInto(partitions, "3");
+  EXPECT_NE(said.find("takes no input"), std::string::npos) << said;
 }
