@@ -76,6 +76,12 @@ qdrhost_example(import-dump-stock REPOSITORY stock-dump.qdr FRESH stock-dump.qdr
 # they were written.
 qdrhost_example(import-dump-texts REPOSITORY texts-dump.qdr FRESH texts-dump.qdr IMPORT texts-design.json
                 INPUT dump.input EXPECTED texts-design.json)
+# Texts of two- and three-byte letters are measured in characters: at their limits they import and come
+# back whole; typed, they are cut only at whole letters, and the host says what was cut.
+qdrhost_example(import-dump-wide REPOSITORY wide-dump.qdr FRESH wide-dump.qdr IMPORT wide-texts.json
+                INPUT dump.input EXPECTED wide-texts.json)
+qdrhost_example(wide-typing REPOSITORY wide-typing.qdr FRESH wide-typing.qdr IMPORT wide-texts.json
+                SCRIPT wide-typing.script EXPECTED wide-typing.expected STATUS 1)
 qdrhost_example(link-element REPOSITORY stock.qdr FRESH stock.qdr IMPORT stock-design.json
                 SCRIPT link-element.script EXPECTED link-element.expected SETUP stock)
 qdrhost_example(reopen-element REPOSITORY stock.qdr SCRIPT reopen-element.script EXPECTED reopen-element.expected

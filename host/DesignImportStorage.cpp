@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "gavel/GvString.h"
 #include "host/DesignError.h"
 #include "model/ZEMDatabase.h"
 #include "model/ZEMPDDSystem.h"
@@ -81,7 +82,7 @@ class Check {
     if (!value.is_string()) refuse(at + "/" + key, inQuotes(key) + " of " + what + " must be a text");
     std::string text = value.get<std::string>();
     if (required && text.empty()) refuse(at + "/" + key, inQuotes(key) + " of " + what + " is empty");
-    if (text.size() > limit)
+    if (GvString(text).characterCount() > limit)
       refuse(at + "/" + key,
              inQuotes(key) + " of " + what + " is longer than " + std::to_string(limit) + " characters");
     return text;

@@ -148,7 +148,8 @@ std::string WindowText::rowTable(const GvCnrCtl& container, const std::string& i
   }
   std::vector<std::size_t> widths(heading.size(), 0);
   for (const auto& line : cells)
-    for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
+    for (std::size_t c = 0; c < line.size(); ++c)
+      widths[c] = std::max(widths[c], GvString(line[c]).characterCount());
 
   std::string text;
   for (std::size_t r = 0; r < cells.size(); ++r) {
@@ -156,7 +157,7 @@ std::string WindowText::rowTable(const GvCnrCtl& container, const std::string& i
     std::string line = indent + (cursored ? "* " : "  ");
     for (std::size_t c = 0; c < cells[r].size(); ++c) {
       std::string cell = cells[r][c];
-      if (c + 1 < cells[r].size()) cell.resize(widths[c], ' ');
+      if (c + 1 < cells[r].size()) cell.append(widths[c] - GvString(cell).characterCount(), ' ');
       line += (c ? "  " : "") + cell;
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();

@@ -44,9 +44,8 @@ GvString statusTextOf(char code) {
 
 // `count` characters of `text` from `from` (0-based), padded with blanks to that length.
 GvString paddedPart(const GvString& text, std::size_t from, std::size_t count) {
-  std::string part = from < text.length() ? text.str().substr(from, count) : std::string();
-  part.resize(count, ' ');
-  return GvString(part);
+  GvString part = text.characters(from, count);
+  return part + GvString(std::string(count - part.characterCount(), ' '));
 }
 
 long leadingNumber(const GvString& text) {

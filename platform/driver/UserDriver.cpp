@@ -25,6 +25,18 @@ std::string boxText(const GvMessageBoxRequest& request) {
   return text;
 }
 
+// Bytes that are not text, as \xNN each, so the line stays printable.
+std::string escapedBytes(const GvString& bytes) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (unsigned char byte : bytes.str()) {
+    escaped += "\\x";
+    escaped += digits[byte >> 4];
+    escaped += digits[byte & 0xF];
+  }
+  return escaped;
+}
+
 bool offersResponse(const GvMessageBoxRequest& request, int response) {
   if (response == 0) return true;  // closing the box
   for (const auto& button : request.buttons) {
@@ -106,6 +118,13 @@ void UserDriver::runModal(GvWindow& window) {
   script(*frame);
   GvWindow* still = GvWindow::windowWithHandle(handle);
   if (still && frame->isModal()) fail("the modal script left window " + std::to_string(windowId) + " open");
+}
+
+std::string UserDriver::takeLastFailure() {
+  if (failures_.empty()) return std::string();
+  std::string last = std::move(failures_.back());
+  failures_.pop_back();
+  return last;
 }
 
 void UserDriver::fail(const std::string& what) {
@@ -192,13 +211,29 @@ void UserDriver::settle() {
 }
 
 void UserDriver::type(GvWindow& field, const GvString& text) {
-  if (!as<GvEditControl>(field).userReplace(text)) refused(field, "type");
-  settle();
+  typeInto(as<GvEditControl>(field), text, true);
 }
 
 void UserDriver::typeMore(GvWindow& field, const GvString& text) {
-  if (!as<GvEditControl>(field).userType(text)) refused(field, "type");
+  typeInto(as<GvEditControl>(field), text, false);
+}
+
+void UserDriver::typeInto(GvEditControl& field, const GvString& text, bool replacing) {
+  bool typed = replacing ? field.userReplace(text) : field.userType(text);
+  GvEditControl::Untyped left = typed ? GvEditControl::Untyped() : field.untyped();
+  if (!typed && left.isEmpty()) refused(field, "type");
+  // What was taken stands, and its events run, before the person hears what was not.
+  std::string fieldLine = describeWindow(field);
+  std::size_t limit = field.limit();
   settle();
+  if (typed) return;
+  std::string what;
+  auto add = [&what](const std::string& part) { what += (what.empty() ? "" : "; ") + part; };
+  if (!left.beyondLimit.isEmpty())
+    add("\"" + left.beyondLimit.str() + "\" cut at the limit of " + std::to_string(limit) + " characters");
+  if (!left.refused.isEmpty()) add("\"" + left.refused.str() + "\" refused");
+  if (!left.notCharacters.isEmpty()) add(escapedBytes(left.notCharacters) + " left out: not UTF-8 text");
+  fail("cannot type all of it into " + fieldLine + ": " + what);
 }
 
 void UserDriver::press(GvWindow& control) {

@@ -20,6 +20,8 @@
 #include "gavel/GvFrameWindow.h"
 #include "gavel/GvInteraction.h"
 
+class GvEditControl;
+
 class UserDriver : public GvInteraction {
  public:
   using ModalScript = std::function<void(GvFrameWindow& window)>;
@@ -58,7 +60,9 @@ class UserDriver : public GvInteraction {
   }
 
   // The person's actions. Each one fails when the control takes no input (gone, hidden, disabled), and
-  // afterwards lets the posted events run, as the person's next step comes only after them.
+  // afterwards lets the posted events run, as the person's next step comes only after them. Typing
+  // also fails, once what was taken stands, when a character was cut at the field's limit, refused by
+  // the field, or was no UTF-8 character: the failure says which.
   void type(GvWindow& field, const GvString& text);      // replaces the field's text
   void typeMore(GvWindow& field, const GvString& text);  // types at the caret
   void press(GvWindow& control);                         // push button, check box or radio button
@@ -79,6 +83,8 @@ class UserDriver : public GvInteraction {
 
   // What went wrong so far (also thrown at the time); the test checks it is empty.
   const std::vector<std::string>& failures() const { return failures_; }
+  // The last failure, which the test provoked on purpose: its text, no longer counted (empty: none).
+  std::string takeLastFailure();
   // The script's leftovers as failures: expected boxes never shown, modal scripts never used, modal
   // windows still open. Clears the script.
   std::vector<std::string> leftovers();
@@ -100,6 +106,7 @@ class UserDriver : public GvInteraction {
  private:
   [[noreturn]] void fail(const std::string& what);
   void refused(const GvWindow& control, const char* action);
+  void typeInto(GvEditControl& field, const GvString& text, bool replacing);
   void settle();
 
   std::deque<BoxExpectation> boxes_;

@@ -11,7 +11,7 @@ bool ZEMGUnsignedIntegerValidator::validate(const GvString& text, int) const {
   if (text.length() > 10) return false;
   long long value = 0;
   for (char c : text.str()) {
-    if (!acceptsCharacter(c)) return false;
+    if (!acceptsCharacter(static_cast<unsigned char>(c))) return false;
     value = value * 10 + (c - '0');
   }
   return value >= minimum_ && value <= maximum_;

@@ -22,7 +22,7 @@ class ZEMGUnsignedIntegerValidator : public KValidator {
   void attachTo(YvEntryField& field);
 
  protected:
-  bool acceptsCharacter(char character) const override { return character >= '0' && character <= '9'; }
+  bool acceptsCharacter(char32_t character) const override { return character >= '0' && character <= '9'; }
 
  private:
   long long minimum_;

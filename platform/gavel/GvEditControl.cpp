@@ -24,17 +24,18 @@ GvWindow& GvEditControl::setText(const GvString& text) {
 }
 
 void GvEditControl::storeText(const GvString& text) {
-  GvWindow::setText(text);
+  GvString whole = text.withInvalidBytesReplaced();
+  insertionPoint_ = whole.characterCount();
+  GvWindow::setText(whole);
   selectionStart_ = selectionEnd_ = 0;
-  insertionPoint_ = text.length();
 }
 
 GvEditControl& GvEditControl::selectAll() {
-  return setSelection(0, text().length());
+  return setSelection(0, text().characterCount());
 }
 
 GvEditControl& GvEditControl::setSelection(std::size_t start, std::size_t end) {
-  std::size_t length = text().length();
+  std::size_t length = text().characterCount();
   selectionStart_ = std::min(start, length);
   selectionEnd_ = std::clamp(end, selectionStart_, length);
   insertionPoint_ = selectionEnd_;
@@ -42,24 +43,33 @@ GvEditControl& GvEditControl::setSelection(std::size_t start, std::size_t end) {
 }
 
 GvString GvEditControl::selectedText() const {
-  return text().subString(selectionStart_, selectionEnd_ - selectionStart_);
+  return text().characters(selectionStart_, selectionEnd_ - selectionStart_);
 }
 
 bool GvEditControl::userType(const GvString& typed) {
   GvDispatchScope keepAlive;
+  untyped_ = Untyped();
   if (!userFocus()) return false;
-  bool allTaken = true;
-  for (char character : typed.str()) {
+  const std::string& bytes = typed.str();
+  for (std::size_t at = 0; at < bytes.size();) {
+    GvString::Character character = GvString::characterAt(bytes, at);
+    GvString text(bytes.substr(at, character.length));
+    at += character.length;
+    if (!character.valid) {
+      untyped_.notCharacters += text;
+      continue;
+    }
     if (!takesInput()) return false;
-    characterTaken_ = false;
-    sendEvent(GvEventId::character, static_cast<GvParam>(static_cast<unsigned char>(character)));
-    allTaken = allTaken && characterTaken_;
+    characterTaken_ = characterBeyondLimit_ = false;
+    sendEvent(GvEventId::character, static_cast<GvParam>(character.codePoint));
+    if (!characterTaken_) (characterBeyondLimit_ ? untyped_.beyondLimit : untyped_.refused) += text;
   }
-  return allTaken;
+  return untyped_.isEmpty();
 }
 
 bool GvEditControl::userClear() {
   GvDispatchScope keepAlive;
+  untyped_ = Untyped();
   if (!userFocus() || !acceptsTyping()) return false;
   if (text().isEmpty()) return true;
   storeText(GvString());
@@ -73,8 +83,9 @@ bool GvEditControl::userReplace(const GvString& typed) {
   return userClear() && userType(typed);
 }
 
-bool GvEditControl::acceptsCharacter(char character) const {
-  return static_cast<unsigned char>(character) >= 0x20 && character != 0x7F;
+bool GvEditControl::acceptsCharacter(char32_t character) const {
+  // Neither the C0 nor the C1 controls, nor delete, are printable.
+  return character >= 0x20 && !(character >= 0x7F && character <= 0x9F);
 }
 
 bool GvEditControl::defaultProcedure(GvEvent& event) {
@@ -83,14 +94,20 @@ bool GvEditControl::defaultProcedure(GvEvent& event) {
   return true;
 }
 
-void GvEditControl::takeCharacter(char character) {
+void GvEditControl::takeCharacter(char32_t character) {
   if (!takesInput() || !acceptsTyping() || !acceptsCharacter(character)) return;
-  std::string now = text().str();
+  const GvString was = text();
   std::size_t start = hasSelection() ? selectionStart_ : insertionPoint_;
   std::size_t removed = hasSelection() ? selectionEnd_ - selectionStart_ : 0;
-  if (now.length() - removed + 1 > limit_) return;
-  now.replace(start, removed, 1, character);
-  GvWindow::setText(GvString(now));
+  if (was.characterCount() - removed + 1 > limit_) {
+    characterBeyondLimit_ = true;
+    return;
+  }
+  std::size_t from = was.byteOffsetOfCharacter(start);
+  std::size_t to = was.byteOffsetOfCharacter(start + removed);
+  std::string now = was.str();
+  now.replace(from, to - from, GvString::fromCharacter(character).str());
+  GvWindow::setText(GvString(std::move(now)));
   selectionStart_ = selectionEnd_ = 0;
   insertionPoint_ = start + 1;
   characterTaken_ = true;

@@ -2,13 +2,18 @@
 // The editable text of entry fields, multi-line edits, combo boxes and spin buttons: the text, a limit
 // on what the person may type, a selection and the insertion point, and read-only.
 //
-// The person types one character at a time: each one is sent to the control as a character event
-// (p1 the character), so a keyboard handler that answers true swallows it. A character nobody swallowed
-// is taken when the control takes typing and that character, and the text stays within the limit: it
-// replaces the selection, or goes in at the insertion point (the end of a text the program set), and
-// fires one editChange notification.
+// Texts are UTF-8, and the limit, the selection and the insertion point count characters, never
+// bytes: no edit cuts a character in two.
 //
-// The limit binds only the person: a text the program sets is kept whole, even beyond the limit.
+// The person types one character at a time: each one is sent to the control as a character event
+// (p1 its code point), so a keyboard handler that answers true swallows it. A character nobody
+// swallowed is taken when the control takes typing and that character, and the text stays within the
+// limit: it replaces the selection, or goes in at the insertion point (the end of a text the program
+// set), and fires one editChange notification. Bytes of the typed text that begin no UTF-8 character
+// are never typed. What the last typing left out, and why, can be read (untyped()).
+//
+// The limit binds only the person: a text the program sets is kept whole, even beyond the limit; bytes
+// of it that begin no character are replaced by U+FFFD, so the control never holds a broken text.
 
 #include <cstddef>
 #include <string>
@@ -35,8 +40,18 @@ class GvEditControl : public GvControl {
   bool hasSelection() const { return selectionEnd_ > selectionStart_; }
   GvString selectedText() const;
 
+  // What the person's last typing left out: the characters the limit cut, those the control or a
+  // keyboard handler refused, and the bytes that begin no character.
+  struct Untyped {
+    GvString beyondLimit;
+    GvString refused;
+    GvString notCharacters;
+    bool isEmpty() const { return beyondLimit.isEmpty() && refused.isEmpty() && notCharacters.isEmpty(); }
+  };
+
   // The person types `text`: answers true when every character was taken.
   bool userType(const GvString& text);
+  const Untyped& untyped() const { return untyped_; }
   // The person selects all and deletes it: one editChange when something was removed. Answers whether
   // the control took the input.
   bool userClear();
@@ -49,7 +64,7 @@ class GvEditControl : public GvControl {
   // Whether the control takes typing at all (read-only controls do not).
   virtual bool acceptsTyping() const { return !readOnly_; }
   // Whether a character may go into the text; by default every printable character.
-  virtual bool acceptsCharacter(char character) const;
+  virtual bool acceptsCharacter(char32_t character) const;
   // The person changed the text; runs before the editChange notification.
   virtual void textEdited() {}
   // Replaces the text as the program does, without touching the selection rules of derived controls.
@@ -57,7 +72,7 @@ class GvEditControl : public GvControl {
   bool defaultProcedure(GvEvent& event) override;
 
  private:
-  void takeCharacter(char character);
+  void takeCharacter(char32_t character);
 
   std::size_t limit_;
   bool readOnly_ = false;
@@ -65,4 +80,6 @@ class GvEditControl : public GvControl {
   std::size_t selectionEnd_ = 0;
   std::size_t insertionPoint_ = 0;
   bool characterTaken_ = false;
+  bool characterBeyondLimit_ = false;
+  Untyped untyped_;
 };

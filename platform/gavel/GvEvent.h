@@ -15,7 +15,7 @@ constexpr unsigned long systemCommand = 201;
 constexpr unsigned long close = 202;
 constexpr unsigned long activate = 203;
 constexpr unsigned long deactivate = 204;
-constexpr unsigned long character = 210;    // p1 the character code
+constexpr unsigned long character = 210;    // p1 the character's code point
 constexpr unsigned long editChange = 211;   // p1 control id, p2 the control
 constexpr unsigned long selected = 212;     // p1 control id, p2 the control
 constexpr unsigned long enter = 213;        // p1 control id, p2 the control
@@ -92,5 +92,5 @@ class GvControlEvent : public GvEvent {
 class GvKeyboardEvent : public GvEvent {
  public:
   explicit GvKeyboardEvent(const GvEvent& event) : GvEvent(event) {}
-  char character() const { return static_cast<char>(parameter1()); }
+  char32_t character() const { return static_cast<char32_t>(parameter1()); }  // a code point
 };

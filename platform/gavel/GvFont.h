@@ -35,7 +35,7 @@ class GvFont {
   long averageCharacterWidth() const { return effectiveSize() * 7 / 10; }
   long verticalSpacing() const { return effectiveSize() / 5; }
   long textWidth(const GvString& text) const {
-    return static_cast<long>(text.length()) * averageCharacterWidth();
+    return static_cast<long>(text.characterCount()) * averageCharacterWidth();
   }
 
   friend bool operator==(const GvFont& a, const GvFont& b) {

@@ -10,6 +10,102 @@ GvString GvString::subString(std::size_t from, std::size_t count) const {
   return GvString(text_.substr(from, count));
 }
 
+GvString::Character GvString::characterAt(std::string_view text, std::size_t at) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char lead = byte(at);
+  if (lead < 0x80) return {lead, 1, true};
+  // The bytes that follow the lead, and the range of the first of them: narrower where a wider range
+  // would allow an overlong form, a surrogate or a code point past U+10FFFF.
+  std::size_t following = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    following = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    following = 2;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    following = 3;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {0, 1, false};
+  }
+  char32_t codePoint = lead & (0x3F >> following);
+  std::size_t length = 1;
+  for (; length <= following; ++length) {
+    if (at + length >= text.size()) return {0, length, false};
+    unsigned char next = byte(at + length);
+    if (next < low || next > high) return {0, length, false};
+    codePoint = (codePoint << 6) | (next & 0x3F);
+    low = 0x80;
+    high = 0xBF;
+  }
+  return {codePoint, length, true};
+}
+
+GvString GvString::fromCharacter(char32_t codePoint) {
+  std::string bytes;
+  if (codePoint < 0x80) {
+    bytes += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    bytes += static_cast<char>(0xC0 | (codePoint >> 6));
+    bytes += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    bytes += static_cast<char>(0xE0 | (codePoint >> 12));
+    bytes += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    bytes += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    bytes += static_cast<char>(0xF0 | (codePoint >> 18));
+    bytes += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    bytes += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    bytes += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+  return GvString(std::move(bytes));
+}
+
+std::size_t GvString::characterCount() const {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text_.size(); at += characterAt(text_, at).length) ++count;
+  return count;
+}
+
+bool GvString::isValidUtf8() const {
+  for (std::size_t at = 0; at < text_.size();) {
+    Character character = characterAt(text_, at);
+    if (!character.valid) return false;
+    at += character.length;
+  }
+  return true;
+}
+
+std::size_t GvString::byteOffsetOfCharacter(std::size_t index) const {
+  std::size_t at = 0;
+  for (; index > 0 && at < text_.size(); --index) at += characterAt(text_, at).length;
+  return at;
+}
+
+GvString GvString::characters(std::size_t from, std::size_t count) const {
+  std::size_t begin = byteOffsetOfCharacter(from);
+  std::size_t end = begin;
+  for (; count > 0 && end < text_.size(); --count) end += characterAt(text_, end).length;
+  return GvString(text_.substr(begin, end - begin));
+}
+
+GvString GvString::withInvalidBytesReplaced() const {
+  if (isValidUtf8()) return *this;
+  std::string repaired;
+  repaired.reserve(text_.size());
+  const std::string replacement = fromCharacter(replacementCharacter).str();
+  for (std::size_t at = 0; at < text_.size();) {
+    Character character = characterAt(text_, at);
+    repaired += character.valid ? text_.substr(at, character.length) : replacement;
+    at += character.length;
+  }
+  return GvString(std::move(repaired));
+}
+
 GvString GvString::strippedOfNewlines() const {
   auto isNewline = [](char c) { return c == '\n' || c == '\r'; };
   std::size_t begin = 0;

@@ -1,5 +1,10 @@
 #pragma once
 // The class library's value string. Comparisons are exact (case-sensitive).
+//
+// Texts are UTF-8. length(), indexOf() and subString() count bytes, for the program's own parsing; a
+// person's text is measured and cut in characters (characterCount(), characters()), so that no cut
+// falls inside a character. Where a text is not valid UTF-8, each longest run of bytes that begins no
+// valid character counts as one character.
 
 #include <cstddef>
 #include <functional>
@@ -19,7 +24,7 @@ class GvString {
 
   const char* c_str() const { return text_.c_str(); }
   const std::string& str() const { return text_; }
-  std::size_t length() const { return text_.size(); }
+  std::size_t length() const { return text_.size(); }  // in bytes
   std::size_t size() const { return text_.size(); }
   bool isEmpty() const { return text_.empty(); }
   char operator[](std::size_t index) const { return text_[index]; }
@@ -31,6 +36,26 @@ class GvString {
   bool includes(const GvString& part) const { return indexOf(part) != npos; }
   bool startsWith(const GvString& part) const { return text_.starts_with(part.text_); }
   GvString subString(std::size_t from, std::size_t count = npos) const;
+
+  std::size_t characterCount() const;
+  bool isValidUtf8() const;
+  // `count` whole characters from character `from`.
+  GvString characters(std::size_t from, std::size_t count = npos) const;
+  // The byte at which character `index` begins; the length when the text has fewer characters.
+  std::size_t byteOffsetOfCharacter(std::size_t index) const;
+  // The text with each run of bytes that begins no valid character replaced by U+FFFD.
+  GvString withInvalidBytesReplaced() const;
+
+  // One character of a UTF-8 text, decoded from the byte `at`: its code point and its length in bytes,
+  // or (valid false) the length of the run of bytes that begins no valid character.
+  struct Character {
+    char32_t codePoint = 0;
+    std::size_t length = 0;
+    bool valid = false;
+  };
+  static Character characterAt(std::string_view text, std::size_t at);
+  static GvString fromCharacter(char32_t codePoint);
+  static constexpr char32_t replacementCharacter = 0xFFFD;
   // Without leading and trailing newline and carriage-return characters.
   GvString strippedOfNewlines() const;
   GvString stripped() const;  // without leading and trailing blanks

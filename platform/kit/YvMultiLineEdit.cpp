@@ -6,7 +6,7 @@ YvMultiLineEdit::YvMultiLineEdit(unsigned long id, GvWindow* parent, GvWindow* o
   enableTabStop();
 }
 
-bool YvMultiLineEdit::acceptsCharacter(char character) const {
+bool YvMultiLineEdit::acceptsCharacter(char32_t character) const {
   return character == '\n' || GvEditControl::acceptsCharacter(character);
 }
 

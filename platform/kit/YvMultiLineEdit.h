@@ -13,6 +13,6 @@ class YvMultiLineEdit : public GvEditControl {
   const char* kind() const override { return "multi-line edit"; }
 
  protected:
-  bool acceptsCharacter(char character) const override;
+  bool acceptsCharacter(char32_t character) const override;
   GvSize contentMinimumSize() const override;
 };

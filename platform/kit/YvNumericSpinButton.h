@@ -34,7 +34,7 @@ class YvNumericSpinButton : public GvEditControl {
   std::string stateText() const override;
 
  protected:
-  bool acceptsCharacter(char character) const override { return character >= '0' && character <= '9'; }
+  bool acceptsCharacter(char32_t character) const override { return character >= '0' && character <= '9'; }
   void textEdited() override;
   bool defaultProcedure(GvEvent& event) override;
   GvSize contentMinimumSize() const override;

@@ -18,7 +18,7 @@ YvStaticText& YvStaticText::setLimit(std::size_t characters) {
 
 GvSize YvStaticText::contentMinimumSize() const {
   GvFont metrics = font();
-  long characters = static_cast<long>(std::max(text().length(), limit_));
+  long characters = static_cast<long>(std::max(text().characterCount(), limit_));
   return {characters * metrics.averageCharacterWidth(), metrics.characterHeight()};
 }
 

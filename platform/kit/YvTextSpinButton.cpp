@@ -74,7 +74,7 @@ bool YvTextSpinButton::userSpinTo(const GvString& itemText) {
 GvSize YvTextSpinButton::contentMinimumSize() const {
   GvFont metrics = font();
   std::size_t widest = 0;
-  for (const GvString& item : items_) widest = std::max(widest, item.length());
+  for (const GvString& item : items_) widest = std::max(widest, item.characterCount());
   return {(static_cast<long>(widest) + 3) * metrics.averageCharacterWidth(), metrics.characterHeight() + 8};
 }
 

@@ -16,6 +16,6 @@ class KValidator : public GvKeyboardHandler {
   KValidator& attach(GvEditControl& field);
 
  protected:
-  virtual bool acceptsCharacter(char character) const = 0;
+  virtual bool acceptsCharacter(char32_t character) const = 0;
   bool characterKeyPress(GvKeyboardEvent& event) override { return !acceptsCharacter(event.character()); }
 };

@@ -84,6 +84,50 @@ TEST_F(OptionsPageTest, EditedOptionsReachTheTableAndTheFileOnOk) {
   EXPECT_EQ(textOf(page, P::QDRUMTPO_ENTRY_COMMENT), "People we pay");
 }
 
+TEST_F(OptionsPageTest, LabelAndCommentOfWideLettersReachTheFileWholeUpToTheirLimits) {
+  struct Case {
+    unsigned long entry;
+    const char* letter;
+    int pastLimit;  // letters typed beyond the field's limit: -1 one under, 0 at it, 1 one over
+  };
+  const Case cases[] = {
+      {P::QDRUMTPO_ENTRY_LABEL, "ä", -1},  {P::QDRUMTPO_ENTRY_LABEL, "ä", 0},
+      {P::QDRUMTPO_ENTRY_LABEL, "ä", 1},   {P::QDRUMTPO_ENTRY_LABEL, "Ｘ", 0},
+      {P::QDRUMTPO_ENTRY_LABEL, "Ｘ", 1},  {P::QDRUMTPO_ENTRY_COMMENT, "€", 0},
+      {P::QDRUMTPO_ENTRY_COMMENT, "€", 1},
+  };
+  auto letters = [](const char* letter, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += letter;
+    return GvString(text);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.entry) + " " + c.letter + " " + std::to_string(c.pastLimit));
+    TempFile file;
+    std::size_t limit = 0;
+    {
+      SampleRepository stored(file.path());
+      stored.system("PRODSYS", 259);
+      QdrumtnwWin& designer = openTable(stored.table("EMPLOYEE", {{"ID"}}));
+      auto& field = control<YvEntryField>(optionsOf(designer), c.entry);
+      limit = field.limit();
+      try {
+        driver.type(field, letters(c.letter, limit + c.pastLimit));
+        EXPECT_LE(c.pastLimit, 0) << "nothing was cut";
+      } catch (const DriverFailure&) {
+        std::string said = driver.takeLastFailure();
+        EXPECT_NE(said.find("\"" + std::string(c.letter) + "\" cut at the limit"), std::string::npos) << said;
+      }
+      pressOk(designer);
+    }
+    YvRepository::setCurrent(YvRepository::openFile(file.path()));
+    std::unique_ptr<ZEMTable> employee = storedTable("EMPLOYEE");
+    ASSERT_NE(employee, nullptr);
+    GvString kept = c.entry == P::QDRUMTPO_ENTRY_LABEL ? employee->get_Label() : employee->get_Comment();
+    EXPECT_EQ(kept, letters(c.letter, limit + std::min(c.pastLimit, 0)));
+  }
+}
+
 TEST_F(OptionsPageTest, WhatTheModelHoldsThatThePageDoesNotOfferIsSavedAsTheDefault) {
   ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
   employee.set_AuditOption('X');
