@@ -1,9 +1,12 @@
 #include "table_designer/QdrumtnwWin.h"
 
+#include <optional>
+
 #include "framework/ZEMGNoteBookButton5Pad.h"
 #include "framework/ZEMGRepositoryPageData.h"
 #include "framework/ZEMNotificationIds.h"
 #include "gavel/GvApplication.h"
+#include "gavel/GvException.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
 #include "kit/YvEnvironment.h"
@@ -41,6 +44,22 @@ GvWindow* ownerFrameOf(GvWindow* parent) {
   return parent->frameWindow();
 }
 }  // namespace
+
+// The frames' handler is asked as before; the watch only keeps the text of what failed.
+class QdrumtnwWin::SaveFailureWatch : public GvWindow::ExceptionHandlerBase {
+ public:
+  SaveFailureWatch() : previous_(GvWindow::exceptionHandler()) { GvWindow::setExceptionHandler(this); }
+  const std::optional<GvString>& failure() const { return failure_; }
+  bool handleException(GvException& exception, GvEvent& event) override {
+    unsigned long count = exception.textCount();
+    failure_ = count == 0 ? GvString() : exception.text(count - 1);
+    return previous_ && previous_->handleException(exception, event);
+  }
+
+ private:
+  GvWindow::ExceptionHandlerBase* previous_;
+  std::optional<GvString> failure_;
+};
 
 // ---- construction, opening and title ----
 
@@ -225,9 +244,7 @@ int QdrumtnwWin::saveTable() {
   dialog.reset();
   if (storeData.cancelled != 0) return 0;
 
-  GvEvent save(ZEMGEventId::zemgSave);
-  notebook->sendEvent(save);
-  if (save.result() != 0) return 0;
+  if (!savePages()) return 0;
 
   PISequence objects;
   objects.add(PIObject(modelTable->getCacheObject(), tableViewType));
@@ -242,6 +259,41 @@ int QdrumtnwWin::saveTable() {
   objectSaved = 1;
   tableAdopted = 0;
   return 1;
+}
+
+bool QdrumtnwWin::savePages() {
+  YvRepository::Savepoint savepoint(modelTable->getCacheObject()->repository());
+  GvEvent save(ZEMGEventId::zemgSave);
+  SaveFailureWatch watch;
+  try {
+    notebook->sendEvent(save);
+  } catch (RKException* failure) {
+    std::unique_ptr<RKException> owned(failure);
+    giveBackUnsaved(savepoint, "QDR0031E", failure->getText());
+    return false;
+  } catch (...) {
+    giveBackUnsaved(savepoint, nullptr, GvString());
+    throw;
+  }
+  if (watch.failure()) {
+    giveBackUnsaved(savepoint, "QDR0031E", *watch.failure());
+    return false;
+  }
+  if (save.result() == 0) return true;
+  giveBackUnsaved(savepoint, "QDR0032W", GvString());
+  return false;
+}
+
+void QdrumtnwWin::giveBackUnsaved(YvRepository::Savepoint& savepoint, const char* messageId,
+                                  const GvString& reason) {
+  if (!savepoint.hasChanges()) return;
+  savepoint.rollBack();
+  // The pages that saved have let their edits go: they show the table again as the model holds it.
+  resetTable();
+  if (!messageId) return;
+  std::vector<GvString> inserts{modelTable->get_FullName()};
+  if (!reason.isEmpty()) inserts.push_back(reason);
+  showError(HVException(messageId, std::move(inserts)), repositoryTitle);
 }
 
 bool QdrumtnwWin::userMessage(GvEvent& event) {
