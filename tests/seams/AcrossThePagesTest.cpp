@@ -173,8 +173,8 @@ TEST_F(AcrossThePagesTest, AfterDeleteThePagesShowNothingOfTheDeletedTablesParti
 }
 
 // A column made in the column designer, chosen as the child column of a new foreign key and then
-// deleted on the columns page: the key stays listed without it, and the save says so instead of
-// dropping the key without a word. Nothing is stored until the person settles the key.
+// deleted on the columns page: the key stays listed without it, and the page check says so instead of
+// dropping the key without a word. Nothing is saved or stored until the person settles the key.
 TEST_F(AcrossThePagesTest, ANewForeignKeyWhoseChildColumnWasDeletedStopsTheSave) {
   ZEMTable parent = sample.table("PARENT", {{"CODE", ZEMColumnEnum::CHAR, 8, 0, 0, ZEMColumnEnum::NotNull}});
   withPrimaryKey(parent, "CODE");
@@ -186,12 +186,14 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyWhoseChildColumnWasDeletedStopsTheSave)
   deleteColumn(designer, 2);
 
   std::size_t stores = HVStoreProgressIndicator::journal().size();
-  driver.expectBox("QDR2485E").withTitle(48317);
-  storeWith(designer, QdrumtnwWin::okButton);
+  driver.expectBox("QDR2291E").answer(1);
+  pressPad(designer, QdrumtnwWin::okButton);
   ASSERT_TRUE(isOpen(window));
   QdrumtpsPnl& keys = onPage<QdrumtpsPnl>(designer);
   EXPECT_EQ(designer.notebookWindow()->window(designer.notebookWindow()->topPage()), &keys);
   EXPECT_EQ(keys.keys().selection(), 1) << "the key that cannot be made is shown";
+  ASSERT_EQ(keys.rowChoices().size(), 1u);
+  EXPECT_TRUE(keys.rowChoices()[0]->hasFocus()) << "on its row without a child column";
   EXPECT_EQ(HVStoreProgressIndicator::journal().size(), stores) << "nothing is stored";
   EXPECT_EQ(foreignKeysOf(child), Names{});
 
@@ -223,9 +225,10 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyToAParentThatLostItsPrimaryKeyMeanwhile
   ZEMPrimaryKey left;
   ASSERT_FALSE(parent.get_PrimaryKey(left));
 
-  driver.expectBox("QDR2485E").withTitle(48317);
-  storeWith(childDesigner, QdrumtnwWin::okButton);
+  driver.expectBox("QDR2289E").answer(2);
+  pressPad(childDesigner, QdrumtnwWin::okButton);
   EXPECT_TRUE(isOpen(childWindow));
+  EXPECT_EQ(onPage<QdrumtpsPnl>(childDesigner).keys().selection(), 1) << "the key is shown";
   EXPECT_EQ(foreignKeysOf(child), Names{});
 }
 
