@@ -596,6 +596,14 @@ bool QdrumtpsPnl::rowsMatchParentOf(const ZEMGConstraint& definition) const {
   return true;
 }
 
+ZEMGForeignKeyAction* QdrumtpsPnl::pendingCreation(const ZEMGConstraint& definition) const {
+  for (const auto& action : actions)
+    if (action->get_ActionType() == ZEMGAction::Create &&
+        action->get_PlaceHolderName() == definition.placeholder)
+      return static_cast<ZEMGForeignKeyAction*>(action.get());
+  return nullptr;
+}
+
 void QdrumtpsPnl::modifyKey() {
   long index = keyList.selection();
   if (index < 1 || refusedByChecks(false)) return;
@@ -614,13 +622,20 @@ void QdrumtpsPnl::modifyKey() {
   count(definition, false);
   definition.columnPairs = pairsOfRows();
   count(definition, true);
-  // The action carries the definition with its new name: a rename needs nothing more.
-  queue(definition.foreignKey
-            ? new ZEMGForeignKeyAction(ZEMGAction::Modify,
-                                       std::make_unique<ZEMForeignKey>(*definition.foreignKey), table,
-                                       &*definition.parentTable, &definition)
-            : new ZEMGForeignKeyAction(ZEMGAction::Modify, definition.placeholder, table,
-                                       &*definition.parentTable, &definition));
+  // A key still to be made is made as it is defined now: a modify would find no key when the creation
+  // as first defined cannot be performed (its child column deleted since). The actions carry the
+  // definition with its new name: a rename needs nothing more.
+  if (ZEMGForeignKeyAction* creation = definition.foreignKey ? nullptr : pendingCreation(definition)) {
+    creation->redefine(&definition, &*definition.parentTable);
+    tableDefChanged = 1;
+  } else {
+    queue(definition.foreignKey
+              ? new ZEMGForeignKeyAction(ZEMGAction::Modify,
+                                         std::make_unique<ZEMForeignKey>(*definition.foreignKey), table,
+                                         &*definition.parentTable, &definition)
+              : new ZEMGForeignKeyAction(ZEMGAction::Modify, definition.placeholder, table,
+                                         &*definition.parentTable, &definition));
+  }
   keyList.setConstraint(index, &definition);
   selectedConstraint = keyList.getConstraint(index);
 }

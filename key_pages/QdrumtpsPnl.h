@@ -154,6 +154,8 @@ class QdrumtpsPnl : public YvMultiCellCanvas,
   void showKey(long index);
   void selectKey(long index);
   bool refusedByChecks(bool creating);
+  // The queued creation of a key not made yet, or null.
+  ZEMGForeignKeyAction* pendingCreation(const ZEMGConstraint& definition) const;
   // Whether the rows shown were matched with the definition's own parent and its key's columns.
   bool rowsMatchParentOf(const ZEMGConstraint& definition) const;
   // Whether the save can make the listed key as the list shows it: a child column of the table for

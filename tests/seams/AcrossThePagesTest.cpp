@@ -408,3 +408,30 @@ TEST_F(AcrossThePagesTest, AColumnRenamedOntoADeletedColumnsNameStandsInTheKeys)
   EXPECT_EQ(stored.primaryKey, Names{"NOTE"});
   EXPECT_EQ(stored.foreignKeys, (std::vector<std::pair<GvString, Names>>{{"SHIPPART", {"NOTE"}}}));
 }
+
+// The person settles the refused key of a deleted column by choosing another column and Modify: the
+// key is made with that column, on OK and after the adviser's save as well.
+TEST_F(AcrossThePagesTest, AKeyRefusedForADeletedColumnIsMadeWithTheColumnChosenInstead) {
+  for (bool adviser : {false, true}) {
+    SCOPED_TRACE(adviser ? "after the adviser's save" : "on OK");
+    TempFile file;
+    shipmentsFile(file);
+    QdrumtnwWin& designer = openTable(invent("SHIPMENT"));
+    createColumn(designer, "PCODE", "CHAR", "8");
+    createForeignKey(designer, "SHIPPCOD", invent("PART"), {"PCODE"});
+    deleteColumn(designer, 7);
+    if (adviser) {
+      driver.chooseMenu(designer, QdrumtnwWin::proposeItem);
+    } else {
+      driver.expectBox("QDR2291E").answer(1);
+      pressPad(designer, QdrumtnwWin::okButton);
+    }
+    QdrumtpsPnl& keys = onPage<QdrumtpsPnl>(designer);
+    driver.select(keys.keys(), 1);
+    driver.select(*keys.rowChoices().at(0), GvString("PARTNO"));
+    driver.press(on(keys, {QdrumtpsPnl::QDRUMTPS_SET_BUTTONS, QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY}));
+    storeWith(designer, QdrumtnwWin::okButton);
+    EXPECT_EQ(inFile(file, "INVENT.SHIPMENT").foreignKeys,
+              (std::vector<std::pair<GvString, Names>>{{"SHIPPCOD", {"PARTNO"}}}));
+  }
+}
