@@ -895,8 +895,12 @@ bool QdrumtpsPnl::queryControls(GvEvent& event) {
   return true;
 }
 
-// A listed key the save could not make fails a check: the page shows it, and the check answers the
-// control that tells what is wrong.
+// A listed key the save could not make fails a check: the page shows it (a key shown already keeps
+// what the person chose in its rows), and the check answers the control that tells what is wrong.
+void QdrumtpsPnl::showIfNotShown(long index) {
+  if (keyList.selection() != index) selectKey(index);
+}
+
 bool QdrumtpsPnl::validateControls(GvEvent& event) {
   if (QdrumPageCheck::answerFirstInvalid(event, {&nameField, &parentField})) return true;
   unsigned short named = event.parameter1Low();
@@ -904,7 +908,7 @@ bool QdrumtpsPnl::validateControls(GvEvent& event) {
   for (long index = 1; index < keyList.count(); ++index) {
     const ZEMGConstraint* definition = keyList.getConstraint(index);
     if (!definition || matchesParentKey(*definition)) continue;
-    selectKey(index);
+    showIfNotShown(index);
     event.setResult(static_cast<GvParam>(QDRUMTPS_LIST_KEYS));
     return true;
   }
@@ -920,7 +924,7 @@ bool QdrumtpsPnl::requiredControls(GvEvent& event) {
     unsigned long choice = choiceIdOfPair(*missing);
     unsigned short named = event.parameter1Low();
     if (named != 0 && named != choice) continue;
-    selectKey(index);
+    showIfNotShown(index);
     event.setResult(static_cast<GvParam>(choice));
     return true;
   }

@@ -153,6 +153,7 @@ class QdrumtpsPnl : public YvMultiCellCanvas,
   void deleteKey();
   void showKey(long index);
   void selectKey(long index);
+  void showIfNotShown(long index);
   bool refusedByChecks(bool creating);
   // The queued creation of a key not made yet, or null.
   ZEMGForeignKeyAction* pendingCreation(const ZEMGConstraint& definition) const;
