@@ -265,35 +265,35 @@ bool QdrumtnwWin::savePages() {
   YvRepository::Savepoint savepoint(modelTable->getCacheObject()->repository());
   GvEvent save(ZEMGEventId::zemgSave);
   SaveFailureWatch watch;
+  std::optional<GvString> failure;
   try {
     notebook->sendEvent(save);
-  } catch (RKException* failure) {
-    std::unique_ptr<RKException> owned(failure);
-    giveBackUnsaved(savepoint, "QDR0031E", failure->getText());
-    return false;
+    failure = watch.failure();
+  } catch (RKException* raised) {
+    std::unique_ptr<RKException> owned(raised);
+    failure = raised->getText();
   } catch (...) {
-    giveBackUnsaved(savepoint, nullptr, GvString());
+    giveBack(savepoint);
     throw;
   }
-  if (watch.failure()) {
-    giveBackUnsaved(savepoint, "QDR0031E", *watch.failure());
+  if (failure) {
+    bool givenBack = giveBack(savepoint);
+    showError(HVException(givenBack ? "QDR0031E" : "QDR0033E", {modelTable->get_FullName(), *failure}),
+              repositoryTitle);
     return false;
   }
   if (save.result() == 0) return true;
-  giveBackUnsaved(savepoint, "QDR0032W", GvString());
+  // The page that refused said why; the person hears what became of what the pages before it applied.
+  if (giveBack(savepoint)) showError(HVException("QDR0032W", {modelTable->get_FullName()}), repositoryTitle);
   return false;
 }
 
-void QdrumtnwWin::giveBackUnsaved(YvRepository::Savepoint& savepoint, const char* messageId,
-                                  const GvString& reason) {
-  if (!savepoint.hasChanges()) return;
+bool QdrumtnwWin::giveBack(YvRepository::Savepoint& savepoint) {
+  if (!savepoint.hasChanges()) return false;
   savepoint.rollBack();
   // The pages that saved have let their edits go: they show the table again as the model holds it.
   resetTable();
-  if (!messageId) return;
-  std::vector<GvString> inserts{modelTable->get_FullName()};
-  if (!reason.isEmpty()) inserts.push_back(reason);
-  showError(HVException(messageId, std::move(inserts)), repositoryTitle);
+  return true;
 }
 
 bool QdrumtnwWin::userMessage(GvEvent& event) {

@@ -79,8 +79,9 @@ class QdrumtnwWin : public QdrumDesignerWin, public HVPIMessageHandler {
   // Step 7 of the save: the pages apply their edits. Answers false when a page refused or failed, the
   // model then being as it was before the step.
   bool savePages();
-  // Puts the model back to `savepoint` when the pages changed it, reloads the pages and says why.
-  void giveBackUnsaved(YvRepository::Savepoint& savepoint, const char* messageId, const GvString& reason);
+  // Puts the model back to `savepoint` when the pages changed it and reloads the pages; answers
+  // whether there was anything to give back.
+  bool giveBack(YvRepository::Savepoint& savepoint);
   void dropUnstoredChanges();
   void refreshAfterFailedStore();
   void reportFailedStore(const PIStoreResult* result);

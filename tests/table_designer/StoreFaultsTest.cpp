@@ -159,6 +159,7 @@ TEST_F(StoreFaultsTest, RemovalsTheAdviserAppliedReachTheFileOnlyWithTheirDesign
 
 // A failure half-way through the pages' save, whatever raised it: the column deleted before it comes
 // back, the pages show the table as the model holds it, nothing is stored, and the next store works.
+// A failure before anything was applied is told as well.
 TEST_F(StoreFaultsTest, AFailureInThePagesSaveGivesTheTableBackAsItWas) {
   makeFile();
   const YvRepository::Failure kinds[] = {YvRepository::Failure::repository, YvRepository::Failure::platform,
@@ -185,9 +186,16 @@ TEST_F(StoreFaultsTest, AFailureInThePagesSaveGivesTheTableBackAsItWas) {
     EXPECT_EQ(rowsShown(designer), 3);
     EXPECT_EQ(HVStoreProgressIndicator::journal().size(), stores);
   }
+  // A failure before the pages changed anything gives nothing back: the edit waits for the next save.
+  createColumn(designer, "BADGE");
+  YvRepository::current().failNext(YvRepository::Operation::create, "no room");
+  expectSaveOptions();
+  driver.expectBox("QDR0033E").withInserts({"SYSADM.EMPLOYEE", "no room"});
+  pressPad(designer, QdrumtnwWin::okButton);
+  EXPECT_EQ(rowsShown(designer), 4);
   deleteColumn(designer, 3);
   pressPadAndStore(designer, QdrumtnwWin::okButton);
-  EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME"}));
+  EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME", "BADGE"}));
 }
 
 TEST_F(StoreFaultsTest, AnyFailureOfAStoreIsToldAndTheNextStoreWorks) {
