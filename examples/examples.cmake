@@ -44,6 +44,13 @@ qdrhost_example(keys REPOSITORY keys.qdr FRESH keys.qdr IMPORT sample-design.jso
                 EXPECTED keys.expected)
 qdrhost_example(foreign-key REPOSITORY foreign-key.qdr FRESH foreign-key.qdr IMPORT sample-design.json
                 SCRIPT foreign-key.script EXPECTED foreign-key.expected)
+# A save the foreign-keys page refuses leaves nothing for a later store; a column renamed onto a
+# deleted column's name stands in the keys.
+qdrhost_example(refused-save REPOSITORY refused-save.qdr FRESH refused-save.qdr IMPORT sample-design.json
+                SCRIPT refused-save.script EXPECTED refused-save.expected)
+qdrhost_example(renamed-onto-deleted REPOSITORY renamed-onto-deleted.qdr FRESH renamed-onto-deleted.qdr
+                IMPORT sample-design.json SCRIPT renamed-onto-deleted.script
+                EXPECTED renamed-onto-deleted.expected)
 qdrhost_example(two-windows REPOSITORY two-windows.qdr FRESH two-windows.qdr IMPORT sample-design.json
                 SCRIPT two-windows.script EXPECTED two-windows.expected)
 

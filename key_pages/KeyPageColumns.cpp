@@ -2,13 +2,27 @@
 
 void KeyPageColumns::setData(ZEMGColumnData* data) {
   data_ = data;
-  std::erase_if(deleted_,
-                [data](const GvString& name) { return !data || !data->containsElementWithKey(name); });
+  std::unordered_set<const Qdrumtdc*> held;
+  if (data) data->forEach([&held](Qdrumtdc* record) { held.insert(record); });
+  std::erase_if(deleted_, [&held](const Qdrumtdc* record) { return held.count(record) == 0; });
+}
+
+void KeyPageColumns::columnDeleted(const GvString& name) {
+  if (Qdrumtdc* live = record(name)) deleted_.insert(live);
 }
 
 Qdrumtdc* KeyPageColumns::record(const GvString& name) const {
-  if (!data_ || deleted_.count(name) != 0) return nullptr;
-  return data_->elementWithKey(name);
+  if (!data_) return nullptr;
+  // Mostly one record carries the name; a deleted column's record may share it with a live one's.
+  if (data_->numberOfElementsWithKey(name) <= 1) {
+    Qdrumtdc* found = data_->elementWithKey(name);
+    return found && deleted_.count(found) == 0 ? found : nullptr;
+  }
+  Qdrumtdc* live = nullptr;
+  data_->forEach([this, &name, &live](Qdrumtdc* candidate) {
+    if (!live && candidate->get_Name() == name && deleted_.count(candidate) == 0) live = candidate;
+  });
+  return live;
 }
 
 std::vector<Qdrumtdc*> KeyPageColumns::byPosition() const {
@@ -17,13 +31,12 @@ std::vector<Qdrumtdc*> KeyPageColumns::byPosition() const {
   int count = static_cast<int>(data_->numberOfElements());
   for (int position = 1; position <= count; ++position) {
     Qdrumtdc* found = data_->elementAtPosition(position);
-    if (found && deleted_.count(found->get_Name()) == 0) records.push_back(found);
+    if (found && deleted_.count(found) == 0) records.push_back(found);
   }
   return records;
 }
 
 void KeyPageColumns::columnAdded(const GvString& name, ZEMGAddRemoveControl& control) {
-  columnAdded(name);
   if (Qdrumtdc* added = record(name); added && isKeyEligible(*added)) control.addItemToChoose(name);
 }
 

@@ -2,7 +2,9 @@
 // The column data set as the key pages read it. The columns page keeps the record of a column it
 // deleted in the set until the save performs the deletion, and a table without columns may leave a
 // page without a set: this view leaves the records of deleted columns out and reads a missing set as
-// empty. The set itself stays the columns page's.
+// empty. A deleted column is known by its record, not its name: until the save, another column may
+// take the name (a rename or a new column), and it is a column of the table like any other. The set
+// itself stays the columns page's.
 
 #include <unordered_set>
 #include <vector>
@@ -14,13 +16,13 @@
 
 class KeyPageColumns {
  public:
-  // A new set (zemgSetColumnData); deleted columns whose records the set no longer holds are forgotten.
+  // A new set (zemgSetColumnData); deleted records the set no longer holds are forgotten.
   void setData(ZEMGColumnData* data);
   ZEMGColumnData* data() const { return data_; }
   // The columns page reloaded the set from the model: no column is deleted.
   void reload() { deleted_.clear(); }
-  void columnDeleted(const GvString& name) { deleted_.insert(name); }
-  void columnAdded(const GvString& name) { deleted_.erase(name); }
+  // The column of that name is deleted: its record, which the set holds until the save, is left out.
+  void columnDeleted(const GvString& name);
   // A column added to the table: offered in `control` when it may stand in a key.
   void columnAdded(const GvString& name, ZEMGAddRemoveControl& control);
   // Offers in `control` every column of the table that may stand in a key, in column order.
@@ -36,5 +38,5 @@ class KeyPageColumns {
   static bool isKeyEligible(const Qdrumtdc& record);
 
   ZEMGColumnData* data_ = nullptr;  // not owned
-  std::unordered_set<GvString> deleted_;
+  std::unordered_set<const Qdrumtdc*> deleted_;
 };

@@ -264,13 +264,13 @@ void QdrumtpsPnl::addRowForViewport(int row, const GvString& label, const ZEMGCo
   auto gridRow = static_cast<unsigned long>(row);
   rowCanvas.setRowHeight(gridRow, 10, false);
   // Both are windows of the row canvas and go with their windows.
-  auto* text = new YvStaticText(static_cast<unsigned long>(row + 200), &rowCanvas, this);
+  auto* text = new YvStaticText(static_cast<unsigned long>(row + labelOffset), &rowCanvas, this);
   text->setAutoDeleteObject();
   text->setText(label);
   long half = std::max(0L, (viewPort.size().width - YvViewPort::scrollBarWidth()) / 2);
   text->setMinimumSize({half, 12});
-  auto* combo = new YvComboBox(static_cast<unsigned long>(row + 201), &rowCanvas, this, GvRectangle(),
-                               YvComboBox::Style::dropDownList);
+  auto* combo = new YvComboBox(static_cast<unsigned long>(row + choiceOffset), &rowCanvas, this,
+                               GvRectangle(), YvComboBox::Style::dropDownList);
   combo->setAutoDeleteObject();
   combo->setMinimumSize({half, 50});
   GvSelectHandler::handleEventsFor(combo);
@@ -490,6 +490,9 @@ void QdrumtpsPnl::search() {
 
 bool QdrumtpsPnl::getRepSearchResults(GvEvent& event) {
   QDR_TRACE("QdrumtpsPnl::getRepSearchResults(GvEvent&)");
+  // The search window stays open while the person works on: a result that arrives after another
+  // item was chosen, or the definition closed, belongs to no key (Search is disabled for those).
+  if (keyList.selection() > 0 || !searchButton.isEnabled()) return true;
   auto* chosen = event.pointer1<YvModelCollection>();
   auto* parent = chosen ? dynamic_cast<YvRTRDTable*>(chosen->first()) : nullptr;
   if (!parent) return true;
@@ -582,15 +585,35 @@ void QdrumtpsPnl::createKey() {
   selectKey(index);
 }
 
+bool QdrumtpsPnl::rowsMatchParentOf(const ZEMGConstraint& definition) const {
+  if (!currentPrimaryTable || !definition.parentTable ||
+      currentPrimaryTable->getCacheObject() != definition.parentTable->getCacheObject())
+    return false;
+  if (columnList.size() != definition.columnPairs.numberOfElements()) return false;
+  std::size_t row = 0;
+  for (const ZEMGRefKeys_MatchCols& pair : definition.columnPairs)
+    if (columnList[row++].getCacheObject() != pair.parentKeyColumn.getCacheObject()) return false;
+  return true;
+}
+
+ZEMGForeignKeyAction* QdrumtpsPnl::pendingCreation(const ZEMGConstraint& definition) const {
+  for (const auto& action : actions)
+    if (action->get_ActionType() == ZEMGAction::Create &&
+        action->get_PlaceHolderName() == definition.placeholder)
+      return static_cast<ZEMGForeignKeyAction*>(action.get());
+  return nullptr;
+}
+
 void QdrumtpsPnl::modifyKey() {
   long index = keyList.selection();
   if (index < 1 || refusedByChecks(false)) return;
   sendEvent(KStandardEventId::queryControls, 0, 0);
   if (!currentPrimaryTable || currentPrimaryTable->isNull()) return;
+  // A modified key keeps its parent: rows matched with another parent's key would pair its child
+  // columns with columns the key does not refer to.
+  if (!rowsMatchParentOf(*keyList.getConstraint(index))) return message("QDR2485E", keyTitle);
   ZEMGConstraint definition(*keyList.getConstraint(index));
-  GvString oldName = definition.name;
-  bool renamed = oldName != nameText;
-  if (renamed) {
+  if (definition.name != nameText) {
     definition.name = nameText;
     keyList.setItemText(index, nameText);
   }
@@ -599,14 +622,20 @@ void QdrumtpsPnl::modifyKey() {
   count(definition, false);
   definition.columnPairs = pairsOfRows();
   count(definition, true);
-  ZEMGForeignKeyAction* action =
-      definition.foreignKey ? new ZEMGForeignKeyAction(
-                                  ZEMGAction::Modify, std::make_unique<ZEMForeignKey>(*definition.foreignKey),
-                                  table, &*definition.parentTable, &definition)
-                            : new ZEMGForeignKeyAction(ZEMGAction::Modify, definition.placeholder, table,
-                                                       &*definition.parentTable, &definition);
-  if (renamed) action->set_Rename(true, nameText, oldName);
-  queue(action);
+  // A key still to be made is made as it is defined now: a modify would find no key when the creation
+  // as first defined cannot be performed (its child column deleted since). The actions carry the
+  // definition with its new name: a rename needs nothing more.
+  if (ZEMGForeignKeyAction* creation = definition.foreignKey ? nullptr : pendingCreation(definition)) {
+    creation->redefine(&definition, &*definition.parentTable);
+    tableDefChanged = 1;
+  } else {
+    queue(definition.foreignKey
+              ? new ZEMGForeignKeyAction(ZEMGAction::Modify,
+                                         std::make_unique<ZEMForeignKey>(*definition.foreignKey), table,
+                                         &*definition.parentTable, &definition)
+              : new ZEMGForeignKeyAction(ZEMGAction::Modify, definition.placeholder, table,
+                                         &*definition.parentTable, &definition));
+  }
   keyList.setConstraint(index, &definition);
   selectedConstraint = keyList.getConstraint(index);
 }
@@ -694,15 +723,12 @@ bool QdrumtpsPnl::zemgInit(GvEvent&) {
   return true;
 }
 
-bool QdrumtpsPnl::zemgSave(GvEvent& event) {
+bool QdrumtpsPnl::zemgSave(GvEvent&) {
   QDR_TRACE("QdrumtpsPnl::zemgSave(GvEvent&)");
-  // Without a table yet the actions wait for the one the window makes.
-  if (!table || table->isNull()) return true;
-  if (long unmade = firstKeyThatCannotBeMade()) {
-    refuseSave(unmade);
-    event.setResult(1);
-    return true;
-  }
+  // Without a table yet the actions wait for the one the window makes. A key that cannot be made is
+  // refused by the page check before any save of a store; the adviser's save, which runs no checks,
+  // leaves all the page's actions waiting with it.
+  if (!table || table->isNull() || firstKeyThatCannotBeMade()) return true;
   actions.set_ColumnData(columns.data());
   for (const auto& action : actions) static_cast<ZEMGForeignKeyAction&>(*action).set_FromTable(table);
   actions.doAllActions();
@@ -717,9 +743,16 @@ bool QdrumtpsPnl::zemgSave(GvEvent& event) {
   return true;
 }
 
-bool QdrumtpsPnl::canBeMade(const ZEMGConstraint& definition) const {
-  for (const ZEMGRefKeys_MatchCols& pair : definition.columnPairs)
-    if (pair.childColumnName.isEmpty() || !columns.record(pair.childColumnName)) return false;
+std::optional<std::size_t> QdrumtpsPnl::pairWithoutChild(const ZEMGConstraint& definition) const {
+  std::size_t at = 0;
+  for (const ZEMGRefKeys_MatchCols& pair : definition.columnPairs) {
+    if (pair.childColumnName.isEmpty() || !columns.record(pair.childColumnName)) return at;
+    ++at;
+  }
+  return std::nullopt;
+}
+
+bool QdrumtpsPnl::matchesParentKey(const ZEMGConstraint& definition) {
   // A key in the model keeps its parent's primary key: the parent cannot change it while the key
   // refers to it. A new key was matched with the parent's key as it was then.
   if (definition.foreignKey) return true;
@@ -741,18 +774,9 @@ bool QdrumtpsPnl::canBeMade(const ZEMGConstraint& definition) const {
 long QdrumtpsPnl::firstKeyThatCannotBeMade() const {
   for (long index = 1; index < keyList.count(); ++index)
     if (const ZEMGConstraint* definition = keyList.getConstraint(index);
-        definition && !canBeMade(*definition))
+        definition && (pairWithoutChild(*definition) || !matchesParentKey(*definition)))
       return index;
   return 0;
-}
-
-void QdrumtpsPnl::refuseSave(long index) {
-  // The person sees the key as it stands: its rows show the child columns that are missing.
-  if (auto* notebook = dynamic_cast<GvNotebook*>(parent()))
-    for (GvPageHandle page : notebook->pages())
-      if (notebook->window(page) == this && notebook->topPage() != page) notebook->turnToPage(page);
-  selectKey(index);
-  message("QDR2485E", keyTitle);
 }
 
 // ---- the columns page's and the adviser's events ----
@@ -771,7 +795,6 @@ bool QdrumtpsPnl::zemgChangedColumn(GvEvent& event) {
   QDR_TRACE("QdrumtpsPnl::zemgChangedColumn(GvEvent&)");
   const GvString name = *event.pointer1<GvString>();
   bool added = (event.parameter2() & 0xFF) != 0;
-  if (added) columns.columnAdded(name);
   // The listed definitions offer the table's columns as they are now: a new one where it matches, a
   // deleted one nowhere (and chosen by none).
   const Qdrumtdc* record = columns.record(name);
@@ -872,11 +895,38 @@ bool QdrumtpsPnl::queryControls(GvEvent& event) {
   return true;
 }
 
+// A listed key the save could not make fails a check: the page shows it (a key shown already keeps
+// what the person chose in its rows), and the check answers the control that tells what is wrong.
+void QdrumtpsPnl::showIfNotShown(long index) {
+  if (keyList.selection() != index) selectKey(index);
+}
+
 bool QdrumtpsPnl::validateControls(GvEvent& event) {
-  return QdrumPageCheck::answerFirstInvalid(event, {&nameField, &parentField});
+  if (QdrumPageCheck::answerFirstInvalid(event, {&nameField, &parentField})) return true;
+  unsigned short named = event.parameter1Low();
+  if (named != 0 && named != QDRUMTPS_LIST_KEYS) return false;
+  for (long index = 1; index < keyList.count(); ++index) {
+    const ZEMGConstraint* definition = keyList.getConstraint(index);
+    if (!definition || matchesParentKey(*definition)) continue;
+    showIfNotShown(index);
+    event.setResult(static_cast<GvParam>(QDRUMTPS_LIST_KEYS));
+    return true;
+  }
+  return false;
 }
 
 bool QdrumtpsPnl::requiredControls(GvEvent& event) {
   event.setResult(0);
+  for (long index = 1; index < keyList.count(); ++index) {
+    const ZEMGConstraint* definition = keyList.getConstraint(index);
+    std::optional<std::size_t> missing = definition ? pairWithoutChild(*definition) : std::nullopt;
+    if (!missing) continue;
+    unsigned long choice = choiceIdOfPair(*missing);
+    unsigned short named = event.parameter1Low();
+    if (named != 0 && named != choice) continue;
+    showIfNotShown(index);
+    event.setResult(static_cast<GvParam>(choice));
+    return true;
+  }
   return false;
 }

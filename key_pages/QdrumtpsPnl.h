@@ -82,6 +82,12 @@ class QdrumtpsPnl : public YvMultiCellCanvas,
   // A row r (2, 5, 8, ...) shows its parent-key column in label r + 200, its choice in combo box r + 201.
   static constexpr int firstRow = 2;
   static constexpr int rowStep = 3;
+  static constexpr int labelOffset = 200;
+  static constexpr int choiceOffset = 201;
+  // The combo box of the row of a definition's pair (0-based).
+  static unsigned long choiceIdOfPair(std::size_t pair) {
+    return static_cast<unsigned long>(firstRow + static_cast<int>(pair) * rowStep + choiceOffset);
+  }
 
   static QdrumtpsPnl* asPage(GvNotebook* notebook, GvPageHandle& handle, void* data);
   // `data` is the table presentor.
@@ -147,15 +153,20 @@ class QdrumtpsPnl : public YvMultiCellCanvas,
   void deleteKey();
   void showKey(long index);
   void selectKey(long index);
+  void showIfNotShown(long index);
   bool refusedByChecks(bool creating);
+  // The queued creation of a key not made yet, or null.
+  ZEMGForeignKeyAction* pendingCreation(const ZEMGConstraint& definition) const;
+  // Whether the rows shown were matched with the definition's own parent and its key's columns.
+  bool rowsMatchParentOf(const ZEMGConstraint& definition) const;
   // Whether the save can make the listed key as the list shows it: a child column of the table for
-  // every pair, and for a key not yet in the model a parent whose primary key is still the one the
-  // pairs were matched with (a column deleted, or the parent's key changed by another designer,
-  // leaves a key that cannot be made). The first listed key that cannot, or 0.
-  bool canBeMade(const ZEMGConstraint& definition) const;
+  // every pair (a column deleted since leaves the pair without one), and for a key not yet in the
+  // model a parent whose primary key is still the one the pairs were matched with (another designer
+  // may have changed it). The first pair without a child column, 0-based.
+  std::optional<std::size_t> pairWithoutChild(const ZEMGConstraint& definition) const;
+  static bool matchesParentKey(const ZEMGConstraint& definition);
+  // The first listed key that cannot be made, or 0.
   long firstKeyThatCannotBeMade() const;
-  // Refuses the save for the listed key: shows it and says what it lacks.
-  void refuseSave(long index);
   void message(const char* messageId, unsigned long title, std::vector<GvString> inserts = {});
   // The pairs of the rows shown, counting each chosen column as a foreign-key member.
   ZEMGForeignKeyList pairsOfRows();

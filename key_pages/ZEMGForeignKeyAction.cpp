@@ -34,6 +34,11 @@ void ZEMGForeignKeyAction::set_FromTable(const ZEMTable* table) {
   fromTable = copyOf(table);
 }
 
+void ZEMGForeignKeyAction::redefine(const ZEMGConstraint* definition, const ZEMTable* parent) {
+  constraint = copyOf(definition);
+  toTable = copyOf(parent);
+}
+
 void ZEMGForeignKeyAction::replaceColumnName(const GvString& oldName, const GvString& newName) {
   if (constraint) constraint->replaceColumnName(oldName, newName);
 }

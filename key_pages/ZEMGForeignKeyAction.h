@@ -27,6 +27,8 @@ class ZEMGForeignKeyAction : public ZEMGAction {
 
   // The child table the action works on (none for null).
   void set_FromTable(const ZEMTable* table);
+  // A creation not performed yet makes the key as now defined, to this parent.
+  void redefine(const ZEMGConstraint* definition, const ZEMTable* parent);
   // The action's own definition follows a child column's new name, or its leaving the table.
   void replaceColumnName(const GvString& oldName, const GvString& newName);
   void removeColumnName(const GvString& name);

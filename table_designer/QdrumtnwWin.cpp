@@ -1,9 +1,12 @@
 #include "table_designer/QdrumtnwWin.h"
 
+#include <optional>
+
 #include "framework/ZEMGNoteBookButton5Pad.h"
 #include "framework/ZEMGRepositoryPageData.h"
 #include "framework/ZEMNotificationIds.h"
 #include "gavel/GvApplication.h"
+#include "gavel/GvException.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
 #include "kit/YvEnvironment.h"
@@ -41,6 +44,22 @@ GvWindow* ownerFrameOf(GvWindow* parent) {
   return parent->frameWindow();
 }
 }  // namespace
+
+// The frames' handler is asked as before; the watch only keeps the text of what failed.
+class QdrumtnwWin::SaveFailureWatch : public GvWindow::ExceptionHandlerBase {
+ public:
+  SaveFailureWatch() : previous_(GvWindow::exceptionHandler()) { GvWindow::setExceptionHandler(this); }
+  const std::optional<GvString>& failure() const { return failure_; }
+  bool handleException(GvException& exception, GvEvent& event) override {
+    unsigned long count = exception.textCount();
+    failure_ = count == 0 ? GvString() : exception.text(count - 1);
+    return previous_ && previous_->handleException(exception, event);
+  }
+
+ private:
+  GvWindow::ExceptionHandlerBase* previous_;
+  std::optional<GvString> failure_;
+};
 
 // ---- construction, opening and title ----
 
@@ -225,9 +244,7 @@ int QdrumtnwWin::saveTable() {
   dialog.reset();
   if (storeData.cancelled != 0) return 0;
 
-  GvEvent save(ZEMGEventId::zemgSave);
-  notebook->sendEvent(save);
-  if (save.result() != 0) return 0;
+  if (!savePages()) return 0;
 
   PISequence objects;
   objects.add(PIObject(modelTable->getCacheObject(), tableViewType));
@@ -242,6 +259,41 @@ int QdrumtnwWin::saveTable() {
   objectSaved = 1;
   tableAdopted = 0;
   return 1;
+}
+
+bool QdrumtnwWin::savePages() {
+  YvRepository::Savepoint savepoint(modelTable->getCacheObject()->repository());
+  GvEvent save(ZEMGEventId::zemgSave);
+  SaveFailureWatch watch;
+  std::optional<GvString> failure;
+  try {
+    notebook->sendEvent(save);
+    failure = watch.failure();
+  } catch (RKException* raised) {
+    std::unique_ptr<RKException> owned(raised);
+    failure = raised->getText();
+  } catch (...) {
+    giveBack(savepoint);
+    throw;
+  }
+  if (failure) {
+    bool givenBack = giveBack(savepoint);
+    showError(HVException(givenBack ? "QDR0031E" : "QDR0033E", {modelTable->get_FullName(), *failure}),
+              repositoryTitle);
+    return false;
+  }
+  if (save.result() == 0) return true;
+  // The page that refused said why; the person hears what became of what the pages before it applied.
+  if (giveBack(savepoint)) showError(HVException("QDR0032W", {modelTable->get_FullName()}), repositoryTitle);
+  return false;
+}
+
+bool QdrumtnwWin::giveBack(YvRepository::Savepoint& savepoint) {
+  if (!savepoint.hasChanges()) return false;
+  savepoint.rollBack();
+  // The pages that saved have let their edits go: they show the table again as the model holds it.
+  resetTable();
+  return true;
 }
 
 bool QdrumtnwWin::userMessage(GvEvent& event) {

@@ -9,6 +9,7 @@
 
 #include "model/ZEMYvUserObjectName.h"
 #include "presentation/QdrurWa.h"
+#include "repository/YvRepository.h"
 #include "services/HVPIMessageHandler.h"
 #include "table_designer/QdrumDesignerWin.h"
 
@@ -65,6 +66,8 @@ class QdrumtnwWin : public QdrumDesignerWin, public HVPIMessageHandler {
   bool userMessage(GvEvent& event) override;
 
  private:
+  class SaveFailureWatch;
+
   void setAdviserItems(bool enabled);
   void notifyAdviserState(GvParam data);
   void bindDeleteLog(ZEMTable* table);
@@ -73,6 +76,12 @@ class QdrumtnwWin : public QdrumDesignerWin, public HVPIMessageHandler {
   bool nameTakenByAnotherTable(const ZEMGRepositoryPageData& data) const;
   void createTable(const ZEMGRepositoryPageData& data);
   void showNamingMessage(const char* messageId, unsigned long title, std::vector<GvString> inserts = {});
+  // Step 7 of the save: the pages apply their edits. Answers false when a page refused or failed, the
+  // model then being as it was before the step.
+  bool savePages();
+  // Puts the model back to `savepoint` when the pages changed it and reloads the pages; answers
+  // whether there was anything to give back.
+  bool giveBack(YvRepository::Savepoint& savepoint);
   void dropUnstoredChanges();
   void refreshAfterFailedStore();
   void reportFailedStore(const PIStoreResult* result);

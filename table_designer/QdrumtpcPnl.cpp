@@ -482,7 +482,6 @@ void QdrumtpcPnl::existingColumnReturned(QdrumtccObject& row) {
       columnData.add(record);
     }
     sendToOwner(ZEMGEventId::zemgColumnNameChanged, gvParam(&oldName), gvParam(&name));
-    actions.renameColumns(oldName, name);
     row.set_NameChanged(0);
   }
   if (row.get_NullsChanged()) {

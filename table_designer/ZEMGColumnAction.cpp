@@ -25,25 +25,13 @@ ZEMTable* ZEMGColumnAction::table() const {
   return static_cast<ZEMTable*>(get_Target());
 }
 
-Qdrumtdc* ZEMGColumnAction::record(Qdrumtdc* known, const GvString& name) const {
-  if (known) return known;
-  ZEMGColumnData* data = ZEMGColumnData::of(*this);
-  return data ? data->elementWithKey(name) : nullptr;
-}
-
-void ZEMGColumnAction::renameColumns(GvString oldName, GvString newName) {
-  ZEMGAction::renameColumns(oldName, newName);
-  if (columnName == oldName) columnName = newName;
-  if (secondColumnName == oldName) secondColumnName = newName;
-}
-
 void* ZEMGColumnAction::createAction() {
   QDR_TRACE("ZEMGColumnAction::createAction()");
   if (!row) return get_Target();
   row->save(table());
   GvString name;
   row->get_ColumnName(name);
-  if (Qdrumtdc* created = record(columnRecord, name)) {
+  if (Qdrumtdc* created = columnRecord) {
     created->set_Name(name);
     created->set_DataType(row->get_DataType());
     created->set_Nullable(row->get_Nulls());
@@ -74,14 +62,12 @@ void* ZEMGColumnAction::moveDownAction() {
 // The column is found through its record's model column: a column renamed in the designer after the
 // move was queued still carries its old name in the model until its modify action runs.
 void ZEMGColumnAction::move(bool up) {
-  Qdrumtdc* moved = record(columnRecord, columnName);
-  Qdrumtdc* neighbour = record(secondRecord, secondColumnName);
-  ZEMColumn* movedColumn = liveColumn(moved);
-  ZEMColumn* neighbourColumn = liveColumn(neighbour);
+  ZEMColumn* movedColumn = liveColumn(columnRecord);
+  ZEMColumn* neighbourColumn = liveColumn(secondRecord);
   if (!movedColumn || !neighbourColumn || !table()) return;
-  int position = moved->get_PositionInList();
-  moved->set_PositionInList(neighbour->get_PositionInList());
-  neighbour->set_PositionInList(position);
+  int position = columnRecord->get_PositionInList();
+  columnRecord->set_PositionInList(secondRecord->get_PositionInList());
+  secondRecord->set_PositionInList(position);
   if (up)
     table()->moveColumnBefore(*movedColumn, *neighbourColumn);
   else
@@ -90,21 +76,15 @@ void ZEMGColumnAction::move(bool up) {
 
 void* ZEMGColumnAction::removeAction() {
   QDR_TRACE("ZEMGColumnAction::removeAction()");
-  Qdrumtdc* removed = record(columnRecord, columnName);
-  ZEMColumn* column = liveColumn(removed);
+  ZEMColumn* column = liveColumn(columnRecord);
   if (column && table()) {
-    int position = removed->get_PositionInList();
+    int position = columnRecord->get_PositionInList();
     table()->removeColumn(*column);
     // One walk renumbers every later column, where a look-up per position would walk once each.
     ZEMGColumnData::of(*this)->forEach([position](Qdrumtdc* other) {
       if (other->get_PositionInList() > position) other->set_PositionInList(other->get_PositionInList() - 1);
     });
   }
-  if (ZEMGColumnData* data = ZEMGColumnData::of(*this)) {
-    if (columnRecord)
-      data->removeElement(columnRecord);
-    else
-      data->removeElementWithKey(columnName);
-  }
+  if (ZEMGColumnData* data = ZEMGColumnData::of(*this)) data->removeElement(columnRecord);
   return get_Target();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A column edit of the columns page, performed on save: create or modify (the row writes itself into
 // the model), move up or down (next to the second column), remove. The action keeps the column data set
-// current as it goes: positions, names and model columns of the records.
+// current as it goes: positions, names and model columns of the records. It finds its columns by
+// their records, never by the names it was queued with: a column may be renamed, or its name taken by
+// another, before the save.
 
 #include "framework/ZEMGAction.h"
 #include "gavel/GvString.h"
@@ -17,7 +19,6 @@ class ZEMGColumnAction : public ZEMGAction {
   ZEMGColumnAction(ZEMGAction::ZEMGActionType type, ZEMTable* table, GvString column, GvString second);
   ~ZEMGColumnAction() override = default;
 
-  void renameColumns(GvString oldName, GvString newName) override;
   void* createAction() override;
   void* modifyAction() override;
   void* moveUpAction() override;
@@ -29,8 +30,7 @@ class ZEMGColumnAction : public ZEMGAction {
   QdrumtccObject* get_Row() const { return row; }
   // The row of a create or modify action; not owned.
   void set_Row(QdrumtccObject* theRow) { row = theRow; }
-  // The records of the column and of the second column, when the page knows them: the action then finds
-  // its columns by them, not by names another column may have taken since. Not owned.
+  // The records of the column and of the second column. Not owned.
   void set_Records(Qdrumtdc* column, Qdrumtdc* second) {
     columnRecord = column;
     secondRecord = second;
@@ -38,7 +38,6 @@ class ZEMGColumnAction : public ZEMGAction {
 
  private:
   ZEMTable* table() const;
-  Qdrumtdc* record(Qdrumtdc* known, const GvString& name) const;
   void move(bool up);
 
   GvString columnName;

@@ -153,6 +153,10 @@ YvHalvernObject* YvRepository::createOf(std::string_view className, const GvStri
   object->fresh_ = true;
   unstored_[object->className_].push_back(object);
   indexBody(*object, true);
+  if (undo_) {
+    undo_->made.push_back(object);
+    undo_->madeSet.insert(object);
+  }
   return object;
 }
 
@@ -497,6 +501,7 @@ void YvRepository::deleteFromModel(YvHalvernObject* object) {
 
 void YvRepository::removeFromModel(YvHalvernObject* object, bool recordPending) {
   std::vector<YvHalvernObject*> doomed{object};
+  keepBefore(*object);
   object->deleted_ = true;
   for (std::size_t i = 0; i < doomed.size(); ++i) {
     YvHalvernObject* current = doomed[i];
@@ -505,6 +510,7 @@ void YvRepository::removeFromModel(YvHalvernObject* object, bool recordPending) 
       for (YvHalvernObject* part : parts) {
         load(*part);
         if (part->deleted_) continue;
+        keepBefore(*part);
         part->deleted_ = true;
         doomed.push_back(part);
       }
@@ -526,6 +532,7 @@ void YvRepository::dropRelations(YvHalvernObject* object) {
     if (holder->deleted_) continue;
     auto members = holder->relations_.find(*held.relation);
     if (members == holder->relations_.end()) continue;
+    keepBefore(*holder);
     holder->forgetPositions(*held.relation);
     auto count = std::erase(members->second, object);
     if (members->second.empty()) holder->relations_.erase(members);
@@ -729,6 +736,82 @@ void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, con
   for (YvHalvernObject* object : oldTree) {
     if (tree.count(object->id_) == 0 && !object->stored_) removeFromModel(object, false);
   }
+}
+
+// ---- savepoints ----
+
+YvRepository::Savepoint::Savepoint(YvRepository& repository) : repository_(repository) {
+  if (repository_.undo_) throw GvInvalidRequest("A savepoint of this repository is open already");
+  repository_.openUndoRecord();
+}
+
+YvRepository::Savepoint::~Savepoint() {
+  repository_.undo_.reset();
+}
+
+bool YvRepository::Savepoint::hasChanges() const {
+  const UndoRecord& record = *repository_.undo_;
+  return !record.before.empty() || !record.made.empty();
+}
+
+void YvRepository::Savepoint::rollBack() {
+  repository_.rollBackToSavepoint();
+  repository_.openUndoRecord();
+}
+
+void YvRepository::openUndoRecord() {
+  undo_ = std::make_unique<UndoRecord>();
+  undo_->pending = pending_;
+  undo_->loggedUnder = loggedUnder_;
+  undo_->logOwner = logOwner_;
+}
+
+void YvRepository::keepBefore(YvHalvernObject& object) {
+  if (!undo_ || undo_->madeSet.count(&object) != 0) return;
+  auto [at, first] = undo_->before.try_emplace(&object);
+  if (!first) return;
+  Before& before = at->second;
+  before.fullName = object.fullName_;
+  before.attributes = object.attributes_;
+  before.relations = object.relations_;
+  before.unread = object.unread_;
+  before.changed = object.changed_;
+  before.deleted = object.deleted_;
+}
+
+void YvRepository::rollBackToSavepoint() {
+  UndoRecord& record = *undo_;
+  // Out of the indexes as they stand now; in again as they were.
+  for (auto& [object, before] : record.before) indexBody(*object, false);
+  for (YvHalvernObject* made : record.made) indexBody(*made, false);
+  // What was made since goes as a never-stored object deleted from the model goes.
+  for (YvHalvernObject* made : record.made) {
+    made->relations_.clear();
+    made->unread_.clear();
+    made->heldBy_.clear();
+    made->deleted_ = true;
+    made->changed_ = false;
+    if (made->extras_) made->extras_->positions.clear();
+    indexBody(*made, true);
+  }
+  for (auto& [object, before] : record.before) object->deleted_ = before.deleted;
+  for (auto& [object, before] : record.before) {
+    object->fullName_ = std::move(before.fullName);
+    object->attributes_ = std::move(before.attributes);
+    object->relations_ = std::move(before.relations);
+    // A member another process deleted meanwhile stays out.
+    for (auto members = object->relations_.begin(); members != object->relations_.end();) {
+      std::erase_if(members->second, [](const YvHalvernObject* member) { return member->deleted_; });
+      members = members->second.empty() ? object->relations_.erase(members) : std::next(members);
+    }
+    object->unread_ = std::move(before.unread);
+    object->changed_ = before.changed;
+    if (object->extras_) object->extras_->positions.clear();
+    indexBody(*object, true);
+  }
+  pending_ = std::move(record.pending);
+  loggedUnder_ = std::move(record.loggedUnder);
+  logOwner_ = record.logOwner;
 }
 
 void YvRepository::failNext(Operation operation, const GvString& text, Failure kind) {

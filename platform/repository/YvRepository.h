@@ -113,6 +113,26 @@ class YvRepository {
   void retrieve(YvHalvernObject* root, const GvString& viewType, const GvString& versionString);
   long long storeCount() const { return backend_->counters().storeCount; }
 
+  // Keeps the model as it stands, so that everything changed, made or deleted in memory from then on
+  // can be put back: a designer's save that does not end in a store leaves the model as it found it.
+  // One at a time per repository; a savepoint that is not rolled back keeps the changes.
+  class Savepoint {
+   public:
+    explicit Savepoint(YvRepository& repository);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    // Whether anything was changed, made or deleted since the savepoint was set.
+    bool hasChanges() const;
+    // Every object as it was when the savepoint was set: changes undone, objects made since gone,
+    // objects deleted since back with their pending deletions. The savepoint then holds from now.
+    void rollBack();
+
+   private:
+    YvRepository& repository_;
+  };
+
   // While a scope lives, the reads from the file see one state of it and share one lock: a reader of
   // much at once (a dump) is faster in one. Keep it short, as no other process can store meanwhile.
   class ReadScope {
@@ -176,6 +196,9 @@ class YvRepository {
   void noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target, int count);
   void noteHolder(YvHalvernObject& target, const YvHalvernObject::Holder& holder, int count);
   void noteRename(YvHalvernObject& object, const GvString& before);
+  // What an open savepoint must put back: the object's state before its first change since.
+  void keepBefore(YvHalvernObject& object);
+  void rollBackToSavepoint();
   void indexBody(YvHalvernObject& object, bool add);
   const std::string* word(const std::string& text);
   // A class name's or a version's text, held once for the objects and the indexes.
@@ -219,6 +242,26 @@ class YvRepository {
   void indexName(YvHalvernObject& object, std::string_view name, bool add);
   // Relation names, held once: the indexes above name them by these.
   std::unordered_set<std::string> words_;
+  // The open savepoint's record: each changed object's state before its first change, the objects
+  // made since, and the pending deletions and delete log as they were.
+  struct Before {
+    GvString fullName;
+    YvAttributes attributes;
+    std::map<std::string, std::vector<YvHalvernObject*>> relations;
+    std::vector<std::string> unread;
+    bool changed = false;
+    bool deleted = false;
+  };
+  struct UndoRecord {
+    std::unordered_map<YvHalvernObject*, Before> before;
+    std::vector<YvHalvernObject*> made;
+    std::unordered_set<const YvHalvernObject*> madeSet;
+    std::vector<YvHalvernObject*> pending;
+    std::unordered_map<const YvHalvernObject*, YvHalvernObject*> loggedUnder;
+    YvHalvernObject* logOwner = nullptr;
+  };
+  std::unique_ptr<UndoRecord> undo_;
+  void openUndoRecord();
   std::map<Operation, SetFailure> failures_;
   std::size_t objectsRead_ = 0;
   unsigned long walks_ = 0;  // the stores' walks over the objects they reach, so far

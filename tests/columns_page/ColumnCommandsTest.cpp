@@ -206,7 +206,9 @@ TEST_F(ColumnCommandsTest, EnterOnARowOpensItInTheColumnDesigner) {
   EXPECT_FALSE(container().isInUse(&row(3)));
 }
 
-TEST_F(ColumnCommandsTest, ModelFailureHalfWayThroughTheSaveLeavesOnlyTheUndoneEditsQueued) {
+// A failure half-way through the pages' save: the person hears it, and neither the model nor the
+// next store keeps half of the save.
+TEST_F(ColumnCommandsTest, ModelFailureHalfWayThroughTheSaveGivesTheTableBackAsItWas) {
   ZEMTable table = sample.table("T", {{"A"}, {"B"}, {"C"}});
   open(table);
   selectRow(2);
@@ -218,9 +220,12 @@ TEST_F(ColumnCommandsTest, ModelFailureHalfWayThroughTheSaveLeavesOnlyTheUndoneE
   SampleRepository::column(table, "C").deleteFromModel();
   expectSaveOptions();
   driver.expectBox("QDR2294I").answer(1);
+  driver.expectBox("QDR0031E").withTitle(28002);
+  std::size_t stores = HVStoreProgressIndicator::journal().size();
   pressPad(*designerWindow(), QdrumtnwWin::applyButton);
 
-  EXPECT_EQ(modelNames(table), (Names{"B", "A"})) << "the move was performed";
-  ASSERT_EQ(page().actionList().numberOfElements(), 1u) << "only the failed edit is left";
-  EXPECT_EQ((*page().actionList().begin())->get_ActionType(), ZEMGAction::Modify);
+  EXPECT_EQ(modelNames(table), (Names{"A", "B"})) << "the move that was performed is undone";
+  EXPECT_EQ(shownNames(), (Names{"A", "B"})) << "the page shows the model again";
+  EXPECT_EQ(page().actionList().numberOfElements(), 0u);
+  EXPECT_EQ(HVStoreProgressIndicator::journal().size(), stores) << "nothing is stored";
 }

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "columns_page/ColumnsPageFixture.h"
+#include <functional>
+
+#include "column_designer/ColumnDesignerFixture.h"
 #include "repository/YvDataElement.h"
 
 namespace {
-class RowSaveTest : public ColumnsPageFixture {};
+class RowSaveTest : public ColumnDesignerFixture {};
 }  // namespace
 
 TEST_F(RowSaveTest, EachTypeOriginIsWrittenAsItsRulesSay) {
@@ -85,4 +87,43 @@ TEST_F(RowSaveTest, RowWithoutColumnCreatesItOnceInTheTableGiven) {
   EXPECT_EQ(created.save(&table), 0);
   EXPECT_EQ(modelNames(table), (std::vector<GvString>{"A", "NEW"}));
   EXPECT_EQ(SampleRepository::column(table, "NEW").get_Length(), 3);
+}
+
+// OK in the column designer hands the row back only when a value changed: an edit of the description,
+// the label or the sorting frequency alone is such a change, and the save writes it into the model.
+TEST_F(RowSaveTest, AnEditOfOnlyTheDescriptionLabelOrSortingFrequencyIsSaved) {
+  struct Case {
+    const char* what;
+    std::function<GvPageHandle(QdrumcnbNbk&)> page;
+    std::function<void(QdrumcnwWin&)> edit;
+    std::function<bool(const ZEMColumn&)> saved;
+  } cases[] = {
+      {"description", &QdrumcnbNbk::generalPageHandle,
+       [this](QdrumcnwWin& designer) {
+         typeIn(designer, QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_MLE_DESCRIPTION, "Carrier's note");
+       },
+       [](const ZEMColumn& column) { return column.get_AnnotationText() == "Carrier's note"; }},
+      {"label", &QdrumcnbNbk::optionsPageHandle,
+       [this](QdrumcnwWin& designer) {
+         typeIn(designer, QdrumcpaPnl::pageId, QdrumcpaPnl::QDRUMCPA_ENTRY_LABEL, "Note");
+       },
+       [](const ZEMColumn& column) { return column.get_Label() == "Note"; }},
+      {"sorting frequency", &QdrumcnbNbk::workloadPageHandle,
+       [this](QdrumcnwWin& designer) {
+         driver.spinTo(control(designer, QdrumcpwPnl::pageId, QdrumcpwPnl::spinIds[QdrumcpwPnl::sorting]), 7);
+       },
+       [](const ZEMColumn& column) { return column.get_UsageInSortingClauseFreq() == 7; }},
+  };
+  ZEMTable table = sample.table("T", {{"ID"}, {"NOTE", ZEMColumnEnum::VARCHAR, 200}});
+  open(table);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openRow(2, [&](QdrumcnwWin& designer) {
+      turnTo(designer, notebookOf(designer).positionOf(c.page(notebookOf(designer))));
+      c.edit(designer);
+      pad(designer, okButton);
+    });
+    apply();
+    EXPECT_TRUE(c.saved(SampleRepository::column(table, "NOTE")));
+  }
 }

@@ -8,6 +8,7 @@
 #include "gavel/GvResourceLibrary.h"
 #include "key_pages/KeyPagesFixture.h"
 #include "key_pages/QdrumtpsPnl.h"
+#include "kit/YvEntryField.h"
 #include "services/YvSearchRepositoryDialog.h"
 #include "services/ZEMFKProp.h"
 #include "support/TempFile.h"
@@ -142,6 +143,66 @@ TEST_F(ForeignKeysPageTest, SearchFindsTablesOfTheSystemAndTheResultFillsTheGrid
   EXPECT_EQ(keyPage().rowChoices()[1]->id(), 206u);
   EXPECT_EQ(rows(), (std::vector<Names>{{"", "D1"}, {"", "C1", "C3"}}));
   EXPECT_EQ(chosen(), (Names{"", ""}));
+}
+
+// The search window stays open while the person works on: a result that comes once a listed key is
+// shown belongs to no key. Modify then keeps the key's own parent and child columns.
+TEST_F(ForeignKeysPageTest, SearchResultForAnotherItemThanTheNewKeyIsNotTaken) {
+  ZEMTable parent = parentTable(sample);
+  ZEMTable other = parentTable(sample, "OTHER");
+  ZEMTable child = childTable(sample);
+  foreignKey(child, "FK1", parent, {"D1", "C1"});
+  open(child);
+  pick(0);
+  pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_SEARCH);
+  YvSearchRepositoryDialog& dialog = *YvSearchRepositoryDialog::current();
+  pick(1);
+  EXPECT_FALSE(on(keyPage(), QdrumtpsPnl::QDRUMTPS_PUSH_SEARCH).isEnabled());
+  dialog.choose({other.getCacheObject()});
+  driver.runUntilIdle();
+  EXPECT_EQ(on(keyPage(), QdrumtpsPnl::QDRUMTPS_ENTRY_PARENT).text(), parent.get_FullName());
+  EXPECT_EQ(chosen(), (Names{"D1", "C1"}));
+  EXPECT_EQ(pageOf<QdrumxpgPnl>().systemUseCount(), 0) << "no parent was taken";
+
+  rule(QdrumtpsPnl::QDRUMTPS_RADIO_CASCADE);
+  pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY);
+  ok();
+  EXPECT_EQ(foreignKeysOf(child),
+            (std::vector<KeyOfModel>{{"FK1", parent.get_FullName(), {"D1", "C1"}, 'C'}}));
+}
+
+// The general page counts the keys that depend on the relational system: one more for each parent a
+// search gave, the same parent again included; one less for each Delete; Create and Modify change
+// nothing.
+TEST_F(ForeignKeysPageTest, SearchResultsAndDeletionsCountTheSystemsUses) {
+  ZEMTable parent = parentTable(sample);
+  ZEMTable child = childTable(sample);
+  foreignKey(child, "OLD", parent, {"D1", "C1"});
+  open(child);
+  auto uses = [this] { return pageOf<QdrumxpgPnl>().systemUseCount(); };
+  findParent(parent);
+  findParent(parent);
+  EXPECT_EQ(uses(), 2);
+  name("FK1");
+  choose({"D1", "C3"});
+  pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_CREATE);
+  pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY);
+  EXPECT_EQ(uses(), 2);
+  for (long item : {2, 1}) {
+    pick(item);
+    driver.expectBox("QDR2015I").answer(1);
+    pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_DELETE);
+  }
+  EXPECT_EQ(uses(), 0);
+}
+
+// The name takes eight characters, the parent's full name (which only a search fills) 255.
+TEST_F(ForeignKeysPageTest, EntryLimitsOfTheNameAndTheParent) {
+  open(childTable(sample));
+  const std::pair<unsigned long, std::size_t> limits[] = {{QdrumtpsPnl::QDRUMTPS_ENTRY_NAME, 8},
+                                                          {QdrumtpsPnl::QDRUMTPS_ENTRY_PARENT, 255}};
+  for (const auto& [field, limit] : limits)
+    EXPECT_EQ(UserDriver::as<YvEntryField>(on(keyPage(), field)).limit(), limit) << field;
 }
 
 TEST_F(ForeignKeysPageTest, CreateRefusesWhatCannotBeAKey) {

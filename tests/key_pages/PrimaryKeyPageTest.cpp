@@ -109,6 +109,22 @@ TEST_F(PrimaryKeyPageTest, KeyThatAForeignKeyRefersToRefusesEveryChange) {
   EXPECT_EQ(pageOf<QdrumtppPnl>().actionList().numberOfElements(), 0u);
 }
 
+// A key the model protects keeps a column that now allows nulls (the column designer lets no key
+// column allow nulls; the columns page may still report one): nothing is queued, and the save leaves
+// the key as it was.
+TEST_F(PrimaryKeyPageTest, ProtectedKeyKeepsAColumnThatNowAllowsNulls) {
+  ZEMTable parent = fiveColumns();
+  primaryKey(parent, {"A", "C"});
+  ZEMTable child = sample.table("CHILD", {{"P"}, {"Q"}});
+  foreignKey(child, "FK1", parent, {"P", "Q"});
+  open(parent);
+  changeNulls(1, ZEMColumnEnum::Null);
+  EXPECT_EQ(selected(lists()), (Names{"A", "C"}));
+  EXPECT_EQ(pageOf<QdrumtppPnl>().actionList().numberOfElements(), 0u);
+  ok();
+  EXPECT_EQ(primaryKeyOf(parent), (Names{"A", "C"}));
+}
+
 TEST_F(PrimaryKeyPageTest, AdviserProposalReplacesTheSelectionAndTheFlags) {
   ZEMTable table = fiveColumns();
   primaryKey(table, {"A", "C"});

@@ -9,6 +9,7 @@
 #include "repository/RKException.h"
 #include "repository/YvRTRDTable.h"
 #include "repository/YvVersionString.h"
+#include "support/RepositoryChecks.h"
 #include "support/SampleRepository.h"
 
 TEST(YvVersionString, ParsesThreeParts) {
@@ -105,6 +106,40 @@ TEST(YvRepository, NeverStoredObjectJustDisappears) {
   std::unique_ptr<ZEMTable> found{
       ZEMTable::retrieveByName(ZEMTableUOName("", "SCRATCH", "", "", "", "", "SYSADM", "PRODSYS"))};
   EXPECT_EQ(found, nullptr);
+}
+
+// What a savepoint rolled back gives back: changed, made and deleted objects, the pending deletions and
+// the look-ups by name; a savepoint left alone keeps what was done.
+TEST(YvRepository, SavepointRolledBackGivesEveryObjectBackAsItWas) {
+  SampleRepository sample;
+  ZEMTable table = sample.table("EMPLOYEE", {{"EMPNO"}, {"NAME"}});
+  ZEMIndex index = sample.index(table, "EMPIX", {"EMPNO"});
+  ZEMColumn name = SampleRepository::column(table, "NAME");
+  YvRepository& repository = sample.repository();
+  const std::vector<GvString> before = repository.describeCacheFor(table.get_FullName());
+  {
+    YvRepository::Savepoint savepoint(repository);
+    EXPECT_FALSE(savepoint.hasChanges());
+    table.set_Component("CHANGED");
+    name.set_SQLIdentifier("FULLNAME");
+    ZEMColumn made("PHONE", table);
+    index.deleteFromModel();
+    table.removeColumn(SampleRepository::column(table, "EMPNO"));
+    ASSERT_TRUE(savepoint.hasChanges());
+    EXPECT_THROW(YvRepository::Savepoint{repository}, GvInvalidRequest) << "one at a time";
+
+    savepoint.rollBack();
+    EXPECT_EQ(repository.describeCacheFor(table.get_FullName()), before);
+    EXPECT_TRUE(made.isNull());
+    EXPECT_FALSE(index.isNull());
+    EXPECT_TRUE(repository.pendingDeletions().empty());
+    EXPECT_EQ(SampleRepository::column(table, "NAME").getCacheObject(), name.getCacheObject());
+    EXPECT_FALSE(savepoint.hasChanges());
+    table.set_Component("KEPT");
+  }
+  EXPECT_EQ(table.get_Component(), "KEPT");
+  repository.store(table.getCacheObject());
+  EXPECT_EQ(columnNames(table), (std::vector<GvString>{"EMPNO", "NAME"}));
 }
 
 TEST(YvRepository, RetrieveWithoutFileRestoresTheLastStore) {

@@ -12,6 +12,7 @@
 #include "framework/ZEMGAddRemoveControl.h"
 #include "key_pages/QdrumtppPnl.h"
 #include "key_pages/QdrumtpsPnl.h"
+#include "key_pages/QdrumtpuPnl.h"
 #include "kit/YvListBox.h"
 #include "kit/YvNumericSpinButton.h"
 #include "model/ZEMForeignKey.h"
@@ -22,6 +23,7 @@
 #include "storage_pages/QdrumtcrCnr.h"
 #include "storage_pages/QdrumtpiPnl.h"
 #include "storage_pages/QdrumtprPnl.h"
+#include "support/RepositoryChecks.h"
 #include "support/TableDesignerTest.h"
 #include "support/TempFile.h"
 #include "table_designer/QdrumtccCnr.h"
@@ -131,6 +133,49 @@ class AcrossThePagesTest : public TableDesignerTest {
   }
   // Whether the window of that handle is still there (a closed designer is gone).
   static bool isOpen(GvWindowHandle window) { return GvWindow::windowWithHandle(window) != nullptr; }
+
+  // A repository file, current, shaped as the sample design is: PART with its primary key on
+  // PARTNO CHAR(8), and SHIPMENT with six columns and no key.
+  static void shipmentsFile(const TempFile& file) {
+    YvRepository::resetCurrent();
+    {
+      SampleRepository stored(file.path());
+      stored.collection("INVENT");
+      ZEMTable part = stored.table("PART", {{"PARTNO", ZEMColumnEnum::CHAR, 8, 0, 0, ZEMColumnEnum::NotNull},
+                                            {"DESCR", ZEMColumnEnum::VARCHAR, 60}});
+      withPrimaryKey(part, "PARTNO");
+      stored.table("SHIPMENT", {{"SHIPNO", ZEMColumnEnum::INTEGER, 0, 0, 0, ZEMColumnEnum::NotNull},
+                                {"PARTNO", ZEMColumnEnum::CHAR, 8, 0, 0, ZEMColumnEnum::NotNull},
+                                {"SUPPNO", ZEMColumnEnum::INTEGER, 0, 0, 0, ZEMColumnEnum::NotNull},
+                                {"QUANTITY", ZEMColumnEnum::INTEGER, 0, 0, 0, ZEMColumnEnum::NotNull},
+                                {"SHIPPED", ZEMColumnEnum::TIMESTAMP},
+                                {"NOTE", ZEMColumnEnum::VARCHAR, 200}});
+    }
+    YvRepository::setCurrent(YvRepository::openFile(file.path()));
+  }
+  static ZEMTable invent(const GvString& name) {
+    std::unique_ptr<ZEMTable> found(
+        ZEMTable::retrieveByName(ZEMTableUOName("", name, "", "", "", "", "INVENT", "PRODSYS")));
+    return found ? *found : ZEMTable();
+  }
+  // What a fresh read of the file holds of a table: its columns, its primary key, its foreign keys
+  // (name and columns).
+  struct InFile {
+    Names columns;
+    Names primaryKey;
+    std::vector<std::pair<GvString, Names>> foreignKeys;
+  };
+  static InFile inFile(const TempFile& file, const GvString& name) {
+    auto fresh = YvRepository::openFile(file.path());
+    ZEMTable table(static_cast<YvRTRDTable*>(fresh->objectsNamed(YvRTRDTable::kClassName, name).at(0)), 1);
+    InFile held{columnNames(table), {}, {}};
+    ZEMPrimaryKey primaryKey;
+    if (table.get_PrimaryKey(primaryKey)) held.primaryKey = columnNames(primaryKey.get_ListOfColumns());
+    ZEMForeignKey key;
+    for (bool found = table.get_FirstForeignKey(key); found; found = table.get_NextForeignKey(key))
+      held.foreignKeys.emplace_back(key.get_ConstraintName(), columnNames(key.get_ListOfColumns()));
+    return held;
+  }
 };
 
 }  // namespace
@@ -173,8 +218,8 @@ TEST_F(AcrossThePagesTest, AfterDeleteThePagesShowNothingOfTheDeletedTablesParti
 }
 
 // A column made in the column designer, chosen as the child column of a new foreign key and then
-// deleted on the columns page: the key stays listed without it, and the save says so instead of
-// dropping the key without a word. Nothing is stored until the person settles the key.
+// deleted on the columns page: the key stays listed without it, and the page check says so instead of
+// dropping the key without a word. Nothing is saved or stored until the person settles the key.
 TEST_F(AcrossThePagesTest, ANewForeignKeyWhoseChildColumnWasDeletedStopsTheSave) {
   ZEMTable parent = sample.table("PARENT", {{"CODE", ZEMColumnEnum::CHAR, 8, 0, 0, ZEMColumnEnum::NotNull}});
   withPrimaryKey(parent, "CODE");
@@ -186,12 +231,14 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyWhoseChildColumnWasDeletedStopsTheSave)
   deleteColumn(designer, 2);
 
   std::size_t stores = HVStoreProgressIndicator::journal().size();
-  driver.expectBox("QDR2485E").withTitle(48317);
-  storeWith(designer, QdrumtnwWin::okButton);
+  driver.expectBox("QDR2291E").answer(1);
+  pressPad(designer, QdrumtnwWin::okButton);
   ASSERT_TRUE(isOpen(window));
   QdrumtpsPnl& keys = onPage<QdrumtpsPnl>(designer);
   EXPECT_EQ(designer.notebookWindow()->window(designer.notebookWindow()->topPage()), &keys);
   EXPECT_EQ(keys.keys().selection(), 1) << "the key that cannot be made is shown";
+  ASSERT_EQ(keys.rowChoices().size(), 1u);
+  EXPECT_TRUE(keys.rowChoices()[0]->hasFocus()) << "on its row without a child column";
   EXPECT_EQ(HVStoreProgressIndicator::journal().size(), stores) << "nothing is stored";
   EXPECT_EQ(foreignKeysOf(child), Names{});
 
@@ -223,9 +270,10 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyToAParentThatLostItsPrimaryKeyMeanwhile
   ZEMPrimaryKey left;
   ASSERT_FALSE(parent.get_PrimaryKey(left));
 
-  driver.expectBox("QDR2485E").withTitle(48317);
-  storeWith(childDesigner, QdrumtnwWin::okButton);
+  driver.expectBox("QDR2289E").answer(2);
+  pressPad(childDesigner, QdrumtnwWin::okButton);
   EXPECT_TRUE(isOpen(childWindow));
+  EXPECT_EQ(onPage<QdrumtpsPnl>(childDesigner).keys().selection(), 1) << "the key is shown";
   EXPECT_EQ(foreignKeysOf(child), Names{});
 }
 
@@ -302,4 +350,88 @@ TEST_F(AcrossThePagesTest, AChildsStoreLeavesTheChangesOfItsParentToTheParentsDe
 
   storeWith(parentDesigner, QdrumtnwWin::okButton);
   EXPECT_EQ(columnsInFile("PARENT"), (Names{"CODE", "TITLE"}));
+}
+
+// The refused save of a rename, a new column with a new foreign key on it, and that column deleted:
+// the page check refuses before any page saves, so Cancel leaves nothing behind that the table's next
+// store, from another designer, could write.
+TEST_F(AcrossThePagesTest, ARefusedSaveLeavesNothingForALaterStore) {
+  TempFile file;
+  shipmentsFile(file);
+  ZEMTable shipment = invent("SHIPMENT");
+  const Names columns{"SHIPNO", "PARTNO", "SUPPNO", "QUANTITY", "SHIPPED", "NOTE"};
+  QdrumtnwWin& designer = openTable(shipment);
+  renameColumn(designer, 5, "SHIPDATE");
+  createColumn(designer, "PCODE", "CHAR", "8");
+  createForeignKey(designer, "SHIPPART", invent("PART"), {"PCODE"});
+  deleteColumn(designer, 7);
+  driver.expectBox("QDR2291E").answer(2);
+  pressPad(designer, QdrumtnwWin::okButton);
+  EXPECT_TRUE(designer.isVisible());
+  EXPECT_EQ(columnNames(shipment), columns) << "the model is as it was";
+  pressPad(designer, QdrumtnwWin::cancelButton);
+
+  storeWith(openTable(shipment), QdrumtnwWin::okButton);
+  InFile stored = inFile(file, "INVENT.SHIPMENT");
+  EXPECT_EQ(stored.columns, columns);
+  EXPECT_TRUE(stored.foreignKeys.empty());
+}
+
+// NOTE deleted and PARTNO renamed NOTE before the save: the key pages take the renamed column for the
+// table's column it is. The unique keys offer it, a primary key of it keeps the columns page from
+// deleting it, a foreign key on it is made, and the file holds both keys.
+TEST_F(AcrossThePagesTest, AColumnRenamedOntoADeletedColumnsNameStandsInTheKeys) {
+  TempFile file;
+  shipmentsFile(file);
+  QdrumtnwWin& designer = openTable(invent("SHIPMENT"));
+  const GvWindowHandle window = designer.handle();
+  deleteColumn(designer, 6);
+  renameColumn(designer, 2, "NOTE");
+
+  QdrumtpuPnl& unique = onPage<QdrumtpuPnl>(designer);
+  driver.select(on(unique, {QdrumtpuPnl::QDRUMTPU_LIST_KEYS}), 0);
+  Names offered = items(on(unique, {ZEMGAddRemoveControl::availableListId}));
+  EXPECT_NE(std::find(offered.begin(), offered.end(), "NOTE"), offered.end()) << "offered for a unique key";
+
+  QdrumtppPnl& primary = onPage<QdrumtppPnl>(designer);
+  driver.select(on(primary, {ZEMGAddRemoveControl::availableListId}), GvString("NOTE"));
+  driver.press(on(primary, {ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON}));
+  selectColumn(designer, 2);
+  driver.expectBox("QDR2034I").withInserts({"NOTE"});
+  driver.press(UserDriver::find(onPage<QdrumtpcPnl>(designer), QdrumtpcPnl::QDRUMTPC_PUSH_DELETE));
+
+  createForeignKey(designer, "SHIPPART", invent("PART"), {"NOTE"});
+  storeWith(designer, QdrumtnwWin::okButton);
+  EXPECT_FALSE(isOpen(window));
+  InFile stored = inFile(file, "INVENT.SHIPMENT");
+  EXPECT_EQ(stored.columns, (Names{"SHIPNO", "NOTE", "SUPPNO", "QUANTITY", "SHIPPED"}));
+  EXPECT_EQ(stored.primaryKey, Names{"NOTE"});
+  EXPECT_EQ(stored.foreignKeys, (std::vector<std::pair<GvString, Names>>{{"SHIPPART", {"NOTE"}}}));
+}
+
+// The person settles the refused key of a deleted column by choosing another column and Modify: the
+// key is made with that column, on OK and after the adviser's save as well.
+TEST_F(AcrossThePagesTest, AKeyRefusedForADeletedColumnIsMadeWithTheColumnChosenInstead) {
+  for (bool adviser : {false, true}) {
+    SCOPED_TRACE(adviser ? "after the adviser's save" : "on OK");
+    TempFile file;
+    shipmentsFile(file);
+    QdrumtnwWin& designer = openTable(invent("SHIPMENT"));
+    createColumn(designer, "PCODE", "CHAR", "8");
+    createForeignKey(designer, "SHIPPCOD", invent("PART"), {"PCODE"});
+    deleteColumn(designer, 7);
+    if (adviser) {
+      driver.chooseMenu(designer, QdrumtnwWin::proposeItem);
+    } else {
+      driver.expectBox("QDR2291E").answer(1);
+      pressPad(designer, QdrumtnwWin::okButton);
+    }
+    QdrumtpsPnl& keys = onPage<QdrumtpsPnl>(designer);
+    driver.select(keys.keys(), 1);
+    driver.select(*keys.rowChoices().at(0), GvString("PARTNO"));
+    driver.press(on(keys, {QdrumtpsPnl::QDRUMTPS_SET_BUTTONS, QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY}));
+    storeWith(designer, QdrumtnwWin::okButton);
+    EXPECT_EQ(inFile(file, "INVENT.SHIPMENT").foreignKeys,
+              (std::vector<std::pair<GvString, Names>>{{"SHIPPCOD", {"PARTNO"}}}));
+  }
 }

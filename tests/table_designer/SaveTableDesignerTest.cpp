@@ -407,6 +407,27 @@ TEST_F(SaveTableDesignerTest, ProhibitedCloseRefusesEveryCloseUntilAllowed) {
   EXPECT_FALSE(isOpen(handle));
 }
 
+// The frame's own close, which the platform may send without the system menu, is refused too while
+// closing is prohibited: the opener hears of no closing, and the window keeps what it applied.
+TEST_F(SaveTableDesignerTest, FrameCloseWhileClosingIsProhibitedIsRefused) {
+  Opener opener;
+  ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
+  QdrumtnwWin& designer = openFor(opener, employee);
+  rename(designer, "STAFF");
+  expectSaveOptions(false);
+  pressPad(designer, QdrumtnwWin::okButton);
+  designer.prohibitClose();
+  GvEvent closing(GvEventId::close);
+  EXPECT_TRUE(designer.sendEvent(closing)) << "refused";
+  driver.runUntilIdle();
+  EXPECT_TRUE(opener.closings.empty());
+  EXPECT_EQ(employee.get_Name(), "STAFF") << "nothing given back by a close that did not happen";
+  designer.allowClose();
+  pressPad(designer, QdrumtnwWin::cancelButton);
+  ASSERT_EQ(opener.closings.size(), 1u);
+  EXPECT_EQ(employee.get_Name(), "EMPLOYEE");
+}
+
 TEST_F(SaveTableDesignerTest, WindowHiddenByOkShowsAgainWhenItsCloseIsRefused) {
   QdrumtnwWin& designer = openTable(sample.table("EMPLOYEE", {{"ID"}}));
   GvWindowHandle handle = designer.handle();

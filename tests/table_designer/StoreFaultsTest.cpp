@@ -16,6 +16,7 @@
 #include "repository/YvRTRDTable.h"
 #include "services/HVStoreProgressIndicator.h"
 #include "services/ZemgTypedAdviser.h"
+#include "support/RepositoryChecks.h"
 #include "support/TableDesignerTest.h"
 #include "support/TempFile.h"
 #include "table_designer/QdrumtccCnr.h"
@@ -73,6 +74,20 @@ class StoreFaultsTest : public TableDesignerTest {
     driver.selectRow(page.columnsContainer(), row);
     driver.expectBox("QDR2015I").answer(5);
     driver.press(UserDriver::find(designer, {QdrumtpcPnl::pageId, QdrumtpcPnl::QDRUMTPC_PUSH_DELETE}));
+  }
+  // Create on the columns page: an INTEGER column of that name, handed back with OK.
+  void createColumn(QdrumtnwWin& designer, const GvString& name) {
+    driver.turnTo(*designer.notebookWindow(), 1);
+    driver.onModal(QdrumcnwWin::frameResource, [this, name](GvFrameWindow& column) {
+      driver.type(UserDriver::find(column, {QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_ENTRY_NAME}), name);
+      driver.select(UserDriver::find(column, {QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_COMBO_DATATYPE}),
+                    "INTEGER");
+      driver.press(UserDriver::find(column, QdrumcnwWin::okButton));
+    });
+    driver.press(UserDriver::find(designer, {QdrumtpcPnl::pageId, QdrumtpcPnl::QDRUMTPC_PUSH_CREATE}));
+  }
+  static long rowsShown(QdrumtnwWin& designer) {
+    return UserDriver::findAs<QdrumtpcPnl>(designer, QdrumtpcPnl::pageId).columnsContainer().rowCount();
   }
   void pressPadAndStore(QdrumtnwWin& designer, unsigned long button) {
     expectSaveOptions();
@@ -140,6 +155,47 @@ TEST_F(StoreFaultsTest, RemovalsTheAdviserAppliedReachTheFileOnlyWithTheirDesign
   employee.setFocus();
   pressPadAndStore(employee, QdrumtnwWin::applyButton);
   EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME"}));
+}
+
+// A failure half-way through the pages' save, whatever raised it: the column deleted before it comes
+// back, the pages show the table as the model holds it, nothing is stored, and the next store works.
+// A failure before anything was applied is told as well.
+TEST_F(StoreFaultsTest, AFailureInThePagesSaveGivesTheTableBackAsItWas) {
+  makeFile();
+  const YvRepository::Failure kinds[] = {YvRepository::Failure::repository, YvRepository::Failure::platform,
+                                         YvRepository::Failure::other};
+  QdrumtnwWin& designer = openTable(table("EMPLOYEE"));
+  std::size_t stores = HVStoreProgressIndicator::journal().size();
+  for (YvRepository::Failure kind : kinds) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    deleteColumn(designer, 3);
+    createColumn(designer, "BADGE");
+    // The save removes PHONE, then fails to make BADGE.
+    YvRepository::current().failNext(YvRepository::Operation::create, "no room", kind);
+    expectSaveOptions();
+    if (kind == YvRepository::Failure::platform) driver.expectBox("QDR2294I").answer(1);
+    if (kind == YvRepository::Failure::other) {
+      EXPECT_THROW(pressPad(designer, QdrumtnwWin::okButton), std::runtime_error);
+    } else {
+      driver.expectBox("QDR0031E").withInserts({"SYSADM.EMPLOYEE", "no room"}).withTitle(28002);
+      pressPad(designer, QdrumtnwWin::okButton);
+    }
+    expectEditable(designer);
+    EXPECT_EQ(columnNames(table("EMPLOYEE")), (std::vector<GvString>{"EMPNO", "NAME", "PHONE"}));
+    EXPECT_TRUE(YvRepository::current().pendingDeletions().empty());
+    EXPECT_EQ(rowsShown(designer), 3);
+    EXPECT_EQ(HVStoreProgressIndicator::journal().size(), stores);
+  }
+  // A failure before the pages changed anything gives nothing back: the edit waits for the next save.
+  createColumn(designer, "BADGE");
+  YvRepository::current().failNext(YvRepository::Operation::create, "no room");
+  expectSaveOptions();
+  driver.expectBox("QDR0033E").withInserts({"SYSADM.EMPLOYEE", "no room"});
+  pressPad(designer, QdrumtnwWin::okButton);
+  EXPECT_EQ(rowsShown(designer), 4);
+  deleteColumn(designer, 3);
+  pressPadAndStore(designer, QdrumtnwWin::okButton);
+  EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME", "BADGE"}));
 }
 
 TEST_F(StoreFaultsTest, AnyFailureOfAStoreIsToldAndTheNextStoreWorks) {
