@@ -1,5 +1,7 @@
 #include "detail_windows/QdrumtxdPnl.h"
 
+#include <algorithm>
+
 #include "detail_windows/QdrumDetailText.h"
 #include "detail_windows/QdrumPanelFrame.h"
 #include "framework/ZEMGEventHandler.h"
@@ -83,7 +85,7 @@ void QdrumtxdPnl::setupControls() {
     growthPeriodCombo_.addAsLast(text);
     deletePeriodCombo_.addAsLast(text);
   }
-  maintenanceSpin_.setRange(0, 52);
+  maintenanceSpin_.setRange(0, highestMaintenancePeriod);
   maintenanceSpin_.setLimit(2);
   growthRateEntry_.setLimit(10);
   deleteRateEntry_.setLimit(10);
@@ -188,7 +190,10 @@ bool QdrumtxdPnl::queryControls(GvEvent& event) {
     long item = confidenceCombo_.selection();
     row_->set_ConfidenceFactor(confidenceCodes[item >= 0 && item < 3 ? item : noConfidenceItem]);
   }
-  if (names(event, QDRUMTXD_SPIN_MAINTENANCE)) row_->set_MaintenancePeriod(maintenanceSpin_.value());
+  // A period beyond the spin's range, which it shows at its end, stays as it is unless it was spun.
+  if (names(event, QDRUMTXD_SPIN_MAINTENANCE) &&
+      maintenanceSpin_.value() != std::clamp(row_->get_MaintenancePeriod(), 0L, highestMaintenancePeriod))
+    row_->set_MaintenancePeriod(maintenanceSpin_.value());
   if (names(event, QDRUMTXD_ENTRY_INITIALROWS))
     row_->set_InitialNoOfRows(leadingNumber(initialRowsEntry_.text(), highestRowCount));
   if (names(event, QDRUMTXD_CHECK_SECURITY)) row_->set_SecurityOption(securityCheck_.isSelected() ? 1 : 0);

@@ -48,6 +48,7 @@ class QdrumtxdPnl : public QdrumDetailPnl, public GvEditHandler {
   // The highest rate the model holds (a 16-bit count), and the highest number of rows (32-bit).
   static constexpr unsigned long highestRate = 32767;
   static constexpr unsigned long highestRowCount = 2147483647;
+  static constexpr long highestMaintenancePeriod = 52;
 
   QdrumtxdPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data);
   ~QdrumtxdPnl() override;

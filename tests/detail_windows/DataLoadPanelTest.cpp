@@ -90,6 +90,21 @@ TEST_F(DataLoadPanelTest, ANumberTheModelCannotHoldIsRefusedAndNothingIsWritten)
   EXPECT_EQ(row.get_InitialNoOfRows(), 300);
 }
 
+TEST_F(DataLoadPanelTest, APeriodBeyondTheSpinsRangeStaysUnlessItIsSpun) {
+  row.set_MaintenancePeriod(60);
+  edit([this](GvFrameWindow& window) {
+    EXPECT_EQ(UserDriver::as<YvNumericSpinButton>(at(window, QdrumtxdPnl::QDRUMTXD_SPIN_MAINTENANCE)).value(),
+              52);
+    driver.type(at(window, QdrumtxdPnl::QDRUMTXD_ENTRY_INITIALROWS), "301");
+    press(window, QdrumtxdPnl::applyButton);
+    EXPECT_EQ(row.get_MaintenancePeriod(), 60);
+    driver.spinTo(at(window, QdrumtxdPnl::QDRUMTXD_SPIN_MAINTENANCE), 51);
+    press(window, QdrumtxdPnl::okButton);
+  });
+  EXPECT_EQ(row.get_MaintenancePeriod(), 51);
+  EXPECT_EQ(row.get_InitialNoOfRows(), 301);
+}
+
 TEST_F(DataLoadPanelTest, ApplyWritesAtOnceAndResetShowsTheRowAsItNowIs) {
   edit([this](GvFrameWindow& window) {
     driver.spinTo(at(window, QdrumtxdPnl::QDRUMTXD_SPIN_MAINTENANCE), 9);
