@@ -9,6 +9,7 @@
 #include "host/DesignDumpStorage.h"
 #include "host/DesignPartitionTerms.h"
 #include "host/DesignTerms.h"
+#include "host/DesignText.h"
 #include "model/ZEMCheckConstraint.h"
 #include "model/ZEMColumn.h"
 #include "model/ZEMDataLoad4Table.h"
@@ -176,9 +177,12 @@ void putLimitKeys(Array& keys, const ZEMIndex& index) {
 }
 }  // namespace
 
-void DesignDump::table(Array& tables, YvHalvernObject* object) {
+void DesignDump::table(Array& tables, YvHalvernObject* object, std::string& place) {
   ZEMTable table(static_cast<YvRTRDTable*>(object), 1);
   ZEMYvUserObjectName name = table.get_UOName();
+  std::string systemPlace = place;
+  place = "table " + object->getFullName().str() + " of " + systemPlace;
+  std::string tablePlace = place;
   tables.named(name.get_Name().str(), [&](Object& description) {
     putIfSet(description, "variation", name.get_Variation());
     putIfSet(description, "revision", name.get_Revision());
@@ -188,8 +192,11 @@ void DesignDump::table(Array& tables, YvHalvernObject* object) {
     description.array("columns", [&](Array& columns) {
       bool hasStatistics = !object->related(YvRTRDTable::kHasColumnStatistics).empty();
       ZEMPDOList<ZEMColumn> modelColumns = table.get_Columns();
-      for (ZEMColumn* column = modelColumns.first(); column; column = modelColumns.next())
+      for (ZEMColumn* column = modelColumns.first(); column; column = modelColumns.next()) {
+        place = tablePlace + ", column " + column->get_SQLIdentifier().str();
         columns.object([&](Object& described) { putColumn(described, *column, table, hasStatistics); });
+      }
+      place = tablePlace;
     });
 
     keys(table, description);
@@ -215,6 +222,7 @@ void DesignDump::table(Array& tables, YvHalvernObject* object) {
         "partitions", [&](Array& partitions) { putPartitions(partitions, table); }, IfEmpty::drop);
     if (table.get_randomUpdate() != 0) description.flag("randomUpdate", true);
   });
+  place = systemPlace;
 }
 
 void DesignDump::keys(const ZEMTable& table, Object& description) {
@@ -269,7 +277,7 @@ void DesignDump::checkConstraints(const ZEMTable& table, Object& description) {
       IfEmpty::drop);
 }
 
-std::string DesignDump::text(const YvRepository& repository) {
+std::string DesignDump::text(const YvRepository& repository, std::vector<std::string>* warnings) {
   // Everything is read, in one pass, rather than object by object.
   YvRepository::ReadScope reading(repository);
   repository.readEverything();
@@ -290,22 +298,31 @@ std::string DesignDump::text(const YvRepository& repository) {
     tables[system->getFullName().str()][collection->getFullName().str()].push_back(object);
   }
 
+  std::string place;
+  auto badText = [&](std::string_view key, std::string_view bytes) {
+    if (warnings)
+      warnings->push_back(place + ": \"" + std::string(key) + "\" is not UTF-8; its bytes " +
+                          DesignText::bytesWritten(bytes) + " are written as U+FFFD");
+  };
   // The outermost object and each system put their members in the order of their keys, so that the
   // tables, most of the text, are never moved.
-  return DesignJson::document([&](Object& description) {
+  return DesignJson::document(badText, [&](Object& description) {
     description.array(
         "dataElements",
         [&](Array& elements) {
           for (YvHalvernObject* object : repository.objectsOfClass(YvDataElement::kClassName)) {
+            place = "data element " + object->getFullName().str();
             elements.named(object->getFullName().str(), [&](Object& described) {
               putDataElement(described, *static_cast<YvDataElement*>(object));
             });
           }
         },
         IfEmpty::drop);
+    place = "the physical designs";
     DesignDumpStorage::putPhysicalDesigns(description, repository);
     description.array("systems", [&](Array& systems) {
       for (const auto& [systemName, version] : versions) {
+        place = "system " + systemName;
         systems.object([&](Object& system) {
           system.array(
               "collections",
@@ -316,7 +333,7 @@ std::string DesignDump::text(const YvRepository& repository) {
                     collection.array(
                         "tables",
                         [&](Array& described) {
-                          for (YvHalvernObject* object : list) table(described, object);
+                          for (YvHalvernObject* object : list) table(described, object, place);
                         },
                         IfEmpty::drop);
                   });

@@ -13,11 +13,13 @@ class ZEMTable;
 
 class DesignDump {
  public:
-  // The description as text: two-space indents, a newline at the end.
-  static std::string text(const YvRepository& repository);
+  // The description as text: two-space indents, a newline at the end. Each text that was written
+  // with bytes replaced adds a line to `warnings`: where it is and the bytes.
+  static std::string text(const YvRepository& repository, std::vector<std::string>* warnings = nullptr);
 
  private:
-  static void table(DesignJson::Array& tables, YvHalvernObject* table);
+  // `place` names the table, and the column, being written, for the warnings.
+  static void table(DesignJson::Array& tables, YvHalvernObject* table, std::string& place);
   // The table's primary and unique keys, its foreign keys and its check constraints, as the model
   // holds them.
   static void keys(const ZEMTable& table, DesignJson::Object& description);

@@ -6,10 +6,13 @@
 
 class DesignError : public std::runtime_error {
  public:
-  DesignError(int line, const std::string& reason) : std::runtime_error(reason), line_(line) {}
+  DesignError(int line, const std::string& reason)
+      : std::runtime_error(reason), line_(line), reason_(reason) {}
   int line() const { return line_; }
-  std::string reason() const { return what(); }
+  // The whole reason: it may quote the description's texts, NULs among them, where what() would end.
+  const std::string& reason() const { return reason_; }
 
  private:
   int line_;
+  std::string reason_;
 };

@@ -4,10 +4,12 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "host/DesignError.h"
 #include "host/DesignPartitionTerms.h"
 #include "host/DesignTerms.h"
+#include "host/DesignText.h"
 #include "model/ZEMAuthorizationID.h"
 #include "model/ZEMCheckConstraint.h"
 #include "model/ZEMColumn.h"
@@ -55,10 +57,96 @@ YvHalvernObject* tableOnSystem(const std::string& systemName, const std::string&
   return nullptr;
 }
 
-std::size_t primaryKeySize(YvHalvernObject* table) {
+// A column's type, as the foreign-keys page matches a child column to a parent-key column and as a
+// column linked to a data element takes it from the element.
+struct ColumnType {
+  ZEMColumnEnum::DataType type = ZEMColumnEnum::UNDEFINED;
+  long long length = 0;
+  long long precision = 0;
+  long long scale = 0;
+
+  bool operator==(const ColumnType&) const = default;
+  // Whether a child column of this type may stand for a parent-key column of type `parent`: the same
+  // type code, and the same precision and scale (DECIMAL), precision (FLOAT) or length (the
+  // character and graphic strings).
+  bool matches(const ColumnType& parent) const {
+    if (type != parent.type) return false;
+    switch (type) {
+      case ZEMColumnEnum::DECIMAL:
+        return scale == parent.scale && precision == parent.precision;
+      case ZEMColumnEnum::FLOAT:
+        return precision == parent.precision;
+      case ZEMColumnEnum::CHAR:
+      case ZEMColumnEnum::VARCHAR:
+      case ZEMColumnEnum::GRAPHIC:
+      case ZEMColumnEnum::VARGRAPHIC:
+        return length == parent.length;
+      default:
+        return true;
+    }
+  }
+  // As the column designer shows a type: CHAR(8), DECIMAL(9,2), FLOAT(53), INTEGER.
+  std::string words() const {
+    std::string said = DesignTerms::dataTypeWord(type);
+    long long shownLength = 0, shownPrecision = 0, shownScale = 0;
+    switch (type) {
+      case ZEMColumnEnum::DECIMAL:
+        said += "(" + std::to_string(precision) + "," + std::to_string(scale) + ")";
+        shownPrecision = precision;
+        shownScale = scale;
+        break;
+      case ZEMColumnEnum::FLOAT:
+        said += "(" + std::to_string(precision) + ")";
+        shownPrecision = precision;
+        break;
+      case ZEMColumnEnum::CHAR:
+      case ZEMColumnEnum::VARCHAR:
+      case ZEMColumnEnum::GRAPHIC:
+      case ZEMColumnEnum::VARGRAPHIC:
+        said += "(" + std::to_string(length) + ")";
+        shownLength = length;
+        break;
+      default:
+        break;
+    }
+    // What the type's own form does not show.
+    for (auto [name, value, shown] : {std::tuple{" length ", length, shownLength},
+                                      {" precision ", precision, shownPrecision},
+                                      {" scale ", scale, shownScale}})
+      if (value != shown) said += name + std::to_string(value);
+    return said;
+  }
+};
+
+ColumnType typeOf(const ZEMColumn& column) {
+  return {column.get_Type(), column.get_Length(), column.get_Precision(), column.get_Scale()};
+}
+
+// The type a table of the description gives its column `name`.
+template <class Table>
+ColumnType typeOf(const Table& table, const std::string& name) {
+  for (const auto& column : table.columns)
+    if (column.name == name) return {column.type, column.length, column.precision, column.scale};
+  return {};
+}
+
+// The columns of a described table's primary key, by name with their types.
+template <class Table>
+std::vector<std::pair<std::string, ColumnType>> primaryKeyOf(const Table& table) {
+  std::vector<std::pair<std::string, ColumnType>> columns;
+  for (const std::string& name : table.primaryKey) columns.emplace_back(name, typeOf(table, name));
+  return columns;
+}
+
+// The columns of a stored table's primary key, by name with their types; none without a key.
+std::vector<std::pair<std::string, ColumnType>> storedPrimaryKey(YvHalvernObject* table) {
+  std::vector<std::pair<std::string, ColumnType>> columns;
   ZEMPrimaryKey key;
-  if (!ZEMTable(static_cast<YvRTRDTable*>(table), 1).get_PrimaryKey(key)) return 0;
-  return key.get_ListOfColumns().noOfElements();
+  if (!ZEMTable(static_cast<YvRTRDTable*>(table), 1).get_PrimaryKey(key)) return columns;
+  ZEMPDOList<ZEMColumn> list = key.get_ListOfColumns();
+  for (ZEMColumn* column = list.first(); column; column = list.next())
+    columns.emplace_back(column->get_SQLIdentifier().str(), typeOf(*column));
+  return columns;
 }
 
 ZEMColumn columnNamed(const ZEMTable& table, const std::string& name) {
@@ -117,6 +205,27 @@ class DesignImport::Reader {
     return text;
   }
 
+  // A name as the windows let a person type it: in one line, without control characters; not only
+  // blanks, which is no name; and, for the names of the table window's general page (system,
+  // collection, table, variation, revision), without a blank at either end, which that page drops
+  // when it stores the table. A check constraint's name may be blanks, as its page takes them.
+  enum class NameRule { constraint, plain, general };
+  std::string name(const json& object, const std::string& pointer, const char* key, bool required,
+                   const std::string& what, NameRule rule) const {
+    std::string name = text(object, pointer, key, required, what);
+    std::string at = pointer + "/" + key;
+    std::string named = "the " + std::string(key) + " " + inQuotes(name) + " of " + what;
+    if (DesignText::holdsControlCharacter(name))
+      refuse(at, named + " holds a line end or another control character, which no name holds");
+    if (name.empty() || rule == NameRule::constraint) return name;
+    if (name.find_first_not_of(' ') == std::string::npos)
+      refuse(at, "the " + std::string(key) + " of " + what + " is only blanks, which is no name");
+    if (rule == NameRule::general && (name.front() == ' ' || name.back() == ' '))
+      refuse(at,
+             named + " begins or ends with a blank, which the table window drops when it stores the table");
+    return name;
+  }
+
   long long number(const json& object, const std::string& pointer, const char* key, bool required,
                    const std::string& what, long long highest) const {
     if (!object.contains(key)) {
@@ -166,6 +275,13 @@ class DesignImport::Reader {
                 Partition& partition) const;
   std::vector<std::string> limitKeys(const json& object, const std::string& at,
                                      const std::string& what) const;
+  // What the key pages let a person make: keys of columns that are not null, no two unique keys of
+  // the same columns, no two foreign keys of the same columns and parent.
+  void checkKeys(const Table& table, const std::string& at) const;
+  // What the partitions page keeps of a table's partitions when the table is stored: the range
+  // columns of the first partition's limit key for all of them, or, without limit keys, as many
+  // partitions as its partitioned index has.
+  void checkPartitions(const Table& table, const std::string& at) const;
   bool flag(const json& object, const std::string& pointer, const char* key, const std::string& what) const;
   // A word of the description for a code, refused with the words it knows.
   template <class Code>
@@ -210,7 +326,7 @@ DesignImport::System DesignImport::Reader::system(const json& value, const std::
                                     {"name", "version", "collections", DesignImportStorage::databasesKey});
   System system;
   system.line = lineOf(at);
-  system.name = text(object, at, "name", true, "a system");
+  system.name = name(object, at, "name", true, "a system", NameRule::general);
   std::string what = "system " + system.name;
   system.version = number(object, at, "version", true, what, 0x7fffffff);
   const json& collections = array(object, at, "collections", false, what);
@@ -229,7 +345,7 @@ DesignImport::Collection DesignImport::Reader::collection(const json& value, con
   const json& object = this->object(value, at, "a collection", {"name", "tables"});
   Collection collection;
   collection.line = lineOf(at);
-  collection.name = text(object, at, "name", true, "a collection");
+  collection.name = name(object, at, "name", true, "a collection", NameRule::general);
   const json& tables = array(object, at, "tables", false, "collection " + collection.name);
   std::set<std::string> names;
   for (std::size_t i = 0; i < tables.size(); ++i) {
@@ -252,9 +368,9 @@ DesignImport::Table DesignImport::Reader::table(const json& value, const std::st
        DesignImportStorage::statisticsKey, DesignImportStorage::designsKey});
   Table table;
   table.line = lineOf(at);
-  table.name = text(object, at, "name", true, "a table");
-  table.variation = text(object, at, "variation", false, "table " + table.name);
-  table.revision = text(object, at, "revision", false, "table " + table.name);
+  table.name = name(object, at, "name", true, "a table", NameRule::general);
+  table.variation = name(object, at, "variation", false, "table " + table.name, NameRule::general);
+  table.revision = name(object, at, "revision", false, "table " + table.name, NameRule::general);
   table.fullName =
       ZEMYvUserObjectName::compose("", collection + "." + table.name, table.variation, table.revision).str();
   std::string what = "table " + table.fullName;
@@ -308,14 +424,105 @@ DesignImport::Table DesignImport::Reader::table(const json& value, const std::st
   }
   table.partitions = partitions(object, at, table.fullName, columnNames);
   table.randomUpdate = flag(object, at, "randomUpdate", what);
+  checkKeys(table, at);
+  checkPartitions(table, at);
   return table;
+}
+
+namespace {
+std::string listed(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
+bool sameColumns(std::vector<std::string> one, std::vector<std::string> other) {
+  std::sort(one.begin(), one.end());
+  std::sort(other.begin(), other.end());
+  return one == other;
+}
+}  // namespace
+
+void DesignImport::Reader::checkKeys(const Table& table, const std::string& at) const {
+  auto allowsNulls = [&](const std::string& name) {
+    return std::any_of(table.columns.begin(), table.columns.end(), [&](const Column& column) {
+      return column.name == name && column.nulls == ZEMColumnEnum::Null;
+    });
+  };
+  const std::string notNull = " allows nulls: a key takes only columns that are not null";
+  for (std::size_t i = 0; i < table.primaryKey.size(); ++i) {
+    if (allowsNulls(table.primaryKey[i]))
+      refuse(at + "/primaryKey/" + std::to_string(i),
+             "column " + table.primaryKey[i] + " of the primary key of " + table.fullName + notNull);
+  }
+  for (std::size_t k = 0; k < table.uniqueKeys.size(); ++k) {
+    const std::vector<std::string>& columns = table.uniqueKeys[k];
+    std::string place = at + "/uniqueKeys/" + std::to_string(k);
+    std::string key = "unique key " + std::to_string(k + 1) + " of " + table.fullName;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (allowsNulls(columns[i]))
+        refuse(place + "/" + std::to_string(i), "column " + columns[i] + " of " + key + notNull);
+    }
+    for (std::size_t earlier = 0; earlier < k; ++earlier) {
+      if (sameColumns(table.uniqueKeys[earlier], columns))
+        refuse(place, key + " has the columns of unique key " + std::to_string(earlier + 1) + " (" +
+                          listed(columns) + "): a unique key with these columns exists already");
+    }
+  }
+  for (std::size_t k = 0; k < table.foreignKeys.size(); ++k) {
+    const ForeignKey& key = table.foreignKeys[k];
+    for (std::size_t earlier = 0; earlier < k; ++earlier) {
+      const ForeignKey& other = table.foreignKeys[earlier];
+      if (other.references == key.references && other.columns == key.columns)
+        refuse(at + "/foreignKeys/" + std::to_string(k),
+               "foreign key " + key.name + " of " + table.fullName +
+                   " has the parent table and the columns of foreign key " + other.name +
+                   ": a foreign key takes no other key's columns");
+    }
+  }
+}
+
+void DesignImport::Reader::checkPartitions(const Table& table, const std::string& at) const {
+  if (table.partitions.empty()) return;
+  // The page takes the range columns from the first partition and writes every partition's limit key
+  // for those, in their order: any other column's value, or a range column left out, would be lost.
+  auto columnsOf = [](const Partition& partition) {
+    std::vector<std::string> columns;
+    for (const LimitValue& limit : partition.limitKey) columns.push_back(limit.column);
+    return columns;
+  };
+  std::vector<std::string> range = columnsOf(table.partitions.front());
+  std::string rangeWords =
+      range.empty() ? "none, as partition 1 has no limit key" : listed(range) + ", those of partition 1";
+  for (std::size_t i = 1; i < table.partitions.size(); ++i) {
+    std::vector<std::string> columns = columnsOf(table.partitions[i]);
+    if (columns == range) continue;
+    refuse(at + "/partitions/" + std::to_string(i) + "/limitKey",
+           "the limit key of partition " + std::to_string(i + 1) + " of " + table.fullName + " is for " +
+               (columns.empty() ? std::string("no column") : "the columns " + listed(columns)) +
+               ", not for the range columns of the table (" + rangeWords +
+               "): each partition gives a limit value for each range column, in their order");
+  }
+  if (!range.empty()) return;
+  // Without limit keys the page takes them, and the partitions, from the first partitioned index:
+  // partitions beyond the index's would be dropped.
+  auto partitioned = std::find_if(table.indexes.begin(), table.indexes.end(),
+                                  [](const Index& index) { return index.partitionLimitKeys.size() > 1; });
+  if (partitioned == table.indexes.end() || table.partitions.size() <= partitioned->partitionLimitKeys.size())
+    return;
+  refuse(at + "/partitions",
+         "table " + table.fullName + " gives its " + std::to_string(table.partitions.size()) +
+             " partitions no limit keys, so it takes them from its partitioned index " + partitioned->name +
+             ", which has only " + std::to_string(partitioned->partitionLimitKeys.size()) +
+             " partitions: give the partitions limit keys, or the table no more partitions than the index");
 }
 
 DesignImport::CheckConstraint DesignImport::Reader::checkConstraint(const json& value, const std::string& at,
                                                                     const std::string& table) const {
   const json& object = this->object(value, at, "a check constraint", {"name", "condition"});
   CheckConstraint constraint;
-  constraint.name = text(object, at, "name", true, "a check constraint of table " + table);
+  constraint.name =
+      name(object, at, "name", true, "a check constraint of table " + table, NameRule::constraint);
   constraint.condition =
       text(object, at, "condition", true, "check constraint " + constraint.name + " of " + table);
   return constraint;
@@ -331,7 +538,7 @@ DesignImport::Column DesignImport::Reader::column(const json& value, const std::
        "distinctValues", "averageLength", "updateFrequency", "joinFrequency",  "whereFrequency",
        "rangeFrequency", "sortFrequency", "statistics"});
   Column column;
-  column.name = text(object, at, "name", true, "a column of " + table);
+  column.name = name(object, at, "name", true, "a column of " + table, NameRule::plain);
   std::string what = "column " + column.name + " of " + table;
   column.type = typeOf(object, at, what);
   column.length = number(object, at, "length", false, what, 32767);
@@ -367,7 +574,7 @@ DesignImport::ForeignKey DesignImport::Reader::foreignKey(const json& value, con
       this->object(value, at, "a foreign key", {"name", "columns", "references", "onDelete"});
   ForeignKey key;
   key.line = lineOf(at);
-  key.name = text(object, at, "name", true, "a foreign key of table " + table);
+  key.name = name(object, at, "name", true, "a foreign key of table " + table, NameRule::plain);
   std::string what = "foreign key " + key.name + " of " + table;
   if (!object.contains("columns")) refuse(at, what + " has no \"columns\"");
   key.columns = names(object.at("columns"), at + "/columns", what, columns, "table " + table);
@@ -385,7 +592,7 @@ DesignImport::Index DesignImport::Reader::index(const json& value, const std::st
                                                 const std::set<std::string>& columns) const {
   const json& object = this->object(value, at, "an index", {"name", "columns", "partitions"});
   Index index;
-  index.name = text(object, at, "name", true, "an index of table " + table);
+  index.name = name(object, at, "name", true, "an index of table " + table, NameRule::plain);
   std::string what = "index " + index.name + " of " + table;
   if (!object.contains("columns")) refuse(at, what + " has no \"columns\"");
   index.columns = names(object.at("columns"), at + "/columns", what, columns, "table " + table);
@@ -555,23 +762,34 @@ void DesignImport::checkForeignKeys() const {
       for (const Table& table : collection.tables) {
         for (const ForeignKey& key : table.foreignKeys) {
           std::string keyWhat = "foreign key " + key.name + " of " + table.fullName;
-          std::size_t parentKey = 0;
+          std::vector<std::pair<std::string, ColumnType>> parentKey;
           if (auto found = described.find(key.references); found != described.end()) {
-            parentKey = found->second->primaryKey.size();
+            parentKey = primaryKeyOf(*found->second);
           } else if (YvHalvernObject* stored = tableOnSystem(system.name, key.references)) {
-            parentKey = primaryKeySize(stored);
+            parentKey = storedPrimaryKey(stored);
           } else {
             throw DesignError(key.line, keyWhat + " refers to " + key.references +
                                             ", which is neither described nor stored on system " +
                                             system.name);
           }
-          if (parentKey == 0)
+          if (parentKey.empty())
             throw DesignError(key.line,
                               keyWhat + " refers to " + key.references + ", which has no primary key");
-          if (parentKey != key.columns.size())
+          if (parentKey.size() != key.columns.size())
             throw DesignError(key.line, keyWhat + " has " + std::to_string(key.columns.size()) +
                                             " columns, the primary key of " + key.references + " has " +
-                                            std::to_string(parentKey));
+                                            std::to_string(parentKey.size()));
+          // The page offers a parent-key column only the child columns of its type.
+          for (std::size_t i = 0; i < key.columns.size(); ++i) {
+            ColumnType child = typeOf(table, key.columns[i]);
+            const auto& [parentName, parent] = parentKey[i];
+            if (child.matches(parent)) continue;
+            throw DesignError(key.line, "column " + key.columns[i] + " of " + keyWhat + " is " +
+                                            child.words() + ", but column " + parentName +
+                                            " of the primary key of " + key.references +
+                                            ", for which it stands, is " + parent.words() +
+                                            ": a child column has the type of its parent-key column");
+          }
         }
       }
     }
@@ -593,8 +811,9 @@ void DesignImport::checkAgainstRepository() const {
       }
     }
   }
-  checkForeignKeys();
+  // Data elements first: a column linked to one has its type, which the foreign keys are matched by.
   checkDataElements();
+  checkForeignKeys();
   storage_->checkAgainstRepository();
 }
 
@@ -820,7 +1039,7 @@ DesignImport::DataElement DesignImport::Reader::dataElement(const json& value, c
       this->object(value, at, "a data element", {"name", "type", "length", "precision", "scale", "kind"});
   DataElement element;
   element.line = lineOf(at);
-  element.name = text(object, at, "name", true, "a data element");
+  element.name = name(object, at, "name", true, "a data element", NameRule::plain);
   std::string what = "data element " + element.name;
   element.type = typeOf(object, at, what);
   element.length = number(object, at, "length", false, what, 32767);
@@ -831,21 +1050,37 @@ DesignImport::DataElement DesignImport::Reader::dataElement(const json& value, c
 }
 
 void DesignImport::checkDataElements() const {
-  std::set<std::string> known;
   for (const DataElement& element : dataElements_) {
     if (storedDataElement(element.name))
       throw DesignError(element.line, "data element " + element.name + " exists already in the repository");
-    known.insert(element.name);
   }
+  auto dataElementType = [&](const std::string& name) -> std::optional<ColumnType> {
+    for (const DataElement& element : dataElements_)
+      if (element.name == name)
+        return ColumnType{element.type, element.length, element.precision, element.scale};
+    if (const YvDataElement* stored = storedDataElement(name))
+      return ColumnType{static_cast<ZEMColumnEnum::DataType>(stored->dataType()), stored->length(),
+                        stored->precision(), stored->scale()};
+    return std::nullopt;
+  };
   for (const System& system : systems_) {
     for (const Collection& collection : system.collections) {
       for (const Table& table : collection.tables) {
         for (const Column& column : table.columns) {
           const std::string& name = column.details.dataElement;
-          if (name.empty() || known.count(name) || storedDataElement(name)) continue;
-          throw DesignError(column.details.line, "column " + column.name + " of table " + table.fullName +
-                                                     " takes its type from data element " + name +
-                                                     ", which is neither described nor stored");
+          if (name.empty()) continue;
+          std::optional<ColumnType> elementType = dataElementType(name);
+          std::string columnWhat = "column " + column.name + " of table " + table.fullName;
+          if (!elementType)
+            throw DesignError(column.details.line, columnWhat + " takes its type from data element " + name +
+                                                       ", which is neither described nor stored");
+          // The column shows and stores the element's type: another of its own would be lost.
+          ColumnType own = typeOf(table, column.name);
+          if (own != *elementType)
+            throw DesignError(column.details.line,
+                              columnWhat + " is " + own.words() + ", but takes its type from data element " +
+                                  name + ", which is " + elementType->words() +
+                                  ": a column linked to a data element has the element's type");
         }
       }
     }

@@ -4,8 +4,9 @@
 //
 // Everything is checked before anything is made: a description that does not parse, has a key this
 // format does not know, names an unknown type, gives a column twice, names a key or index column the
-// table does not have, or describes a table the repository holds already is refused with the line
-// and the reason (DesignError), and the repository is left as it was.
+// table does not have, describes a table the repository holds already, or describes what the
+// designer's pages would not let a person make (and a later store of the table would change) is
+// refused with the line and the reason (DesignError), and the repository is left as it was.
 
 #include <array>
 #include <map>

@@ -5,6 +5,7 @@
 
 #include "gavel/GvString.h"
 #include "host/DesignError.h"
+#include "host/DesignText.h"
 #include "model/ZEMDatabase.h"
 #include "model/ZEMPDDSystem.h"
 #include "model/ZEMPhysicalDesign.h"
@@ -87,6 +88,17 @@ class Check {
              inQuotes(key) + " of " + what + " is longer than " + std::to_string(limit) + " characters");
     return text;
   }
+  // A name, required: as a window takes it, in one line without control characters and not only blanks.
+  std::string name(const json& object, const std::string& at, const std::string& what,
+                   std::size_t limit) const {
+    std::string name = text(object, at, "name", what, limit, true);
+    if (DesignText::holdsControlCharacter(name))
+      refuse(at + "/name", "the name " + inQuotes(name) + " of " + what +
+                               " holds a line end or another control character, which no name holds");
+    if (name.find_first_not_of(' ') == std::string::npos)
+      refuse(at + "/name", "the name of " + what + " is only blanks, which is no name");
+    return name;
+  }
   long long number(const json& object, const std::string& at, const char* key, const std::string& what,
                    long long highest) const {
     if (!object.contains(key)) return 0;
@@ -167,7 +179,7 @@ DesignImportStorage::DesignImportStorage(const LinedJson& description) {
   for (std::size_t i = 0; i < designs.size(); ++i) {
     std::string at = std::string("/") + designsKey + "/" + std::to_string(i);
     check.object(designs[i], at, "a physical design", {"name"});
-    std::string name = check.text(designs[i], at, "name", "a physical design", 254, true);
+    std::string name = check.name(designs[i], at, "a physical design", 254);
     if (std::any_of(designs_.begin(), designs_.end(), [&](const auto& known) { return known.first == name; }))
       check.refuse(at, "physical design " + name + " is described twice");
     designs_.emplace_back(name, description.lineOf(at));
@@ -188,7 +200,7 @@ void DesignImportStorage::readSystem(const LinedJson& description, const json& s
     check.object(databases[i], place, "a database", {"name", "tablespaces"});
     Database database;
     database.system = systemName;
-    database.name = check.text(databases[i], place, "name", "a database of " + what, 8, true);
+    database.name = check.name(databases[i], place, "a database of " + what, 8);
     database.line = description.lineOf(place);
     if (describesDatabase(systemName, database.name))
       check.refuse(place, "database " + database.name + " is described twice on " + what);
@@ -197,8 +209,7 @@ void DesignImportStorage::readSystem(const LinedJson& description, const json& s
     for (std::size_t j = 0; j < tablespaces.size(); ++j) {
       std::string spaceAt = place + "/tablespaces/" + std::to_string(j);
       check.object(tablespaces[j], spaceAt, "a table space", {"name", "partitions"});
-      std::string name =
-          check.text(tablespaces[j], spaceAt, "name", "a table space of " + databaseWhat, 8, true);
+      std::string name = check.name(tablespaces[j], spaceAt, "a table space of " + databaseWhat, 8);
       long long partitions = check.number(tablespaces[j], spaceAt, "partitions", "table space " + name, 64);
       for (const auto& known : database.tablespaces)
         if (known.first == name)

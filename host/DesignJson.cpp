@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
+#include "host/DesignText.h"
 
 void DesignJson::beginEntry(std::size_t base, std::size_t depth, std::string_view key) {
   Entry& entry = entries_.emplace_back();
@@ -64,25 +64,41 @@ void DesignJson::writeNumber(long long number) {
   out_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
+std::string_view DesignJson::currentKey() const {
+  for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry)
+    if (!entry->key.empty()) return entry->key;
+  return {};
+}
+
 void DesignJson::writeText(std::string_view text) {
   // Most texts are written as they stand.
   auto plain = [](char c) {
     auto code = static_cast<unsigned char>(c);
     return code >= 0x20 && code < 0x80 && c != '"' && c != '\\';
   };
+  out_ += '"';
   if (std::all_of(text.begin(), text.end(), plain)) {
-    out_ += '"';
     out_ += text;
     out_ += '"';
     return;
   }
-  // Text beyond ASCII is checked and written by the JSON library, which refuses what is not UTF-8.
-  if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-    out_ += nlohmann::json(std::string(text)).dump();
-    return;
-  }
-  out_ += '"';
-  for (char c : text) {
+  std::string badBytes;
+  for (std::size_t at = 0; at < text.size();) {
+    char c = text[at];
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      // Letters beyond ASCII as they stand; a byte that is no part of one cannot be written as it is.
+      std::size_t length = DesignText::characterAt(text, at);
+      if (length == 0) {
+        badBytes += c;
+        out_ += DesignText::replacement;
+        ++at;
+      } else {
+        out_.append(text, at, length);
+        at += length;
+      }
+      continue;
+    }
+    ++at;
     switch (c) {
       case '"':
         out_ += "\\\"";
@@ -116,4 +132,5 @@ void DesignJson::writeText(std::string_view text) {
     }
   }
   out_ += '"';
+  if (!badBytes.empty() && badText_) badText_(currentKey(), badBytes);
 }

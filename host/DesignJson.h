@@ -8,6 +8,7 @@
 // A member's key is one of the description's own words (a literal), each put once an object.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,10 +21,19 @@ class DesignJson {
   // What becomes of an object or an array that is given nothing: written empty, or left out.
   enum class IfEmpty { write, drop };
 
+  // Told of a text that is no UTF-8, as it is written: the key of the member it is (or is in) and
+  // the bytes that were written as U+FFFD.
+  using BadText = std::function<void(std::string_view key, std::string_view bytes)>;
+
   // The description whose members `fill` puts into its outermost object, with a line end after it.
-  // Throws nlohmann's type error for a text that is not UTF-8.
+  // A text that is no UTF-8 is written with each byte that is no part of a character replaced by
+  // U+FFFD, and `badText` is told.
   template <class Fill>
-  static std::string document(Fill&& fill);
+  static std::string document(const BadText& badText, Fill&& fill);
+  template <class Fill>
+  static std::string document(Fill&& fill) {
+    return document(BadText(), fill);
+  }
 
  private:
   // A member of an object or an item of an array as it stands in the text: from the comma or line end
@@ -46,11 +56,14 @@ class DesignJson {
   void dropEntry();
   void putInOrder(std::size_t base, bool byKey);
   void writeText(std::string_view text);
+  // The key of the member being written, or of the member the array being written is.
+  std::string_view currentKey() const;
   void writeNumber(long long number);
   template <class Container, class Fill>
   void nest(std::size_t depth, IfEmpty ifEmpty, Fill&& fill);
 
   std::string out_;
+  BadText badText_;
   // The entries of the objects and arrays being written, the innermost last.
   std::vector<Entry> entries_;
   std::string names_;
@@ -149,8 +162,9 @@ void DesignJson::nest(std::size_t depth, IfEmpty ifEmpty, Fill&& fill) {
 }
 
 template <class Fill>
-std::string DesignJson::document(Fill&& fill) {
+std::string DesignJson::document(const BadText& badText, Fill&& fill) {
   DesignJson json;
+  json.badText_ = badText;
   json.out_ += Object::opening;
   Object outermost(json, 0);
   fill(outermost);

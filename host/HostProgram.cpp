@@ -1,6 +1,11 @@
 #include "host/HostProgram.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +18,7 @@
 #include "host/CommandInput.h"
 #include "host/DesignError.h"
 #include "host/DesignImport.h"
+#include "host/DesignText.h"
 #include "host/DesignerLibrary.h"
 #include "host/HostArguments.h"
 #include "host/HostSession.h"
@@ -29,7 +35,19 @@ class StartFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Refuses a file the host is to read that is a folder or that may not be read. The permission bits
+// count as well as access(), so a file nobody may read is refused for a privileged user too.
+void requireReadable(const std::string& path, const std::string& what) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0)
+    throw StartFailure("cannot read " + what + path + ": " + std::strerror(errno));
+  if (S_ISDIR(status.st_mode)) throw StartFailure("cannot read " + what + path + ": it is a folder");
+  if (::access(path.c_str(), R_OK) != 0 || (status.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)
+    throw StartFailure("cannot read " + what + path + ": " + std::strerror(EACCES));
+}
+
 std::string readFile(const std::string& path) {
+  requireReadable(path, "");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw StartFailure("cannot read " + path);
   std::ostringstream text;
@@ -37,11 +55,39 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
+// A repository is a file: a folder, a FIFO or a device named as one is refused before anything opens
+// it (opening a FIFO would wait for a writer for ever).
+void requireRepositoryFile(const std::string& path) {
+  std::error_code failed;
+  std::filesystem::file_status status = std::filesystem::status(path, failed);
+  if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return;
+  const char* kind = std::filesystem::is_directory(status) ? "a folder"
+                     : std::filesystem::is_fifo(status)    ? "a FIFO"
+                     : std::filesystem::is_block_file(status) || std::filesystem::is_character_file(status)
+                         ? "a device"
+                         : "no regular file";
+  throw StartFailure("cannot open the repository " + path + ": it is " + kind + ", not a repository file");
+}
+
+// A repository file this run made, and its journal, when what was to go into it was refused.
+void removeMadeRepository(const std::string& path) {
+  YvRepository::resetCurrent();
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  std::filesystem::remove(path + "-journal", ignored);
+}
+
+// The error line of a refused description: its name, the line and the reason, which may quote any of
+// the description's texts, shown on one line.
+std::string refusedLine(const std::string& name, const DesignError& refused) {
+  return name + ":" + std::to_string(refused.line()) + ": " + DesignText::printable(refused.reason());
+}
+
 DesignImport parseDesign(const std::string& name, const std::string& text) {
   try {
     return DesignImport(text);
   } catch (const DesignError& refused) {
-    throw StartFailure(name + ":" + std::to_string(refused.line()) + ": " + refused.reason());
+    throw StartFailure(refusedLine(name, refused));
   }
 }
 
@@ -49,7 +95,7 @@ void importDesign(const std::string& name, const DesignImport& design) {
   try {
     design.intoCurrentRepository();
   } catch (const DesignError& refused) {
-    throw StartFailure(name + ":" + std::to_string(refused.line()) + ": " + refused.reason());
+    throw StartFailure(refusedLine(name, refused));
   } catch (RKException* failure) {
     std::string text = failure->getText().str();
     delete failure;
@@ -61,7 +107,7 @@ void loadLiveDatabases(const std::string& name, const std::string& text) {
   try {
     LiveDatabaseFile::load(text);
   } catch (const DesignError& refused) {
-    throw StartFailure(name + ":" + std::to_string(refused.line()) + ": " + refused.reason());
+    throw StartFailure(refusedLine(name, refused));
   }
 }
 
@@ -93,7 +139,7 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
   try {
     arguments = HostArguments::parse(argc, argv);
   } catch (const HostArguments::Refused& refused) {
-    errors << "qdrhost: " << refused.what() << "\n" << HostArguments::usage();
+    errors << "qdrhost: " << DesignText::printable(refused.what()) << "\n" << HostArguments::usage();
     return badStart;
   }
   if (arguments.help) {
@@ -103,10 +149,12 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
 
   try {
     // Everything that can refuse the start is checked before the repository is touched.
+    if (!arguments.repository.empty()) requireRepositoryFile(arguments.repository);
     std::optional<DesignImport> design;
     if (!arguments.design.empty()) design.emplace(parseDesign(arguments.design, readFile(arguments.design)));
-    std::string liveDatabases =
-        arguments.liveDatabases.empty() ? std::string() : readFile(arguments.liveDatabases);
+    std::optional<std::string> liveDatabases;
+    if (!arguments.liveDatabases.empty()) liveDatabases = readFile(arguments.liveDatabases);
+    if (!arguments.script.empty()) requireReadable(arguments.script, "the script ");
     std::unique_ptr<CommandInput> input = arguments.script.empty() ? CommandInput::fromStandardInput()
                                                                    : CommandInput::fromFile(arguments.script);
 
@@ -124,7 +172,7 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
 
     UserDriver driver;
     // Catalogued once the driver has put the platform back as it starts.
-    if (!liveDatabases.empty()) loadLiveDatabases(arguments.liveDatabases, liveDatabases);
+    if (liveDatabases) loadLiveDatabases(arguments.liveDatabases, *liveDatabases);
     DesignerLibrary library(DesignerLibrary::defaultPath());
     YvRepository::setCurrent(openRepository(path));
     if (GvString note = YvRepository::current().openingNote(); !note.isEmpty())
@@ -134,12 +182,19 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
         importDesign("the sample design", parseDesign("the sample design", qdrhostSampleDesign));
       } catch (const StartFailure&) {
         // A sample repository that could not be made whole is not left behind.
-        YvRepository::resetCurrent();
-        std::filesystem::remove(path);
+        removeMadeRepository(path);
         throw;
       }
     }
-    if (design) importDesign(arguments.design, *design);
+    if (design) {
+      try {
+        importDesign(arguments.design, *design);
+      } catch (const StartFailure&) {
+        // Nor is a file made for a design that was refused.
+        if (fresh) removeMadeRepository(path);
+        throw;
+      }
+    }
 
     if (input->isInteractive()) out << "qdrhost: repository " << path << "; help lists the commands\n";
     int status = 0;
@@ -152,11 +207,11 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
     YvRepository::resetCurrent();
     return status;
   } catch (const StartFailure& failure) {
-    errors << "qdrhost: " << failure.what() << "\n";
+    errors << "qdrhost: " << DesignText::printable(failure.what()) << "\n";
   } catch (const GvException& failure) {
-    errors << "qdrhost: " << failure.what() << "\n";
+    errors << "qdrhost: " << DesignText::printable(failure.what()) << "\n";
   } catch (const std::runtime_error& failure) {
-    errors << "qdrhost: " << failure.what() << "\n";
+    errors << "qdrhost: " << DesignText::printable(failure.what()) << "\n";
   }
   return badStart;
 }

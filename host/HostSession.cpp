@@ -17,6 +17,7 @@
 #include "host/CommandInput.h"
 #include "host/CommandLine.h"
 #include "host/DesignDump.h"
+#include "host/DesignText.h"
 #include "host/DesignerLibrary.h"
 #include "host/WindowText.h"
 #include "kit/YvCheckBox.h"
@@ -670,7 +671,9 @@ void HostSession::dump(CommandLine& command) {
   command.end();
   // What the file holds, whatever the open designers have not stored yet.
   std::unique_ptr<YvRepository> stored = YvRepository::openFile(repositoryPath_);
-  out_ << DesignDump::text(*stored);
+  std::vector<std::string> warnings;
+  out_ << DesignDump::text(*stored, &warnings);
+  for (const std::string& warning : warnings) out_ << "warning: " << DesignText::printable(warning) << "\n";
 }
 
 void HostSession::help(CommandLine& command) {

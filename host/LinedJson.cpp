@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "host/DesignError.h"
 
@@ -59,6 +61,76 @@ std::string unescapedToken(const std::string& token) {
   }
   return plain;
 }
+
+// The parser's token names as the description's reader would say them.
+std::string tokenWords(std::string_view name) {
+  const std::pair<std::string_view, const char*> words[] = {{"string literal", "a text"},
+                                                            {"number literal", "a number"},
+                                                            {"true literal", "true"},
+                                                            {"false literal", "false"},
+                                                            {"null literal", "null"},
+                                                            {"'['", "\"[\""},
+                                                            {"'{'", "\"{\""},
+                                                            {"']'", "\"]\""},
+                                                            {"'}'", "\"}\""},
+                                                            {"':'", "\":\""},
+                                                            {"','", "\",\""},
+                                                            {"end of input", "the end of the text"},
+                                                            {"'[', '{', or a literal", "a value"}};
+  for (const auto& [token, said] : words)
+    if (name == token) return said;
+  return "something else";
+}
+
+// What the parser found wrong with a piece of the text, in our words.
+std::string pieceWords(std::string_view found) {
+  const std::pair<std::string_view, const char*> words[] = {
+      {"invalid string: ill-formed UTF-8 byte", "a text that is not UTF-8"},
+      {"invalid string: missing closing quote", "a text without its closing quote"},
+      {"invalid string: '\\u' must be followed", "\\u without four hex digits after it"},
+      {"invalid string: surrogate", "a \\u escape that is half of a surrogate pair"},
+      {"invalid string: forbidden character after backslash", "a backslash that starts no escape"},
+      {"invalid number", "a number that is not written as JSON writes numbers"},
+      {"invalid literal", "a word that is not true, false or null"},
+      {"invalid BOM", "a byte order mark that is not UTF-8's"},
+      {"invalid comment", "a comment, which JSON does not have"}};
+  if (std::string_view control = "invalid string: control character ";
+      found.substr(0, control.size()) == control)
+    return "a control character (" + std::string(found.substr(control.size(), 6)) +
+           ") inside a text, where it is written as an escape such as \\n";
+  for (const auto& [start, said] : words)
+    if (found.substr(0, start.size()) == start) return said;
+  return "something that is not JSON";
+}
+
+// Why the parser stopped, in our words rather than the parser's. Its messages read
+// "[json.exception.parse_error.101] parse error at line L, column C: syntax error while parsing CONTEXT -
+// unexpected TOKEN; expected TOKEN" or "... - LEXER ERROR; last read: 'TEXT'"; a number too large for
+// a double is its out-of-range error 406, "number overflow parsing 'TEXT'".
+std::string parseErrorWords(const nlohmann::json::exception& error) {
+  std::string_view message = error.what();
+  if (std::string_view overflow = "number overflow parsing '";
+      message.find(overflow) != std::string_view::npos) {
+    std::string_view number = message.substr(message.find(overflow) + overflow.size());
+    return "the number " + std::string(number.substr(0, number.rfind('\''))) + " is too large";
+  }
+  std::size_t dash = message.find(" - ");
+  if (dash == std::string_view::npos) return "no JSON";
+  std::string_view detail = message.substr(dash + 3);
+  if (std::string_view unexpected = "unexpected "; detail.substr(0, unexpected.size()) == unexpected) {
+    std::string_view token = detail.substr(unexpected.size());
+    std::string_view expected;
+    if (std::size_t at = token.find("; expected "); at != std::string_view::npos) {
+      expected = token.substr(at + 11);
+      token = token.substr(0, at);
+    }
+    std::string found = tokenWords(token);
+    if (expected.empty()) return "no JSON: " + found + " here";
+    if (expected == "end of input") return "no JSON: " + found + " where the text should end";
+    return "no JSON: " + found + " where " + tokenWords(expected) + " should be";
+  }
+  return "no JSON: " + pieceWords(detail);
+}
 }  // namespace
 
 // Builds the value from the parser's events and notes each value's line.
@@ -86,9 +158,7 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return close(); }
   bool parse_error(std::size_t position, const std::string&,
                    const nlohmann::json::exception& error) override {
-    std::string reason = error.what();
-    // The library's message reads "[json.exception...] parse error at line L, column C: REASON".
-    if (std::size_t colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
+    std::string reason = parseErrorWords(error);
     // Counted once, for the one error.
     std::size_t offset = std::min(position == 0 ? 0 : position - 1, text_.size());
     int line =
@@ -163,6 +233,8 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
 };
 
 LinedJson LinedJson::parse(const std::string& text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+    throw DesignError(1, "no JSON: the text is empty");
   LinedJson result;
   Progress progress;
   Builder builder(text, progress, result);
