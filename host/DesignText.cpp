@@ -2,37 +2,12 @@
 
 #include <cstdio>
 
-namespace {
-unsigned char byteAt(std::string_view text, std::size_t at) {
-  return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
-}
-
-bool continues(std::string_view text, std::size_t at, unsigned char lowest = 0x80,
-               unsigned char highest = 0xBF) {
-  unsigned char byte = byteAt(text, at);
-  return byte >= lowest && byte <= highest;
-}
-}  // namespace
+#include "gavel/GvString.h"
 
 std::size_t DesignText::characterAt(std::string_view text, std::size_t at) {
-  unsigned char first = byteAt(text, at);
   if (at >= text.size()) return 0;
-  if (first < 0x80) return 1;
-  // The well-formed sequences of the Unicode standard: no overlong forms, no surrogates, nothing
-  // beyond U+10FFFF. They are what the description's parser takes.
-  if (first >= 0xC2 && first <= 0xDF) return continues(text, at + 1) ? 2 : 0;
-  if (first >= 0xE0 && first <= 0xEF) {
-    unsigned char lowest = first == 0xE0 ? 0xA0 : 0x80;
-    unsigned char highest = first == 0xED ? 0x9F : 0xBF;
-    return continues(text, at + 1, lowest, highest) && continues(text, at + 2) ? 3 : 0;
-  }
-  if (first >= 0xF0 && first <= 0xF4) {
-    unsigned char lowest = first == 0xF0 ? 0x90 : 0x80;
-    unsigned char highest = first == 0xF4 ? 0x8F : 0xBF;
-    return continues(text, at + 1, lowest, highest) && continues(text, at + 2) && continues(text, at + 3) ? 4
-                                                                                                          : 0;
-  }
-  return 0;
+  GvString::Character character = GvString::characterAt(text, at);
+  return character.valid ? character.length : 0;
 }
 
 bool DesignText::holdsControlCharacter(std::string_view text) {
