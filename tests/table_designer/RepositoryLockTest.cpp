@@ -134,9 +134,10 @@ TEST_F(RepositoryLockTest, OkThatMeetsTheLockKeepsTheEditAndStoresOnceItIsGone) 
 
     release();
     EXPECT_EQ(storedComponent(), "") << "nothing was stored under the lock";
+    GvWindowHandle handle = designer.handle();
     saveWith(designer);
     EXPECT_EQ(storedComponent(), "PAYROLL");
-    EXPECT_FALSE(GvWindow::windowWithHandle(designer.handle())) << "OK closed the window";
+    EXPECT_FALSE(GvWindow::windowWithHandle(handle)) << "OK closed the window";
     UserDriver::destroyAllWindows();
   }
 }
