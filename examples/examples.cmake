@@ -55,10 +55,12 @@ qdrhost_example(two-windows REPOSITORY two-windows.qdr FRESH two-windows.qdr IMP
                 SCRIPT two-windows.script EXPECTED two-windows.expected)
 
 # The end of the input, or quit, with windows still open: each run ends cleanly with its exit status.
+# quit with unsaved edits is refused once, naming the designers; the end of the input with unsaved
+# edits names them and exits with 1.
 foreach(ending IN ITEMS end-in-store-options fail-in-store-options end-with-second-designer
-                        quit-with-second-designer)
+                        quit-with-second-designer quit-with-unsaved-edits end-with-unsaved-edits)
   set(status 0)
-  if(ending MATCHES "store-options")
+  if(ending MATCHES "store-options" OR ending MATCHES "^end-with")
     set(status 1)
   endif()
   qdrhost_example(${ending} REPOSITORY ${ending}.qdr FRESH ${ending}.qdr IMPORT sample-design.json

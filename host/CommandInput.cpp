@@ -1,5 +1,6 @@
 #include "host/CommandInput.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -36,15 +37,55 @@ class ScriptInput : public StreamInput {
   std::unique_ptr<std::ifstream> file_;
 };
 
+// Ctrl-C at the terminal drops the line being typed, as a shell does, and never ends the host: a
+// command that runs meanwhile goes on.
+volatile sig_atomic_t interrupted = 0;
+
+void onInterrupt(int) {
+  interrupted = 1;
+}
+
+#ifdef QDRHOST_HAVE_READLINE
+// Readline's wait for a key was interrupted: after Ctrl-C the line starts again, empty, on a new line.
+int dropInterruptedLine() {
+  if (!interrupted) return 0;
+  interrupted = 0;
+  rl_crlf();
+  rl_replace_line("", 0);
+  rl_on_new_line();
+  rl_redisplay();
+  return 0;
+}
+#endif
+
 class TerminalInput : public CommandInput {
  public:
-#ifdef QDRHOST_HAVE_READLINE
-  // Tab types a tab: commands name controls and tables, not files.
   TerminalInput() {
+    // Other calls go on where the signal found them; readline's wait for a key returns to drop the line.
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, &previous_);
+#ifdef QDRHOST_HAVE_READLINE
+    // Tab types a tab: commands name controls and tables, not files.
     rl_bind_key('\t', rl_insert);
-  }
+    rl_catch_signals = 0;
+    rl_signal_event_hook = dropInterruptedLine;
 #endif
+  }
+  ~TerminalInput() override {
+#ifdef QDRHOST_HAVE_READLINE
+    rl_signal_event_hook = nullptr;
+#endif
+    sigaction(SIGINT, &previous_, nullptr);
+  }
+  TerminalInput(const TerminalInput&) = delete;
+  TerminalInput& operator=(const TerminalInput&) = delete;
+
   bool next(std::string& line, const std::string& prompt) override {
+    // A Ctrl-C while a command ran is no part of the next line.
+    interrupted = 0;
 #ifdef QDRHOST_HAVE_READLINE
     char* typed = readline(prompt.c_str());
     if (!typed) return false;
@@ -60,6 +101,9 @@ class TerminalInput : public CommandInput {
   bool isInteractive() const override {
     return true;
   }
+
+ private:
+  struct sigaction previous_ {};
 };
 }  // namespace
 

@@ -143,28 +143,48 @@ int HostSession::run() {
     std::string line;
     while (nextCommand(line, prompt())) {
       Outcome outcome = execute(line);
-      if (outcome == Outcome::quit) return endStatus();
+      if (outcome == Outcome::quit) return endStatus(false);
       if (outcome == Outcome::failed && !input_.isInteractive()) return commandFailed;
     }
-    return endStatus();
+    return endStatus(true);
   } catch (const Stop& stop) {
     out_.flush();
     return stop.status;
   }
 }
 
-// Ending with a window whose last store failed loses its edits: that is said, and is no clean end.
-int HostSession::endStatus() {
+// Ending with a window whose last store failed loses its edits: that is said, and is no clean end. So
+// is an end of the input with other edits not stored; quit has asked about those already.
+int HostSession::endStatus(bool inputEnded) {
   std::map<GvWindowHandle, const HVStoreProgressIndicator::Record*> lastStore;
   for (const auto& record : HVStoreProgressIndicator::journal()) lastStore[record.owner] = &record;
   int status = ranToEnd;
+  std::set<GvWindowHandle> told;
   for (const auto& [owner, record] : lastStore) {
     GvWindow* window = GvWindow::windowWithHandle(owner);
     if (!window || !record->failed) continue;
     out_ << "error: window " << owner << " ends with changes that were not stored: its last store failed\n";
+    told.insert(owner);
     status = commandFailed;
   }
-  return status;
+  if (!inputEnded) return status;
+  edits_.noteStores();
+  std::vector<GvWindowHandle> unsaved = edits_.designers();
+  std::erase_if(unsaved, [&told](GvWindowHandle handle) { return told.count(handle) != 0; });
+  if (unsaved.empty()) return status;
+  out_ << "error: the input ended with unsaved edits in " << UnsavedEdits::names(unsaved)
+       << ": they were not stored\n";
+  return commandFailed;
+}
+
+bool HostSession::refuseToQuit() {
+  edits_.noteStores();
+  std::vector<GvWindowHandle> unsaved = edits_.designers();
+  if (unsaved.empty() || quitRefusedAt_ == edits_.count()) return false;
+  quitRefusedAt_ = edits_.count();
+  out_ << "unsaved edits in " << UnsavedEdits::names(unsaved)
+       << ": OK or Cancel them, or quit again to leave them unstored\n";
+  return true;
 }
 
 std::string HostSession::prompt() const {
@@ -215,6 +235,7 @@ HostSession::Outcome HostSession::execute(const std::string& line) {
     outcome = perform(command);
   });
   bool settled = guarded([this] { afterCommand(); });
+  edits_.noteStores();
   if (!done || !settled) return Outcome::failed;
   return outcome;
 }
@@ -250,7 +271,7 @@ HostSession::Outcome HostSession::perform(CommandLine& command) {
   if (verb == "quit") {
     command.end();
     if (!modalHandles_.empty()) throw CommandError("a modal window is open: finish it first");
-    return Outcome::quit;
+    return refuseToQuit() ? Outcome::done : Outcome::quit;
   }
   if (verb == "answer") throw CommandError("no message box is open");
   if (verb == "open") {
@@ -566,6 +587,7 @@ void HostSession::type(CommandLine& command) {
     throw CommandError("control " + std::to_string(field.id()) + " is a " + field.kind() +
                        ": nothing to type in");
   requireInput(field);
+  edits_.mark(edits_.designerFor(field, UnsavedEdits::Input::typed));
   driver_.type(field, GvString(text));
 }
 
@@ -602,6 +624,8 @@ void HostSession::select(CommandLine& command) {
     return;
   }
   if (dynamic_cast<GvListBox*>(&list) || dynamic_cast<YvComboBox*>(&list)) {
+    // Choosing in a list looks at an item; choosing in a combo box sets a value.
+    if (dynamic_cast<YvComboBox*>(&list)) edits_.mark(edits_.designerFor(list, UnsavedEdits::Input::chosen));
     if (byText)
       driver_.select(list, GvString(choice));
     else
@@ -609,6 +633,7 @@ void HostSession::select(CommandLine& command) {
     return;
   }
   if (auto* spin = dynamic_cast<YvTextSpinButton*>(&list)) {
+    edits_.mark(edits_.designerFor(list, UnsavedEdits::Input::chosen));
     bool taken = byText ? spin->userSpinTo(GvString(choice)) : spin->userSpinTo(index - 1);
     if (!taken) throw CommandError("no item " + choice + " in " + name);
     GvApplication::current().processEvents();
@@ -616,6 +641,7 @@ void HostSession::select(CommandLine& command) {
   }
   if (dynamic_cast<YvNumericSpinButton*>(&list)) {
     if (byText) throw CommandError(name + " is a numeric spin button: select it with a number");
+    edits_.mark(edits_.designerFor(list, UnsavedEdits::Input::chosen));
     driver_.spinTo(list, index);
     return;
   }
@@ -630,6 +656,7 @@ void HostSession::check(CommandLine& command) {
   if (!dynamic_cast<YvCheckBox*>(&box))
     throw CommandError("control " + std::to_string(box.id()) + " is a " + box.kind() + ", not a check box");
   requireInput(box);
+  edits_.mark(edits_.designerFor(box, UnsavedEdits::Input::checked));
   driver_.check(box, state == "on");
 }
 
@@ -644,9 +671,18 @@ void HostSession::press(CommandLine& command) {
     throw CommandError("control " + std::to_string(button.id()) + " is a " + button.kind() +
                        ": nothing to press");
   requireInput(button);
+  // Found first: the press may close the window.
+  GvWindowHandle designer = edits_.designerFor(button, UnsavedEdits::Input::pressed);
   std::vector<GvWindow*> before = openWindows();
-  driver_.press(button);
+  std::size_t opened = announced_.size();
+  try {
+    driver_.press(button);
+  } catch (...) {
+    edits_.mark(designer);
+    throw;
+  }
   reportOpenedSince(before);
+  if (announced_.size() == opened) edits_.mark(designer);
 }
 
 void HostSession::chooseCommand(CommandLine& command) {
@@ -659,6 +695,7 @@ void HostSession::chooseCommand(CommandLine& command) {
     throw CommandError("window " + std::to_string(frame.handle()) + " has no menu command " +
                        std::to_string(id));
   if (!menu->isItemEnabled(item)) throw CommandError("menu command " + std::to_string(id) + " is disabled");
+  edits_.noteCommand(frame, item);
   driver_.chooseMenu(frame, item);
 }
 

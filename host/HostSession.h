@@ -9,6 +9,7 @@
 // script stops at the first one.
 
 #include <iosfwd>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "driver/UserDriver.h"
 #include "gavel/GvInteraction.h"
 #include "gavel/GvWindow.h"
+#include "host/UnsavedEdits.h"
 
 class CommandInput;
 class CommandLine;
@@ -24,7 +26,8 @@ class YvHalvernObject;
 
 class HostSession : public GvInteraction {
  public:
-  // Exit status: the commands ran to their end (or quit), a command of a script failed.
+  // Exit status: the commands ran to their end (or quit), a command of a script failed (or the input
+  // ended with edits not stored).
   static constexpr int ranToEnd = 0;
   static constexpr int commandFailed = 1;
 
@@ -51,7 +54,9 @@ class HostSession : public GvInteraction {
   };
 
   bool nextCommand(std::string& line, const std::string& prompt);
-  int endStatus();
+  int endStatus(bool inputEnded);
+  // quit with designers that may hold unsaved edits is refused once, naming them.
+  bool refuseToQuit();
   std::string prompt() const;
   Outcome execute(const std::string& line);
   Outcome perform(CommandLine& command);
@@ -102,4 +107,7 @@ class HostSession : public GvInteraction {
   // The windows whose opening was printed already.
   std::set<GvWindowHandle> announced_;
   int boxesOpen_ = 0;
+  UnsavedEdits edits_;
+  // The edits marked when quit was last refused: a quit after it leaves them, unless more were made.
+  std::optional<std::size_t> quitRefusedAt_;
 };

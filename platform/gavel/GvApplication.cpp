@@ -16,6 +16,7 @@ void GvApplication::post(const GvPostedEvent& event) {
 }
 
 std::size_t GvApplication::processEvents(std::size_t maxSteps) {
+  InputLevel level;
   std::size_t steps = 0;
   while (!queue_.empty()) {
     if (steps == maxSteps) throw GvInvalidRequest("the event queue did not settle");
@@ -63,4 +64,12 @@ void GvApplication::flushDeletions() {
     delete window;
   }
   flushing_ = false;
+}
+
+GvApplication::InputLevel::InputLevel() : saved_(current().inputLevel_) {
+  current().inputLevel_ = current().handling_;
+}
+
+GvApplication::InputLevel::~InputLevel() {
+  current().inputLevel_ = saved_;
 }

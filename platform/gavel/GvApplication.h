@@ -42,12 +42,34 @@ class GvApplication {
   void forget(GvWindow* window);
   void flushDeletions();
 
+  // Event handling nests: a handler sends events of its own. The person's input, and each event the
+  // queue delivers, start an outer handling; a modal window's run and a drain of the queue take their
+  // input at a level of their own, nested in the handling that started them. An exception that escapes
+  // event handling is offered to the process-wide handler where an outer handling ends, so that the
+  // work nested in it unwinds whole instead of going on as if the inner event had been handled.
+  void enterHandling() { ++handling_; }
+  void leaveHandling() { --handling_; }
+  bool isOuterHandling() const { return handling_ == inputLevel_ + 1; }
+  // While it lives, the handlings started from here on are outer ones.
+  class InputLevel {
+   public:
+    InputLevel();
+    ~InputLevel();
+    InputLevel(const InputLevel&) = delete;
+    InputLevel& operator=(const InputLevel&) = delete;
+
+   private:
+    std::size_t saved_;
+  };
+
  private:
   std::deque<GvPostedEvent> queue_;
   std::vector<GvPostedEvent> log_;
   std::deque<GvWindow*> doomed_;
   std::size_t depth_ = 0;
   bool flushing_ = false;
+  std::size_t handling_ = 0;
+  std::size_t inputLevel_ = 0;
 };
 
 // Keeps the dispatch depth raised for a scope.

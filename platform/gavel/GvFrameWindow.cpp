@@ -71,7 +71,11 @@ void GvFrameWindow::showModally() {
   show();
   // The frame takes the focus unless one of its controls has it already.
   if (GvWindow* focus = focusWindow(); !focus || (focus != this && !focus->isDescendantOf(this))) setFocus();
-  GvInteraction::current().runModal(*this);
+  {
+    // The person's input in the modal window is handled as input, not as part of what opened it.
+    GvApplication::InputLevel level;
+    GvInteraction::current().runModal(*this);
+  }
   bool stillOpen = windowWithHandle(self) != nullptr && modal_;
   modal_ = false;
   std::erase(modals(), this);

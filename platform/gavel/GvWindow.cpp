@@ -6,6 +6,7 @@
 
 #include "gavel/GvApplication.h"
 #include "gavel/GvException.h"
+#include "gavel/GvForeignException.h"
 #include "gavel/GvHandler.h"
 #include "gavel/GvReset.h"
 
@@ -196,17 +197,33 @@ GvParam GvWindow::sendEvent(unsigned long id, GvParam p1, GvParam p2) {
 bool GvWindow::sendEvent(GvEvent& event) {
   if (!isValid()) return false;
   GvDispatchScope scope;
+  struct Handling {
+    Handling() { GvApplication::current().enterHandling(); }
+    ~Handling() { GvApplication::current().leaveHandling(); }
+  } handling;
   event.setWindow(this);
   try {
     if (runHandlers(event)) return true;
     return defaultProcedure(event);
   } catch (GvException& exception) {
-    if (exception.wasOffered()) throw;
-    exception.markOffered();
-    ExceptionHandlerBase* handler = exceptionHandler();
-    if (handler && handler->handleException(exception, event)) return true;
+    if (exception.wasOffered() || !GvApplication::current().isOuterHandling()) throw;
+    if (offerToHandler(exception, event)) return true;
     throw;
+  } catch (...) {
+    if (!GvApplication::current().isOuterHandling()) throw;
+    // Another library's exception (the repository's, thrown by pointer) is offered as the class
+    // library's own; once told, what was thrown is gone, and the told one goes on in its place.
+    std::optional<GvForeignException> told = GvForeignException::tell(std::current_exception());
+    if (!told) throw;
+    if (offerToHandler(*told, event)) return true;
+    throw *told;
   }
+}
+
+bool GvWindow::offerToHandler(GvException& exception, GvEvent& event) {
+  exception.markOffered();
+  ExceptionHandlerBase* handler = exceptionHandler();
+  return handler && handler->handleException(exception, event);
 }
 
 bool GvWindow::runHandlers(GvEvent& event) {

@@ -24,7 +24,9 @@ using GvWindowHandle = std::uintptr_t;
 class GvWindow {
  public:
   // Process-wide handler for exceptions that escape event handling. Each frame installs one; the
-  // newest one still alive is in force, and one that is destroyed is never called again.
+  // newest one still alive is in force, and one that is destroyed is never called again. It is asked
+  // where the outer handling of an input ends (GvApplication::isOuterHandling), about the class
+  // library's exceptions and those another library registered a translator for (GvForeignException).
   class ExceptionHandlerBase {
    public:
     ExceptionHandlerBase() = default;
@@ -126,6 +128,8 @@ class GvWindow {
   void addHandler(GvHandler* handler);
   void removeHandler(GvHandler* handler);
   bool runHandlers(GvEvent& event);
+  // Marks the exception offered and asks the process-wide handler; true when it handled it.
+  static bool offerToHandler(GvException& exception, GvEvent& event);
   void removeChild(GvWindow* child);
   void activateSuccessor();
 
