@@ -45,22 +45,6 @@ GvWindow* ownerFrameOf(GvWindow* parent) {
 }
 }  // namespace
 
-// The frames' handler is asked as before; the watch only keeps the text of what failed.
-class QdrumtnwWin::SaveFailureWatch : public GvWindow::ExceptionHandlerBase {
- public:
-  SaveFailureWatch() : previous_(GvWindow::exceptionHandler()) { GvWindow::setExceptionHandler(this); }
-  const std::optional<GvString>& failure() const { return failure_; }
-  bool handleException(GvException& exception, GvEvent& event) override {
-    unsigned long count = exception.textCount();
-    failure_ = count == 0 ? GvString() : exception.text(count - 1);
-    return previous_ && previous_->handleException(exception, event);
-  }
-
- private:
-  GvWindow::ExceptionHandlerBase* previous_;
-  std::optional<GvString> failure_;
-};
-
 // ---- construction, opening and title ----
 
 QdrumtnwWin::QdrumtnwWin(GvWindow* parent, GvWindow* owner, GvWindow* caller, void* presentorData)
@@ -264,14 +248,17 @@ int QdrumtnwWin::saveTable() {
 bool QdrumtnwWin::savePages() {
   YvRepository::Savepoint savepoint(modelTable->getCacheObject()->repository());
   GvEvent save(ZEMGEventId::zemgSave);
-  SaveFailureWatch watch;
+  // A failure inside the pages' save comes out of the send: the frame's handler is asked only where
+  // the person's input began, after this step has given the model back.
   std::optional<GvString> failure;
   try {
     notebook->sendEvent(save);
-    failure = watch.failure();
   } catch (RKException* raised) {
     std::unique_ptr<RKException> owned(raised);
     failure = raised->getText();
+  } catch (GvException& raised) {
+    unsigned long count = raised.textCount();
+    failure = count == 0 ? GvString() : raised.text(count - 1);
   } catch (...) {
     giveBack(savepoint);
     throw;

@@ -66,8 +66,6 @@ class QdrumtnwWin : public QdrumDesignerWin, public HVPIMessageHandler {
   bool userMessage(GvEvent& event) override;
 
  private:
-  class SaveFailureWatch;
-
   void setAdviserItems(bool enabled);
   void notifyAdviserState(GvParam data);
   void bindDeleteLog(ZEMTable* table);

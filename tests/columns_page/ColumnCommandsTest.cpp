@@ -219,7 +219,6 @@ TEST_F(ColumnCommandsTest, ModelFailureHalfWayThroughTheSaveGivesTheTableBackAsI
   // The column goes from the model behind the page's back: writing the row into it fails.
   SampleRepository::column(table, "C").deleteFromModel();
   expectSaveOptions();
-  driver.expectBox("QDR2294I").answer(1);
   driver.expectBox("QDR0031E").withTitle(28002);
   std::size_t stores = HVStoreProgressIndicator::journal().size();
   pressPad(*designerWindow(), QdrumtnwWin::applyButton);

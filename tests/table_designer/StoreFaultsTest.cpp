@@ -173,7 +173,6 @@ TEST_F(StoreFaultsTest, AFailureInThePagesSaveGivesTheTableBackAsItWas) {
     // The save removes PHONE, then fails to make BADGE.
     YvRepository::current().failNext(YvRepository::Operation::create, "no room", kind);
     expectSaveOptions();
-    if (kind == YvRepository::Failure::platform) driver.expectBox("QDR2294I").answer(1);
     if (kind == YvRepository::Failure::other) {
       EXPECT_THROW(pressPad(designer, QdrumtnwWin::okButton), std::runtime_error);
     } else {
