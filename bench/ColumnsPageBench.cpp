@@ -31,11 +31,11 @@
 #include "model/ZEMUniqueKey.h"
 #include "repository/YvRepository.h"
 #include "services/QdrupsavPnl.h"
-#include "table_designer/QdrumtPresentor.h"
-#include "table_designer/QdrumtccCnr.h"
 #include "table_designer/QdrumtnbNbk.h"
 #include "table_designer/QdrumtnwWin.h"
 #include "table_designer/QdrumtpcPnl.h"
+#include "table_designer/shared/QdrumtPresentor.h"
+#include "table_designer/shared/QdrumtccCnr.h"
 
 namespace {
 constexpr int editsPerKind = 5;

@@ -37,10 +37,10 @@
 #include "model/ZEMTable.h"
 #include "repository/RKException.h"
 #include "repository/YvRepository.h"
-#include "table_designer/QdrumtPresentor.h"
-#include "table_designer/QdrumtccCnr.h"
 #include "table_designer/QdrumtnwWin.h"
 #include "table_designer/QdrumtpcPnl.h"
+#include "table_designer/shared/QdrumtPresentor.h"
+#include "table_designer/shared/QdrumtccCnr.h"
 
 namespace {
 constexpr int columnsPerTable = 20;

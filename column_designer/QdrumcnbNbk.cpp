@@ -8,9 +8,9 @@
 #include "column_designer/QdrumcpiPnl.h"
 #include "column_designer/QdrumcpwPnl.h"
 #include "gavel/GvTrace.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumRelay.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumRelay.h"
 
 namespace {
 constexpr unsigned long standaloneFrameResource = 42244;

@@ -3,9 +3,9 @@
 #include "column_designer/QdrumcPageSupport.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumtccObject.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumtccObject.h"
 
 namespace {
 constexpr std::size_t figureLimit = 10;

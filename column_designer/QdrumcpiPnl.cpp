@@ -21,10 +21,10 @@
 #include "services/HVException.h"
 #include "services/YvSearchRepositoryDialog.h"
 #include "services/popOrSearchData.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumtccCnr.h"
-#include "table_designer/QdrumtccObject.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumtccCnr.h"
+#include "table_designer/shared/QdrumtccObject.h"
 
 namespace {
 constexpr unsigned long messageTitle = 48315;

@@ -14,8 +14,8 @@
 #include "kit/YvHelpWindow.h"
 #include "kit/YvTitle.h"
 #include "presentation/YvFrameWindow.h"
-#include "table_designer/QdrumExceptionReport.h"
-#include "table_designer/QdrumStandardRelay.h"
+#include "table_designer/shared/QdrumExceptionReport.h"
+#include "table_designer/shared/QdrumStandardRelay.h"
 
 class QdrumDetailWin : public YvFrameWindow,
                        public QdrumStandardRelay,

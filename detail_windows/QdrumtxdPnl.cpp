@@ -7,9 +7,9 @@
 #include "framework/ZEMGEventHandler.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
-#include "storage_pages/QdrumtcdObject.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "storage_pages/rows/QdrumtcdObject.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 // The combo boxes list the row's codes in this order (the confidence factor by item, the periods by

@@ -4,10 +4,10 @@
 #include "detail_windows/QdrumPanelFrame.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
-#include "storage_pages/ZEMGOpenPartitionData.h"
-#include "table_designer/KActionHandler.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "storage_pages/rows/ZEMGOpenPartitionData.h"
+#include "table_designer/shared/KActionHandler.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
 
 QdrumtxePnl::QdrumtxePnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
     : QdrumDetailPnl(panelId, parent, owner, invoker),

@@ -2,7 +2,7 @@
 
 #include "detail_windows/QdrumtxePnl.h"
 #include "gavel/GvTrace.h"
-#include "table_designer/KActionHandler.h"
+#include "table_designer/shared/KActionHandler.h"
 
 QdrumtxeWin* QdrumtxeWin::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxeWin::invoke(GvWindow*,void*)");

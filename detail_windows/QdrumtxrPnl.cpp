@@ -7,9 +7,9 @@
 #include "model/ZEMKeyRange.h"
 #include "pagekit/KDobManager.h"
 #include "pagekit/KValidator.h"
-#include "table_designer/KActionHandler.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/Qdrumtda.h"
+#include "table_designer/shared/KActionHandler.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/Qdrumtda.h"
 
 namespace {
 constexpr long waitWithoutLimit = -1;

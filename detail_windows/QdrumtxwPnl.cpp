@@ -7,8 +7,8 @@
 #include "framework/ZEMGEventHandler.h"
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 // The concurrency combo box lists the codes in this order.

@@ -19,7 +19,7 @@
 #include "kit/YvEntryField.h"
 #include "kit/YvStaticText.h"
 #include "kit/YvTextSpinButton.h"
-#include "storage_pages/QdrumtcwObject.h"
+#include "storage_pages/rows/QdrumtcwObject.h"
 
 class QdrumtxwPnl : public QdrumDetailPnl, public GvEditHandler, public GvSpinHandler {
  public:

@@ -9,7 +9,7 @@
 #include "gavel/GvWindow.h"
 #include "pagekit/KDobManager.h"
 #include "repository/YvHalvernObject.h"
-#include "table_designer/QdrumtPresentor.h"
+#include "table_designer/shared/QdrumtPresentor.h"
 
 #ifndef QDRHOST_LIBRARY_PATH
 #define QDRHOST_LIBRARY_PATH "libqdrum.so"

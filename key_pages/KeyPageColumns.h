@@ -11,8 +11,8 @@
 
 #include "framework/ZEMGAddRemoveControl.h"
 #include "gavel/GvString.h"
-#include "table_designer/Qdrumtdc.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "table_designer/shared/Qdrumtdc.h"
+#include "table_designer/shared/ZEMGColumnData.h"
 
 class KeyPageColumns {
  public:

@@ -9,8 +9,8 @@
 #include "kit/YvMessageBox.h"
 #include "model/ZEMTable.h"
 #include "services/HVException.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 constexpr unsigned long listText = 44268;

@@ -11,8 +11,8 @@
 #include "model/ZEMTable.h"
 #include "services/HVException.h"
 #include "services/ZEMPKProp.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 constexpr unsigned long keyLabelText = 42160;

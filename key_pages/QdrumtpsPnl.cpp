@@ -16,9 +16,9 @@
 #include "services/YvSearchRepositoryDialog.h"
 #include "services/ZEMFKProp.h"
 #include "services/popOrSearchData.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumtPresentor.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumtPresentor.h"
 
 namespace {
 constexpr unsigned long groupText = 42166;

@@ -10,8 +10,8 @@
 #include "model/ZEMTable.h"
 #include "model/ZEMUniqueKey.h"
 #include "services/HVException.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 constexpr unsigned long keysLabelText = 42162;

@@ -4,7 +4,7 @@
 #include "model/ZEMColumn.h"
 #include "model/ZEMPrimaryKey.h"
 #include "model/ZEMTable.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "table_designer/shared/ZEMGColumnData.h"
 
 namespace {
 // The model column of a record, while it stands in the model.

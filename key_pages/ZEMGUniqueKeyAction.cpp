@@ -5,7 +5,7 @@
 #include "model/ZEMColumn.h"
 #include "model/ZEMTable.h"
 #include "model/ZEMUniqueKey.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "table_designer/shared/ZEMGColumnData.h"
 
 ZEMGUniqueKeyAction::ZEMGUniqueKeyAction(ZEMGAction::ZEMGActionType type, void* target, ZEMTable* theTable,
                                          Columns keyColumns)

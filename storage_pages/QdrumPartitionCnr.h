@@ -12,8 +12,8 @@
 #include "kit/YvCnrHandler.h"
 #include "pagekit/KStandardHandler.h"
 #include "presentation/YvFrameWindow.h"
-#include "storage_pages/QdrumPartitionRow.h"
-#include "table_designer/KActionHandler.h"
+#include "storage_pages/rows/QdrumPartitionRow.h"
+#include "table_designer/shared/KActionHandler.h"
 
 class QdrumPartitionCnr : public GvCnrCtl, public YvCnrHandler, public KStandardHandler {
  public:

@@ -5,7 +5,7 @@
 #include "model/ZEMTable.h"
 #include "model/ZEMTablePartition.h"
 #include "storage_pages/QdrumtprPnl.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 constexpr unsigned long detailsText = 42190;

@@ -4,7 +4,7 @@
 // period, delete rate and period).
 
 #include "storage_pages/QdrumPartitionCnr.h"
-#include "storage_pages/QdrumtcdObject.h"
+#include "storage_pages/rows/QdrumtcdObject.h"
 
 class QdrumtcdCnr : public QdrumPartitionCnr {
  public:

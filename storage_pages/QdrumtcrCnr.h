@@ -16,8 +16,8 @@
 #include "kit/YvCnrHandler.h"
 #include "pagekit/KStandardHandler.h"
 #include "storage_pages/QdrumtcrObject.h"
-#include "storage_pages/ZEMGOpenPartitionData.h"
 #include "storage_pages/ZEMGPartitionContainerInfo.h"
+#include "storage_pages/rows/ZEMGOpenPartitionData.h"
 
 class ZEMColumn;
 

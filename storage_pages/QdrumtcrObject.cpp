@@ -8,7 +8,7 @@
 #include "model/ZEMTablePartition.h"
 #include "storage_pages/QdrumtcrCnr.h"
 #include "storage_pages/ZEMGPartitionContainerInfo.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "table_designer/shared/ZEMGColumnData.h"
 
 QdrumtcrObject::QdrumtcrObject(std::unique_ptr<ZEMTablePartition> partition, int number)
     : GvRowItem("dummy"), numberText_(GvString::number(number)), partition_(std::move(partition)) {}

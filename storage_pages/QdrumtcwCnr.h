@@ -3,7 +3,7 @@
 // under nine columns (number, concurrency and the seven frequencies).
 
 #include "storage_pages/QdrumPartitionCnr.h"
-#include "storage_pages/QdrumtcwObject.h"
+#include "storage_pages/rows/QdrumtcwObject.h"
 
 class QdrumtcwCnr : public QdrumPartitionCnr {
  public:

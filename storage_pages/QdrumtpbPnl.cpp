@@ -14,8 +14,8 @@
 #include "services/HVException.h"
 #include "services/YvAliasSearchPresentor.h"
 #include "services/YvVantrelTolvarServices.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 constexpr unsigned long extractionTitle = 42641;

@@ -2,7 +2,7 @@
 
 #include "detail_windows/QdrumtxdWin.h"
 #include "gavel/GvTrace.h"
-#include "table_designer/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
 
 namespace {
 std::unique_ptr<QdrumPartitionCnr> makeContainer(QdrumPartitionPnl* page, ZEMTable* table) {

@@ -5,9 +5,9 @@
 #include "model/ZEMTable.h"
 #include "presentation/HVProfile.h"
 #include "repository/YvHalvernObject.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumtPresentor.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumtPresentor.h"
 
 QdrumtpfPnl* QdrumtpfPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
   return QdrumNotebookSupport::asPage<QdrumtpfPnl>(notebook, handle, data);

@@ -15,7 +15,7 @@
 #include "gavel/GvNotebook.h"
 #include "kit/YvMultiCellCanvas.h"
 #include "pagekit/KStandardHandler.h"
-#include "table_designer/QdrumtpfData.h"
+#include "table_designer/shared/QdrumtpfData.h"
 
 class QdrumtPresentor;
 class ZEMTable;

@@ -10,10 +10,10 @@
 #include "services/HVException.h"
 #include "services/HVOpenProgressIndicator.h"
 #include "storage_pages/ZEMGIndexToTableAction.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumiPresentor.h"
-#include "table_designer/QdrumtPresentor.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumiPresentor.h"
+#include "table_designer/shared/QdrumtPresentor.h"
 
 namespace {
 constexpr unsigned long indexesTitle = 48319;

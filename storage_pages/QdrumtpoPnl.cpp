@@ -6,9 +6,9 @@
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
 #include "model/ZEMTable.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumtPresentor.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumtPresentor.h"
 
 namespace {
 constexpr std::size_t procedureLimit = 8;

@@ -10,9 +10,9 @@
 #include "model/ZEMTablePartition.h"
 #include "storage_pages/QdrumicrObject.h"
 #include "storage_pages/QdrumtcrCnr.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/ZEMGColumnData.h"
 
 namespace {
 // A fixed text of the page, not a resource.

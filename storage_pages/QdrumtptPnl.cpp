@@ -11,8 +11,8 @@
 #include "services/YvSearchRepositoryDialog.h"
 #include "services/ZEMTTTProp.h"
 #include "services/popOrSearchData.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 constexpr std::size_t nameLimit = 255;

@@ -3,8 +3,8 @@
 #include "detail_windows/QdrumtxwWin.h"
 #include "gavel/GvTrace.h"
 #include "model/ZEMTable.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumtPresentor.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumtPresentor.h"
 
 namespace {
 // A fixed text of the page, not a resource.

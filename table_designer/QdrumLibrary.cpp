@@ -3,10 +3,10 @@
 // order when it is unloaded. They are defined in one place so that the order holds.
 
 #include "gavel/GvCatalogue.h"
-#include "table_designer/Qdrumtda.h"
-#include "table_designer/QdrumtpcData.h"
-#include "table_designer/QdrumtpfData.h"
-#include "table_designer/ZEMGRangePanelData.h"
+#include "table_designer/shared/Qdrumtda.h"
+#include "table_designer/shared/QdrumtpcData.h"
+#include "table_designer/shared/QdrumtpfData.h"
+#include "table_designer/shared/ZEMGRangePanelData.h"
 
 // Generated from the resources/ folders of the library's subsystems.
 extern const GvCatalogue::Source qdrumCatalogues[];

@@ -2,7 +2,7 @@
 
 #include "column_designer/QdrumcnwWin.h"
 #include "gavel/GvTrace.h"
-#include "table_designer/QdrumPresentorOpening.h"
+#include "table_designer/shared/QdrumPresentorOpening.h"
 
 QdrumcPresentor::QdrumcPresentor(void* model, GvBoolean) : QdrurWa(model, 0) {
   QDR_TRACE("QdrumcPresentor::QdrumcPresentor(void*,GvBoolean)");

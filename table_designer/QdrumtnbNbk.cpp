@@ -23,11 +23,11 @@
 #include "storage_pages/QdrumtprPnl.h"
 #include "storage_pages/QdrumtptPnl.h"
 #include "storage_pages/QdrumtpwPnl.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumRelay.h"
-#include "table_designer/QdrumtPresentor.h"
 #include "table_designer/QdrumtpcPnl.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumRelay.h"
+#include "table_designer/shared/QdrumtPresentor.h"
 
 namespace {
 constexpr unsigned long standaloneFrameResource = 42264;

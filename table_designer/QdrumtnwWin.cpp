@@ -23,9 +23,9 @@
 #include "services/HVException.h"
 #include "services/HVStoreProgressIndicator.h"
 #include "services/QdrupsavPnl.h"
-#include "table_designer/QdrumRelay.h"
-#include "table_designer/QdrumtPresentor.h"
 #include "table_designer/QdrumtnbNbk.h"
+#include "table_designer/shared/QdrumRelay.h"
+#include "table_designer/shared/QdrumtPresentor.h"
 
 namespace {
 constexpr unsigned long frameResource = 42262;

@@ -22,12 +22,12 @@
 #include "services/HVOpenProgressIndicator.h"
 #include "services/YvSearchRepositoryDialog.h"
 #include "services/popOrSearchData.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumtPresentor.h"
-#include "table_designer/QdrumtccCnr.h"
-#include "table_designer/QdrumtccObject.h"
 #include "table_designer/ZEMGColumnAction.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumtPresentor.h"
+#include "table_designer/shared/QdrumtccCnr.h"
+#include "table_designer/shared/QdrumtccObject.h"
 
 namespace {
 constexpr unsigned long noColumnsTitle = 42003;

@@ -26,7 +26,7 @@
 #include "kit/YvSetCanvas.h"
 #include "kit/YvStaticText.h"
 #include "pagekit/KStandardHandler.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "table_designer/shared/ZEMGColumnData.h"
 
 class QdrumtPresentor;
 class QdrumtccCnr;

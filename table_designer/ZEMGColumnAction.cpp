@@ -3,8 +3,8 @@
 #include "gavel/GvTrace.h"
 #include "model/ZEMColumn.h"
 #include "model/ZEMTable.h"
-#include "table_designer/QdrumtccObject.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "table_designer/shared/QdrumtccObject.h"
+#include "table_designer/shared/ZEMGColumnData.h"
 
 namespace {
 // A record's model column while it still stands in the model.

@@ -19,8 +19,8 @@
 #include "pagekit/KData.h"
 #include "pagekit/KDataFactory.h"
 #include "repository/YvRepository.h"
-#include "table_designer/QdrumtPresentor.h"
-#include "table_designer/QdrumtpcData.h"
+#include "table_designer/shared/QdrumtPresentor.h"
+#include "table_designer/shared/QdrumtpcData.h"
 
 namespace {
 // The repository the module works on: one system, one collection, one table of two columns.

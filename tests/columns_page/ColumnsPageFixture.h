@@ -13,11 +13,11 @@
 #include "model/ZEMTable.h"
 #include "support/RepositoryChecks.h"
 #include "support/TableDesignerTest.h"
-#include "table_designer/QdrumtccCnr.h"
-#include "table_designer/QdrumtccObject.h"
 #include "table_designer/QdrumtnbNbk.h"
 #include "table_designer/QdrumtpcPnl.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "table_designer/shared/QdrumtccCnr.h"
+#include "table_designer/shared/QdrumtccObject.h"
+#include "table_designer/shared/ZEMGColumnData.h"
 
 // Listens on a window (the notebook) to what the columns page sends it, and to init; lets every event
 // go on.

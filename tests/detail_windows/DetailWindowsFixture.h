@@ -10,9 +10,9 @@
 #include "framework/ZEMGEventHandler.h"
 #include "gavel/GvCanvas.h"
 #include "presentation/YvFrameWindow.h"
-#include "storage_pages/QdrumtcdObject.h"
-#include "storage_pages/QdrumtcwObject.h"
-#include "storage_pages/ZEMGOpenPartitionData.h"
+#include "storage_pages/rows/QdrumtcdObject.h"
+#include "storage_pages/rows/QdrumtcwObject.h"
+#include "storage_pages/rows/ZEMGOpenPartitionData.h"
 #include "support/DriverTest.h"
 
 // A page in a frame: what a detail window reports to.

@@ -11,7 +11,7 @@
 #include "model/ZEMTablePartition.h"
 #include "pagekit/KDobManager.h"
 #include "support/SampleRepository.h"
-#include "table_designer/Qdrumtda.h"
+#include "table_designer/shared/Qdrumtda.h"
 
 namespace {
 class LimitValuePanelTest : public DetailWindowsFixture {

@@ -9,7 +9,7 @@
 #include "gavel/GvException.h"
 #include "presentation/FLRPresentor.h"
 #include "presentation/FLRPresentorFactory.h"
-#include "table_designer/QdrumtPresentor.h"
+#include "table_designer/shared/QdrumtPresentor.h"
 
 namespace {
 // The library of this build: lib/ beside the bin/ of this program.

@@ -26,10 +26,10 @@
 #include "support/RepositoryChecks.h"
 #include "support/TableDesignerTest.h"
 #include "support/TempFile.h"
-#include "table_designer/QdrumtccCnr.h"
-#include "table_designer/QdrumtccObject.h"
 #include "table_designer/QdrumtnbNbk.h"
 #include "table_designer/QdrumtpcPnl.h"
+#include "table_designer/shared/QdrumtccCnr.h"
+#include "table_designer/shared/QdrumtccObject.h"
 
 namespace {
 using Names = std::vector<GvString>;

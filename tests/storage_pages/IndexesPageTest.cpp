@@ -13,7 +13,7 @@
 #include "storage_pages/QdrumtpiPnl.h"
 #include "storage_pages/TablePropertiesFixture.h"
 #include "support/TempFile.h"
-#include "table_designer/QdrumiPresentor.h"
+#include "table_designer/shared/QdrumiPresentor.h"
 
 namespace {
 constexpr unsigned long indexesTab = 42271;

@@ -10,8 +10,8 @@
 #include "repository/YvRTRDTable.h"
 #include "repository/YvRepository.h"
 #include "support/TempFile.h"
-#include "table_designer/QdrumtccCnr.h"
 #include "table_designer/QdrumtpcPnl.h"
+#include "table_designer/shared/QdrumtccCnr.h"
 
 namespace {
 class PartitionsPageTest : public PartitionPagesFixture {

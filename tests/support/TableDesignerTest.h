@@ -8,8 +8,8 @@
 #include "gavel/GvCnrCtl.h"
 #include "support/DriverTest.h"
 #include "support/SampleRepository.h"
-#include "table_designer/QdrumtPresentor.h"
 #include "table_designer/QdrumtnwWin.h"
+#include "table_designer/shared/QdrumtPresentor.h"
 
 class TableDesignerTest : public DriverTest {
  protected:

@@ -13,8 +13,8 @@
 #include "kit/YvNotebook.h"
 #include "pagekit/KStandardHandler.h"
 #include "support/DriverTest.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumRelay.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumRelay.h"
 
 namespace {
 // A page whose checks answer what the test sets and that records the events it receives.

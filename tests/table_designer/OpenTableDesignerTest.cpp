@@ -14,8 +14,8 @@
 #include "services/QdruminwWin.h"
 #include "services/QdrupsavPnl.h"
 #include "support/TableDesignerTest.h"
-#include "table_designer/QdrumiPresentor.h"
 #include "table_designer/QdrumtnbNbk.h"
+#include "table_designer/shared/QdrumiPresentor.h"
 
 namespace {
 class OpenTableDesignerTest : public TableDesignerTest {

@@ -7,11 +7,11 @@
 #include "gavel/GvTrace.h"
 #include "pagekit/KDobManager.h"
 #include "support/DriverTest.h"
-#include "table_designer/KActionHandler.h"
-#include "table_designer/Qdrumtda.h"
-#include "table_designer/QdrumtpcData.h"
-#include "table_designer/QdrumtpfData.h"
-#include "table_designer/ZEMGRangePanelData.h"
+#include "table_designer/shared/KActionHandler.h"
+#include "table_designer/shared/Qdrumtda.h"
+#include "table_designer/shared/QdrumtpcData.h"
+#include "table_designer/shared/QdrumtpfData.h"
+#include "table_designer/shared/ZEMGRangePanelData.h"
 
 namespace {
 class PageDataAndCloseHandlerTest : public DriverTest {};

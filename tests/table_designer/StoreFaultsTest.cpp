@@ -19,9 +19,9 @@
 #include "support/RepositoryChecks.h"
 #include "support/TableDesignerTest.h"
 #include "support/TempFile.h"
-#include "table_designer/QdrumtccCnr.h"
 #include "table_designer/QdrumtnbNbk.h"
 #include "table_designer/QdrumtpcPnl.h"
+#include "table_designer/shared/QdrumtccCnr.h"
 
 namespace {
 using namespace std::chrono_literals;

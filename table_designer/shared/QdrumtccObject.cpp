@@ -1,4 +1,4 @@
-#include "table_designer/QdrumtccObject.h"
+#include "table_designer/shared/QdrumtccObject.h"
 
 #include <iterator>
 

@@ -19,6 +19,7 @@ class QdrumtPresentor : public QdrurWa {
   ~QdrumtPresentor() override;
 
   // Brings the window already open for the table forward, or opens the designer. Answers true.
+  // Defined with the table window, on the floor above the pages.
   GvBoolean open() override;
   // The designer window this presentor opened, null when it opened none.
   GvWindow* getWindowForNewObject();

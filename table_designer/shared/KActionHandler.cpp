@@ -1,4 +1,4 @@
-#include "table_designer/KActionHandler.h"
+#include "table_designer/shared/KActionHandler.h"
 
 #include <memory>
 

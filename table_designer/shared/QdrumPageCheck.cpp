@@ -1,4 +1,4 @@
-#include "table_designer/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumPageCheck.h"
 
 #include "gavel/GvTrace.h"
 #include "kit/YvEntryField.h"

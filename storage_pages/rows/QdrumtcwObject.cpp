@@ -1,4 +1,4 @@
-#include "storage_pages/QdrumtcwObject.h"
+#include "storage_pages/rows/QdrumtcwObject.h"
 
 #include "gavel/GvTrace.h"
 #include "model/ZEMTablePartition.h"

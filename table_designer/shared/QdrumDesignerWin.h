@@ -24,8 +24,8 @@
 #include "repository/RKException.h"
 #include "services/HVException.h"
 #include "services/ZemgTypedAdviser.h"
-#include "table_designer/QdrumExceptionReport.h"
-#include "table_designer/QdrumStandardRelay.h"
+#include "table_designer/shared/QdrumExceptionReport.h"
+#include "table_designer/shared/QdrumStandardRelay.h"
 
 class ZEMGNoteBookButton5Pad;
 class ZEMTable;
@@ -76,6 +76,8 @@ class QdrumDesignerWin : public YvFrameWindow,
   virtual void allowClose() = 0;
   // Does nothing.
   virtual bool zemgIdForPageHelp(GvEvent& event);
+  // The target-version code of the designed object; only a table designer knows one.
+  virtual int targetVersion() const { return 0; }
 
  protected:
   enum class Placing { fitThenCentre, centreThenFit };

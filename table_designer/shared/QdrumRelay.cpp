@@ -1,4 +1,4 @@
-#include "table_designer/QdrumRelay.h"
+#include "table_designer/shared/QdrumRelay.h"
 
 #include "gavel/GvWindow.h"
 

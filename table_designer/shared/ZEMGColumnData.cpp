@@ -1,4 +1,4 @@
-#include "table_designer/ZEMGColumnData.h"
+#include "table_designer/shared/ZEMGColumnData.h"
 
 #include "gavel/GvSet.h"
 #include "gavel/GvTrace.h"

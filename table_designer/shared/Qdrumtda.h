@@ -3,7 +3,7 @@
 // data-object manager.
 
 #include "gavel/GvString.h"
-#include "table_designer/QdrumDataFactory.h"
+#include "table_designer/shared/QdrumDataFactory.h"
 
 class ZEMKeyRange;
 

@@ -1,4 +1,4 @@
-#include "storage_pages/QdrumtcdObject.h"
+#include "storage_pages/rows/QdrumtcdObject.h"
 
 #include <algorithm>
 

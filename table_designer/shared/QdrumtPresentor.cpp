@@ -1,4 +1,4 @@
-#include "table_designer/QdrumtPresentor.h"
+#include "table_designer/shared/QdrumtPresentor.h"
 
 #include "gavel/GvTrace.h"
 #include "model/ZEMRDBSystem.h"
@@ -7,8 +7,6 @@
 #include "repository/YvRPersistentRelDef.h"
 #include "repository/YvRTRDTable.h"
 #include "services/HVException.h"
-#include "table_designer/QdrumPresentorOpening.h"
-#include "table_designer/QdrumtnwWin.h"
 
 QdrumtPresentor::QdrumtPresentor(void* model, GvBoolean, int releaseCode) : QdrurWa(model, releaseCode) {
   QDR_TRACE("QdrumtPresentor::QdrumtPresentor(void*,GvBoolean,int)");
@@ -20,27 +18,6 @@ QdrumtPresentor::QdrumtPresentor(GvBoolean, int releaseCode) : QdrurWa(releaseCo
 
 QdrumtPresentor::~QdrumtPresentor() {
   QDR_TRACE("QdrumtPresentor::~QdrumtPresentor()");
-}
-
-GvBoolean QdrumtPresentor::open() {
-  QDR_TRACE("QdrumtPresentor::open()");
-  bool broughtForward = false;
-  if (YvHalvernObject* model = getModel()) {
-    broughtForward = QdrumPresentorOpening::bringForward(model);
-    QdrumPresentorOpening::initializeSystemFrom(model);
-    unclaimedTable_ = std::make_unique<ZEMTable>(static_cast<YvRTRDTable*>(model), 1);
-    modelObject = unclaimedTable_.get();
-    rdbVersion = unclaimedTable_->get_RDBSystem().get_Version();
-    checkTableComplete();
-  } else {
-    modelObject = nullptr;
-    if (YvHalvernObject* parent = parentModel()) QdrumPresentorOpening::initializeSystemFrom(parent);
-  }
-  if (broughtForward) return true;
-  GvWindow* window = QdrumtnwWin::invoke(nullptr, this);
-  if (auto* frame = dynamic_cast<QdrumtnwWin*>(window)) frame->setPtrPresentor(this);
-  openedWindowHandle = window ? window->handle() : 0;
-  return true;
 }
 
 void QdrumtPresentor::checkTableComplete() const {

@@ -1,4 +1,4 @@
-#include "storage_pages/QdrumPartitionRow.h"
+#include "storage_pages/rows/QdrumPartitionRow.h"
 
 #include "gavel/GvResourceLibrary.h"
 #include "model/ZEMTablePartition.h"

@@ -1,4 +1,4 @@
-#include "table_designer/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "table_designer/QdrumPresentorOpening.h"
+#include "table_designer/shared/QdrumPresentorOpening.h"
 
 #include "model/ZEMPDDSystem.h"
 #include "presentation/YvFrameDirectory.h"

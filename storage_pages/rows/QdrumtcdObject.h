@@ -5,7 +5,7 @@
 // record, no texts. Its record is the partition's, owned by the model.
 
 #include "model/ZEMTableEnum.h"
-#include "storage_pages/QdrumPartitionRow.h"
+#include "storage_pages/rows/QdrumPartitionRow.h"
 
 class ZEMDataLoad4Table;
 

@@ -15,7 +15,7 @@
 #include "framework/ZEMGActionData.h"
 #include "gavel/GvKeyBag.h"
 #include "gavel/GvString.h"
-#include "table_designer/Qdrumtdc.h"
+#include "table_designer/shared/Qdrumtdc.h"
 
 class ZEMGColumnData : public GvKeyBag<Qdrumtdc*, GvString>, public ZEMGActionData {
  public:

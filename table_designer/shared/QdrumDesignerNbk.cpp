@@ -1,10 +1,10 @@
-#include "table_designer/QdrumDesignerNbk.h"
+#include "table_designer/shared/QdrumDesignerNbk.h"
 
 #include "gavel/GvResourceLibrary.h"
 #include "gavel/GvTrace.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumRelay.h"
+#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "table_designer/shared/QdrumPageCheck.h"
+#include "table_designer/shared/QdrumRelay.h"
 
 namespace {
 // Every page of the designer notebooks carries these two attributes.

@@ -1,4 +1,4 @@
-#include "table_designer/QdrumExceptionReport.h"
+#include "table_designer/shared/QdrumExceptionReport.h"
 
 #include "gavel/GvException.h"
 #include "gavel/GvTrace.h"

@@ -1,4 +1,4 @@
-#include "table_designer/QdrumDesignerWin.h"
+#include "table_designer/shared/QdrumDesignerWin.h"
 
 #include "framework/ZEMGNoteBookButton5Pad.h"
 #include "framework/sizeMcvInVpHandler.h"
