@@ -1,12 +1,12 @@
-#include "column_designer/QdrumcnwWin.h"
+#include "qdrum/column_designer/QdrumcnwWin.h"
 
-#include "column_designer/QdrumcnbNbk.h"
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMTable.h"
-#include "table_designer/shared/QdrumRelay.h"
-#include "table_designer/shared/QdrumtccObject.h"
+#include "qdrum/column_designer/QdrumcnbNbk.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/table_designer/shared/QdrumRelay.h"
+#include "qdrum/table_designer/shared/QdrumtccObject.h"
 
 namespace {
 constexpr unsigned long helpTitle = 42244;

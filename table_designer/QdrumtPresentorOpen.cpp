@@ -1,14 +1,14 @@
 // The table presentor's open, which calls up the table window and so lies with it; the rest of the
 // presentor is page data and lies below the pages.
 
-#include "table_designer/shared/QdrumtPresentor.h"
+#include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
-#include "gavel/GvTrace.h"
-#include "model/ZEMRDBSystem.h"
-#include "model/ZEMTable.h"
-#include "repository/YvRTRDTable.h"
-#include "table_designer/QdrumtnwWin.h"
-#include "table_designer/shared/QdrumPresentorOpening.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMRDBSystem.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/table_designer/QdrumtnwWin.h"
+#include "qdrum/table_designer/shared/QdrumPresentorOpening.h"
 
 GvBoolean QdrumtPresentor::open() {
   QDR_TRACE("QdrumtPresentor::open()");

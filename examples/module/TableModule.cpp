@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "gavel/GvApplication.h"
-#include "gavel/GvCnrCtl.h"
-#include "gavel/GvWindow.h"
-#include "model/ZEMAuthorizationID.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMPDDSystem.h"
-#include "model/ZEMRDBSystem.h"
-#include "model/ZEMTable.h"
-#include "pagekit/KData.h"
-#include "pagekit/KDataFactory.h"
-#include "repository/YvRepository.h"
-#include "table_designer/shared/QdrumtPresentor.h"
-#include "table_designer/shared/QdrumtpcData.h"
+#include <qdrum/gavel/GvApplication.h>
+#include <qdrum/gavel/GvCnrCtl.h>
+#include <qdrum/gavel/GvWindow.h>
+#include <qdrum/model/ZEMAuthorizationID.h>
+#include <qdrum/model/ZEMColumn.h>
+#include <qdrum/model/ZEMPDDSystem.h>
+#include <qdrum/model/ZEMRDBSystem.h>
+#include <qdrum/model/ZEMTable.h>
+#include <qdrum/pagekit/KData.h>
+#include <qdrum/pagekit/KDataFactory.h>
+#include <qdrum/repository/YvRepository.h>
+#include <qdrum/table_designer/shared/QdrumtPresentor.h>
+#include <qdrum/table_designer/shared/QdrumtpcData.h>
 
 namespace {
 // The repository the module works on: one system, one collection, one table of two columns.

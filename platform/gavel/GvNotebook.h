@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gavel/GvString.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/gavel/GvWindow.h"
 
 using GvPageHandle = std::uintptr_t;
 

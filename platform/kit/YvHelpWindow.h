@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "gavel/GvString.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/gavel/GvWindow.h"
 
 class YvHelpWindow {
  public:

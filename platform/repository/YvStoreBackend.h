@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "repository/YvObjectImage.h"
+#include "qdrum/repository/YvObjectImage.h"
 
 // The store-wide counters: how many stores were made, and the first object id nobody was given.
 struct YvCounters {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "gavel/GvString.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/gavel/GvWindow.h"
 
 enum ZEMRuleTypeEnum { ZEMRulePropose = 0, ZEMRuleValidate = 1, ZEMRuleInform = 2 };
 

@@ -1,7 +1,7 @@
-#include "storage_pages/rows/QdrumPartitionRow.h"
+#include "qdrum/storage_pages/rows/QdrumPartitionRow.h"
 
-#include "gavel/GvResourceLibrary.h"
-#include "model/ZEMTablePartition.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/model/ZEMTablePartition.h"
 
 QdrumPartitionRow::QdrumPartitionRow(const GvString& text, unsigned long iconId) : GvRowItem(text, iconId) {}
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "gavel/GvRowItem.h"
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvRowItem.h"
+#include "qdrum/gavel/GvString.h"
 
 class ZEMTablePartition;
 

@@ -1,10 +1,10 @@
-#include "storage_pages/rows/QdrumtcdObject.h"
+#include "qdrum/storage_pages/rows/QdrumtcdObject.h"
 
 #include <algorithm>
 
-#include "gavel/GvTrace.h"
-#include "model/ZEMDataLoad4Table.h"
-#include "model/ZEMTablePartition.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMDataLoad4Table.h"
+#include "qdrum/model/ZEMTablePartition.h"
 
 QdrumtcdObject::QdrumtcdObject() : QdrumtcdObject("dummy", 0) {}
 

@@ -4,8 +4,8 @@
 // A new row is in the no-partition state: confidence factor 255, no periods, every number 0, no
 // record, no texts. Its record is the partition's, owned by the model.
 
-#include "model/ZEMTableEnum.h"
-#include "storage_pages/rows/QdrumPartitionRow.h"
+#include "qdrum/model/ZEMTableEnum.h"
+#include "qdrum/storage_pages/rows/QdrumPartitionRow.h"
 
 class ZEMDataLoad4Table;
 

@@ -1,8 +1,8 @@
-#include "storage_pages/rows/QdrumtcwObject.h"
+#include "qdrum/storage_pages/rows/QdrumtcwObject.h"
 
-#include "gavel/GvTrace.h"
-#include "model/ZEMTablePartition.h"
-#include "model/ZEMWorkLoad4Table.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMTablePartition.h"
+#include "qdrum/model/ZEMWorkLoad4Table.h"
 
 QdrumtcwObject::QdrumtcwObject() : QdrumtcwObject("dummy", 0) {}
 

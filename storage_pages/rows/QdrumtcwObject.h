@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "storage_pages/rows/QdrumPartitionRow.h"
+#include "qdrum/storage_pages/rows/QdrumPartitionRow.h"
 
 class ZEMWorkLoad4Table;
 

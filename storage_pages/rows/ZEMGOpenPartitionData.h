@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class QdrumtcrObject;
 

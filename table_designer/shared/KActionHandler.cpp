@@ -1,8 +1,8 @@
-#include "table_designer/shared/KActionHandler.h"
+#include "qdrum/table_designer/shared/KActionHandler.h"
 
 #include <memory>
 
-#include "gavel/GvTrace.h"
+#include "qdrum/gavel/GvTrace.h"
 
 KActionHandler::KActionHandler(GvWindow* invoker, void* data)
     : invokerHandle_(invoker ? invoker->handle() : 0), data_(data) {}

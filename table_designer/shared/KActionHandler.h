@@ -3,8 +3,8 @@
 // attach to the frames they create. It remembers who invoked the frame and with what; on close it only
 // writes two warnings to the trace and lets the frame close.
 
-#include "gavel/GvFrameHandler.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvFrameHandler.h"
+#include "qdrum/gavel/GvWindow.h"
 
 class KActionHandler : public GvFrameHandler {
  public:

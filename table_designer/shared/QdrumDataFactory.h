@@ -2,8 +2,8 @@
 // What every page-data factory of the library does: make a default object of its data class, also when
 // asked for a clone.
 
-#include "pagekit/KData.h"
-#include "pagekit/KDataFactory.h"
+#include "qdrum/pagekit/KData.h"
+#include "qdrum/pagekit/KDataFactory.h"
 
 template <class Data>
 class QdrumDataFactory : public KDataFactory {

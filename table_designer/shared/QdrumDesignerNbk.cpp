@@ -1,10 +1,10 @@
-#include "table_designer/shared/QdrumDesignerNbk.h"
+#include "qdrum/table_designer/shared/QdrumDesignerNbk.h"
 
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "table_designer/shared/QdrumNotebookSupport.h"
-#include "table_designer/shared/QdrumPageCheck.h"
-#include "table_designer/shared/QdrumRelay.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/QdrumRelay.h"
 
 namespace {
 // Every page of the designer notebooks carries these two attributes.

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvFrameHandler.h"
-#include "kit/YvNotebook.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvFrameHandler.h"
+#include "qdrum/kit/YvNotebook.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class QdrumDesignerNbk : public YvNotebook,
                          public GvFrameHandler,

@@ -1,13 +1,13 @@
-#include "table_designer/shared/QdrumDesignerWin.h"
+#include "qdrum/table_designer/shared/QdrumDesignerWin.h"
 
-#include "framework/ZEMGNoteBookButton5Pad.h"
-#include "framework/sizeMcvInVpHandler.h"
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "kit/YvEnvironment.h"
-#include "kit/YvMessageBox.h"
-#include "model/ZEMPDDSystem.h"
-#include "model/ZEMTable.h"
+#include "qdrum/framework/ZEMGNoteBookButton5Pad.h"
+#include "qdrum/framework/sizeMcvInVpHandler.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/kit/YvEnvironment.h"
+#include "qdrum/kit/YvMessageBox.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/model/ZEMTable.h"
 
 namespace {
 constexpr unsigned long helpResource = 41351;

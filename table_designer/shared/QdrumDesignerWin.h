@@ -11,21 +11,21 @@
 
 #include <memory>
 
-#include "framework/ZEMGEventHandler.h"
-#include "framework/ZEMGHelpHandler.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvFrameHandler.h"
-#include "kit/YvHelpWindow.h"
-#include "kit/YvMenuBar.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvTitle.h"
-#include "kit/YvViewPort.h"
-#include "presentation/YvFrameWindow.h"
-#include "repository/RKException.h"
-#include "services/HVException.h"
-#include "services/ZemgTypedAdviser.h"
-#include "table_designer/shared/QdrumExceptionReport.h"
-#include "table_designer/shared/QdrumStandardRelay.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/framework/ZEMGHelpHandler.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvFrameHandler.h"
+#include "qdrum/kit/YvHelpWindow.h"
+#include "qdrum/kit/YvMenuBar.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvTitle.h"
+#include "qdrum/kit/YvViewPort.h"
+#include "qdrum/presentation/YvFrameWindow.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/services/HVException.h"
+#include "qdrum/services/ZemgTypedAdviser.h"
+#include "qdrum/table_designer/shared/QdrumExceptionReport.h"
+#include "qdrum/table_designer/shared/QdrumStandardRelay.h"
 
 class ZEMGNoteBookButton5Pad;
 class ZEMTable;

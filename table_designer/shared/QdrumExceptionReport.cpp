@@ -1,9 +1,9 @@
-#include "table_designer/shared/QdrumExceptionReport.h"
+#include "qdrum/table_designer/shared/QdrumExceptionReport.h"
 
-#include "gavel/GvException.h"
-#include "gavel/GvTrace.h"
-#include "kit/YvMessageBox.h"
-#include "services/HVException.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/kit/YvMessageBox.h"
+#include "qdrum/services/HVException.h"
 
 bool QdrumExceptionReport::handle(GvException& exception, GvEvent& event, const char* traceSignature) {
   GvTraceScope scope(traceSignature, __LINE__);

@@ -2,7 +2,7 @@
 // What every designer and detail frame does with an exception that escaped event handling: it shows
 // "QDR2294I" with the exception's last text and lets the person decide whether the application goes on.
 
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvWindow.h"
 
 class GvEvent;
 class GvException;

@@ -1,12 +1,12 @@
-#include "table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
 
 #include <algorithm>
 
-#include "gavel/GvException.h"
-#include "gavel/GvFont.h"
-#include "gavel/GvNotebook.h"
-#include "kit/YvMessageBox.h"
-#include "services/HVException.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvFont.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/kit/YvMessageBox.h"
+#include "qdrum/services/HVException.h"
 
 bool QdrumNotebookSupport::confirmDeletion(GvWindow& page, unsigned long titleId) {
   YvMessageBox box(HVException("QDR2015I"), &page, 1);

@@ -2,10 +2,10 @@
 // What the designer notebooks and their pages do alike: a page made the window of its notebook page,
 // tabs sized to the notebook's font, and the notebook shown alone in a frame of its own.
 
-#include "gavel/GvNotebook.h"
-#include "gavel/GvWindow.h"
-#include "pagekit/KStandardHandler.h"
-#include "presentation/YvFrameWindow.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/gavel/GvWindow.h"
+#include "qdrum/pagekit/KStandardHandler.h"
+#include "qdrum/presentation/YvFrameWindow.h"
 
 class QdrumNotebookSupport {
  public:

@@ -1,11 +1,11 @@
-#include "table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
 
-#include "gavel/GvTrace.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvMessageBox.h"
-#include "kit/YvNotebook.h"
-#include "pagekit/KStandardHandler.h"
-#include "services/HVException.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvMessageBox.h"
+#include "qdrum/kit/YvNotebook.h"
+#include "qdrum/pagekit/KStandardHandler.h"
+#include "qdrum/services/HVException.h"
 
 namespace {
 constexpr unsigned long pageCheckTitle = 42003;

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvNotebook.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/gavel/GvWindow.h"
 
 class YvEntryField;
 class YvNotebook;

@@ -1,9 +1,9 @@
-#include "table_designer/shared/QdrumPresentorOpening.h"
+#include "qdrum/table_designer/shared/QdrumPresentorOpening.h"
 
-#include "model/ZEMPDDSystem.h"
-#include "presentation/YvFrameDirectory.h"
-#include "repository/YvHalvernObject.h"
-#include "repository/YvVersionString.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/presentation/YvFrameDirectory.h"
+#include "qdrum/repository/YvHalvernObject.h"
+#include "qdrum/repository/YvVersionString.h"
 
 namespace {
 // The frame directory restores and activates a window it brings forward.

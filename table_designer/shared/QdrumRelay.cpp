@@ -1,6 +1,6 @@
-#include "table_designer/shared/QdrumRelay.h"
+#include "qdrum/table_designer/shared/QdrumRelay.h"
 
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvWindow.h"
 
 GvParam QdrumRelay::relay(GvWindow* target, const GvEvent& event) {
   if (!target) return 0;

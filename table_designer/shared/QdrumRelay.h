@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvNotebook.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvNotebook.h"
 
 class GvWindow;
 

@@ -1,6 +1,6 @@
-#include "table_designer/shared/QdrumStandardRelay.h"
+#include "qdrum/table_designer/shared/QdrumStandardRelay.h"
 
-#include "table_designer/shared/QdrumRelay.h"
+#include "qdrum/table_designer/shared/QdrumRelay.h"
 
 bool QdrumStandardRelay::setControls(GvEvent& event) {
   QdrumRelay::relay(relayTarget(), event);

@@ -3,7 +3,7 @@
 // notebook, a detail frame's panel): setting and querying the controls, and the two page checks, whose
 // answer comes back as the frame's. Every request counts as handled by the frame.
 
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class GvWindow;
 

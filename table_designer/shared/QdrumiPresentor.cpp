@@ -1,11 +1,11 @@
-#include "table_designer/shared/QdrumiPresentor.h"
+#include "qdrum/table_designer/shared/QdrumiPresentor.h"
 
-#include "gavel/GvTrace.h"
-#include "model/ZEMIndex.h"
-#include "model/ZEMRDBSystem.h"
-#include "repository/YvRTRDIndex.h"
-#include "services/QdruminwWin.h"
-#include "table_designer/shared/QdrumPresentorOpening.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMIndex.h"
+#include "qdrum/model/ZEMRDBSystem.h"
+#include "qdrum/repository/YvRTRDIndex.h"
+#include "qdrum/services/QdruminwWin.h"
+#include "qdrum/table_designer/shared/QdrumPresentorOpening.h"
 
 QdrumiPresentor::QdrumiPresentor(void* model, GvBoolean, int releaseCode) : QdrurWa(model, releaseCode) {
   QDR_TRACE("QdrumiPresentor::QdrumiPresentor(void*,GvBoolean,int)");

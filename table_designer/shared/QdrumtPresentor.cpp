@@ -1,12 +1,12 @@
-#include "table_designer/shared/QdrumtPresentor.h"
+#include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
-#include "gavel/GvTrace.h"
-#include "model/ZEMRDBSystem.h"
-#include "model/ZEMTable.h"
-#include "repository/YvRColumnDefinition.h"
-#include "repository/YvRPersistentRelDef.h"
-#include "repository/YvRTRDTable.h"
-#include "services/HVException.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMRDBSystem.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
+#include "qdrum/repository/YvRPersistentRelDef.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/services/HVException.h"
 
 QdrumtPresentor::QdrumtPresentor(void* model, GvBoolean, int releaseCode) : QdrurWa(model, releaseCode) {
   QDR_TRACE("QdrumtPresentor::QdrumtPresentor(void*,GvBoolean,int)");

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "gavel/GvTypes.h"
-#include "gavel/GvWindow.h"
-#include "presentation/QdrurWa.h"
+#include "qdrum/gavel/GvTypes.h"
+#include "qdrum/gavel/GvWindow.h"
+#include "qdrum/presentation/QdrurWa.h"
 
 class GvWindow;
 class ZEMTable;

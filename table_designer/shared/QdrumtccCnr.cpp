@@ -1,10 +1,10 @@
-#include "table_designer/shared/QdrumtccCnr.h"
+#include "qdrum/table_designer/shared/QdrumtccCnr.h"
 
 #include <memory>
 
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "table_designer/shared/QdrumtccObject.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/QdrumtccObject.h"
 
 namespace {
 struct ColumnSpec {

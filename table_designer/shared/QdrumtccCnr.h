@@ -4,8 +4,8 @@
 // only shows the rows (the page adds, moves and removes them) and turns the person's gestures into
 // commands posted to the page: Enter opens the column, a row gaining the cursor recomputes the buttons.
 
-#include "gavel/GvCnrCtl.h"
-#include "kit/YvCnrHandler.h"
+#include "qdrum/gavel/GvCnrCtl.h"
+#include "qdrum/kit/YvCnrHandler.h"
 
 class QdrumtccCnr : public GvCnrCtl, public YvCnrHandler {
  public:

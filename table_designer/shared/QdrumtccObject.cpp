@@ -1,16 +1,16 @@
-#include "table_designer/shared/QdrumtccObject.h"
+#include "qdrum/table_designer/shared/QdrumtccObject.h"
 
 #include <iterator>
 
-#include "gavel/GvException.h"
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMColumnTypeDefinition.h"
-#include "model/ZEMTable.h"
-#include "model/ZEMYvUserObjectName.h"
-#include "repository/YvDataElement.h"
-#include "repository/YvRPersistentRelDef.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMColumnTypeDefinition.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/model/ZEMYvUserObjectName.h"
+#include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvRPersistentRelDef.h"
 
 namespace {
 bool showsLength(ZEMColumnEnum::DataType type) {

@@ -10,9 +10,9 @@
 #include <memory>
 #include <tuple>
 
-#include "gavel/GvRowItem.h"
-#include "gavel/GvString.h"
-#include "model/ZEMColumnEnum.h"
+#include "qdrum/gavel/GvRowItem.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMColumnEnum.h"
 
 class QdrumtccCnr;
 class YvDataElement;

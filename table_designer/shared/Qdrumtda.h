@@ -2,8 +2,8 @@
 // The limit value of one partitioning column, the page data the limit-value panel shares through the
 // data-object manager.
 
-#include "gavel/GvString.h"
-#include "table_designer/shared/QdrumDataFactory.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/table_designer/shared/QdrumDataFactory.h"
 
 class ZEMKeyRange;
 

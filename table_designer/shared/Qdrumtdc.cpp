@@ -1,6 +1,6 @@
-#include "table_designer/shared/Qdrumtdc.h"
+#include "qdrum/table_designer/shared/Qdrumtdc.h"
 
-#include "table_designer/shared/ZEMGColumnData.h"
+#include "qdrum/table_designer/shared/ZEMGColumnData.h"
 
 Qdrumtdc::Qdrumtdc(const Qdrumtdc& other) {
   *this = other;

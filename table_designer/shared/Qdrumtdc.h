@@ -3,8 +3,8 @@
 // name, position in the table's column order, type and size, nullability, default and key membership.
 // Held in the column data set (ZEMGColumnData), keyed by name.
 
-#include "gavel/GvString.h"
-#include "model/ZEMColumnEnum.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMColumnEnum.h"
 
 class ZEMColumn;
 class ZEMGColumnData;

@@ -1,7 +1,7 @@
 #pragma once
 // A page data object holding one number (the physical-designs page keeps one).
 
-#include "table_designer/shared/QdrumDataFactory.h"
+#include "qdrum/table_designer/shared/QdrumDataFactory.h"
 
 class QdrumtpfData;
 

@@ -1,7 +1,7 @@
-#include "table_designer/shared/ZEMGColumnData.h"
+#include "qdrum/table_designer/shared/ZEMGColumnData.h"
 
-#include "gavel/GvSet.h"
-#include "gavel/GvTrace.h"
+#include "qdrum/gavel/GvSet.h"
+#include "qdrum/gavel/GvTrace.h"
 
 ZEMGColumnData::ZEMGColumnData()
     : GvKeyBag<Qdrumtdc*, GvString>([](Qdrumtdc* const& record) { return record->get_Name(); }, 100) {}

@@ -11,11 +11,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "framework/ZEMGAction.h"
-#include "framework/ZEMGActionData.h"
-#include "gavel/GvKeyBag.h"
-#include "gavel/GvString.h"
-#include "table_designer/shared/Qdrumtdc.h"
+#include "qdrum/framework/ZEMGAction.h"
+#include "qdrum/framework/ZEMGActionData.h"
+#include "qdrum/gavel/GvKeyBag.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/table_designer/shared/Qdrumtdc.h"
 
 class ZEMGColumnData : public GvKeyBag<Qdrumtdc*, GvString>, public ZEMGActionData {
  public:

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "columns_page/ColumnsPageFixture.h"
-#include "services/HVStoreProgressIndicator.h"
+#include "qdrum/services/HVStoreProgressIndicator.h"
 
 namespace {
 using Names = std::vector<GvString>;

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "columns_page/ColumnsPageFixture.h"
-#include "gavel/GvResourceLibrary.h"
-#include "model/ZEMColumnTypeDefinition.h"
-#include "repository/YvDataElement.h"
-#include "repository/YvRPersistentRelDef.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/model/ZEMColumnTypeDefinition.h"
+#include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvRPersistentRelDef.h"
 
 namespace {
 using Texts = std::vector<GvString>;

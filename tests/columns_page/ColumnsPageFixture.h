@@ -7,17 +7,17 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvCnrCtl.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMTable.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvCnrCtl.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/table_designer/QdrumtnbNbk.h"
+#include "qdrum/table_designer/QdrumtpcPnl.h"
+#include "qdrum/table_designer/shared/QdrumtccCnr.h"
+#include "qdrum/table_designer/shared/QdrumtccObject.h"
+#include "qdrum/table_designer/shared/ZEMGColumnData.h"
 #include "support/RepositoryChecks.h"
 #include "support/TableDesignerTest.h"
-#include "table_designer/QdrumtnbNbk.h"
-#include "table_designer/QdrumtpcPnl.h"
-#include "table_designer/shared/QdrumtccCnr.h"
-#include "table_designer/shared/QdrumtccObject.h"
-#include "table_designer/shared/ZEMGColumnData.h"
 
 // Listens on a window (the notebook) to what the columns page sends it, and to init; lets every event
 // go on.

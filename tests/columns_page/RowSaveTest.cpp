@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "column_designer/ColumnDesignerFixture.h"
-#include "repository/YvDataElement.h"
+#include "qdrum/repository/YvDataElement.h"
 
 namespace {
 class RowSaveTest : public ColumnDesignerFixture {};

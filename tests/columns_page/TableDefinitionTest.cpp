@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "columns_page/ColumnsPageFixture.h"
-#include "framework/QdrumxUtil.h"
-#include "framework/QdrumxpgPnl.h"
-#include "gavel/GvClock.h"
-#include "kit/YvEntryField.h"
-#include "repository/YvRPersistentRelDef.h"
-#include "services/HVOpenProgressIndicator.h"
-#include "services/YvSearchRepositoryDialog.h"
+#include "qdrum/framework/QdrumxUtil.h"
+#include "qdrum/framework/QdrumxpgPnl.h"
+#include "qdrum/gavel/GvClock.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/repository/YvRPersistentRelDef.h"
+#include "qdrum/services/HVOpenProgressIndicator.h"
+#include "qdrum/services/YvSearchRepositoryDialog.h"
 
 namespace {
 using Names = std::vector<GvString>;

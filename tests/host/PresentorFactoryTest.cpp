@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "gavel/GvException.h"
-#include "presentation/FLRPresentor.h"
-#include "presentation/FLRPresentorFactory.h"
-#include "table_designer/shared/QdrumtPresentor.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/presentation/FLRPresentor.h"
+#include "qdrum/presentation/FLRPresentorFactory.h"
+#include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
 namespace {
 // The library of this build: lib/ beside the bin/ of this program.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "gavel/GvApplication.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvException.h"
-#include "gavel/GvFrameWindow.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvFrameWindow.h"
+#include "qdrum/gavel/GvWindow.h"
 
 namespace {
 class Recorder : public GvCommandHandler {

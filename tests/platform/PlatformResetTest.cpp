@@ -5,17 +5,17 @@
 
 #include <functional>
 
-#include "driver/UserDriver.h"
-#include "gavel/GvReset.h"
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "kit/YvEnvironment.h"
-#include "kit/YvGUI.h"
-#include "kit/YvHelpWindow.h"
-#include "presentation/WFIconicList.h"
-#include "services/HVStoreProgressIndicator.h"
-#include "services/YvSearchRepositoryDialog.h"
-#include "services/ZemgTypedAdviser.h"
+#include "qdrum/driver/UserDriver.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/kit/YvEnvironment.h"
+#include "qdrum/kit/YvGUI.h"
+#include "qdrum/kit/YvHelpWindow.h"
+#include "qdrum/presentation/WFIconicList.h"
+#include "qdrum/services/HVStoreProgressIndicator.h"
+#include "qdrum/services/YvSearchRepositoryDialog.h"
+#include "qdrum/services/ZemgTypedAdviser.h"
 
 namespace {
 struct Case {

@@ -1,11 +1,11 @@
 // Check boxes, radio button groups and list boxes.
 
 #include "ControlsFixture.h"
-#include "gavel/GvException.h"
-#include "kit/YvCheckBox.h"
-#include "kit/YvListBox.h"
-#include "kit/YvRadioButton.h"
-#include "kit/YvSetCanvas.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/kit/YvCheckBox.h"
+#include "qdrum/kit/YvListBox.h"
+#include "qdrum/kit/YvRadioButton.h"
+#include "qdrum/kit/YvSetCanvas.h"
 
 TEST_F(ControlsTest, CheckBoxClickTogglesAndReports) {
   YvCheckBox nullsNotAllowed(113, &page, &page);

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "ControlsFixture.h"
-#include "gavel/GvCnrCtl.h"
-#include "gavel/GvSelectHandler.h"
-#include "kit/YvCnrHandler.h"
+#include "qdrum/gavel/GvCnrCtl.h"
+#include "qdrum/gavel/GvSelectHandler.h"
+#include "qdrum/kit/YvCnrHandler.h"
 
 namespace {
 class ColumnRow : public GvRowItem {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "gavel/GvControl.h"
-#include "gavel/GvFont.h"
-#include "gavel/GvFrameWindow.h"
-#include "gavel/GvHandler.h"
-#include "kit/YvMultiCellCanvas.h"
+#include "qdrum/gavel/GvControl.h"
+#include "qdrum/gavel/GvFont.h"
+#include "qdrum/gavel/GvFrameWindow.h"
+#include "qdrum/gavel/GvHandler.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
 
 struct Heard {
   unsigned long eventId;

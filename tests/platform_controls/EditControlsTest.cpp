@@ -1,14 +1,14 @@
 // Typing into entry fields, multi-line edits, combo boxes and spin buttons.
 
 #include "ControlsFixture.h"
-#include "gavel/GvEditHandler.h"
-#include "gavel/GvException.h"
-#include "gavel/GvSpinHandler.h"
-#include "kit/YvComboBox.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvMultiLineEdit.h"
-#include "kit/YvNumericSpinButton.h"
-#include "kit/YvTextSpinButton.h"
+#include "qdrum/gavel/GvEditHandler.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvSpinHandler.h"
+#include "qdrum/kit/YvComboBox.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvMultiLineEdit.h"
+#include "qdrum/kit/YvNumericSpinButton.h"
+#include "qdrum/kit/YvTextSpinButton.h"
 
 TEST_F(ControlsTest, TypingStopsAtTheLimitAndReportsEachTakenCharacter) {
   YvEntryField name(125, &page, &page);

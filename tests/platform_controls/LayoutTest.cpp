@@ -1,12 +1,12 @@
 // Fonts, dialog units and the canvases' deterministic layouts.
 
 #include "ControlsFixture.h"
-#include "gavel/GvCanvas.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvSetCanvas.h"
-#include "kit/YvStaticText.h"
-#include "kit/YvViewPort.h"
+#include "qdrum/gavel/GvCanvas.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvSetCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/kit/YvViewPort.h"
 
 TEST(GvFont, MetricsFollowThePointSize) {
   GvFont system("System Proportional", 0);

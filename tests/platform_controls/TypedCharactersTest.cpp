@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "gavel/GvFrameWindow.h"
-#include "kit/YvComboBox.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvMultiLineEdit.h"
-#include "kit/YvNumericSpinButton.h"
+#include "qdrum/gavel/GvFrameWindow.h"
+#include "qdrum/kit/YvComboBox.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvMultiLineEdit.h"
+#include "qdrum/kit/YvNumericSpinButton.h"
 #include "support/DriverTest.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "gavel/GvException.h"
-#include "model/ZEMCheckConstraint.h"
-#include "model/ZEMForeignKey.h"
-#include "model/ZEMPDDSystem.h"
-#include "model/ZEMPrimaryKey.h"
-#include "model/ZEMUniqueKey.h"
-#include "repository/YvRTRDTable.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMCheckConstraint.h"
+#include "qdrum/model/ZEMForeignKey.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/model/ZEMPrimaryKey.h"
+#include "qdrum/model/ZEMUniqueKey.h"
+#include "qdrum/repository/YvRTRDTable.h"
 #include "support/SampleModelTest.h"
 
 namespace {

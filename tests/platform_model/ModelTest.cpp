@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "gavel/GvException.h"
-#include "model/ZEMColumnTypeDefinition.h"
-#include "model/ZEMPDDSystem.h"
-#include "model/ZEMYvUserObjectName.h"
-#include "repository/RKException.h"
-#include "repository/YvDataElement.h"
-#include "repository/YvRColumnDefinition.h"
-#include "repository/YvRPersistentRelDef.h"
-#include "repository/YvRTRDIndex.h"
-#include "repository/YvRTRDTable.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMColumnTypeDefinition.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/model/ZEMYvUserObjectName.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
+#include "qdrum/repository/YvRPersistentRelDef.h"
+#include "qdrum/repository/YvRTRDIndex.h"
+#include "qdrum/repository/YvRTRDTable.h"
 #include "support/RepositoryChecks.h"
 #include "support/SampleModelTest.h"
 

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "gavel/GvException.h"
-#include "model/ZEMDataLoad4Table.h"
-#include "model/ZEMKeyRange.h"
-#include "model/ZEMTablePartition.h"
-#include "model/ZEMWorkLoad4Table.h"
-#include "repository/YvRTRDTable.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMDataLoad4Table.h"
+#include "qdrum/model/ZEMKeyRange.h"
+#include "qdrum/model/ZEMTablePartition.h"
+#include "qdrum/model/ZEMWorkLoad4Table.h"
+#include "qdrum/repository/YvRTRDTable.h"
 #include "support/SampleRepository.h"
 #include "support/TempFile.h"
 

@@ -10,10 +10,10 @@
 #include <iterator>
 #include <memory>
 
-#include "model/ZEMPDDSystem.h"
-#include "repository/RKException.h"
-#include "repository/YvRColumnDefinition.h"
-#include "repository/YvRTRDTable.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
+#include "qdrum/repository/YvRTRDTable.h"
 #include "support/RepositoryChecks.h"
 #include "support/SampleRepository.h"
 #include "support/TempFile.h"

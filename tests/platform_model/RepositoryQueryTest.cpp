@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "repository/RKException.h"
-#include "services/YvRepositoryQuery.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/services/YvRepositoryQuery.h"
 #include "support/SampleRepository.h"
 
 namespace {

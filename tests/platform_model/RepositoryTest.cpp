@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "gavel/GvException.h"
-#include "model/ZEMPDDSystem.h"
-#include "repository/RKException.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvVersionString.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvVersionString.h"
 #include "support/RepositoryChecks.h"
 #include "support/SampleRepository.h"
 

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "gavel/GvTrace.h"
-#include "pagekit/KDobManager.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/pagekit/KDobManager.h"
+#include "qdrum/table_designer/shared/KActionHandler.h"
+#include "qdrum/table_designer/shared/Qdrumtda.h"
+#include "qdrum/table_designer/shared/QdrumtpcData.h"
+#include "qdrum/table_designer/shared/QdrumtpfData.h"
+#include "qdrum/table_designer/shared/ZEMGRangePanelData.h"
 #include "support/DriverTest.h"
-#include "table_designer/shared/KActionHandler.h"
-#include "table_designer/shared/Qdrumtda.h"
-#include "table_designer/shared/QdrumtpcData.h"
-#include "table_designer/shared/QdrumtpfData.h"
-#include "table_designer/shared/ZEMGRangePanelData.h"
 
 namespace {
 class PageDataAndCloseHandlerTest : public DriverTest {};
