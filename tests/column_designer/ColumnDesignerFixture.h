@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "columns_page/ColumnsPageFixture.h"
+#include "support/ColumnsPageFixture.h"
 #include "qdrum/column_designer/QdrumcnbNbk.h"
 #include "qdrum/column_designer/QdrumcnwWin.h"
 #include "qdrum/column_designer/QdrumcpaPnl.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "columns_page/ColumnsPageFixture.h"
+#include "support/ColumnsPageFixture.h"
 #include "qdrum/framework/ZEMGAddRemoveControl.h"
 #include "qdrum/model/ZEMForeignKey.h"
 #include "qdrum/model/ZEMPrimaryKey.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "columns_page/ColumnsPageFixture.h"
+#include "support/ColumnsPageFixture.h"
 #include "qdrum/framework/QdrumxUtil.h"
 #include "qdrum/framework/QdrumxpgPnl.h"
 #include "qdrum/gavel/GvClock.h"

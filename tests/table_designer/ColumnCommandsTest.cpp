@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "columns_page/ColumnsPageFixture.h"
+#include "support/ColumnsPageFixture.h"
 #include "qdrum/services/HVStoreProgressIndicator.h"
 
 namespace {

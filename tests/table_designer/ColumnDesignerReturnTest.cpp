@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "columns_page/ColumnsPageFixture.h"
+#include "support/ColumnsPageFixture.h"
 
 namespace {
 using Names = std::vector<GvString>;

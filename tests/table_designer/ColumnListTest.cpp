@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "columns_page/ColumnsPageFixture.h"
+#include "support/ColumnsPageFixture.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/model/ZEMColumnTypeDefinition.h"
 #include "qdrum/repository/YvDataElement.h"
