@@ -58,6 +58,7 @@ class GvNotebook : public GvWindow {
   GvSize pageButtonSize() const { return pageButtonSize_; }
   GvSize majorTabSize() const { return majorTabSize_; }
   GvSize minorTabSize() const { return minorTabSize_; }
+  // Test hook: while on, setting the major or minor tab size throws GvAccessError.
   static void refuseTabSizes(bool refuse);
 
   std::string stateText() const override;
