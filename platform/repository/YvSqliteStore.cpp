@@ -483,11 +483,13 @@ void YvSqliteStore::convertEarlierLayout() {
 
 // ---- names ----
 
+// Reads the names other processes added since. A name once read is never replaced: rows being read
+// and the caches view its text.
 void YvSqliteStore::loadNames() {
   Statement::Use all(statement("SELECT id, text FROM names"));
   while (all->step()) {
-    names_[all->integer(0)] = all->text(1);
-    nameIds_[all->text(1)] = all->integer(0);
+    auto [at, added] = names_.try_emplace(all->integer(0), all->bytes(1));
+    if (added) nameIds_.try_emplace(at->second, at->first);
   }
 }
 

@@ -185,6 +185,27 @@ TEST_F(RepositoryFaults, SecondWriterIsRefusedAndTheCountersStayRight) {
   EXPECT_EQ(tableIn(*fresh, "T2")->firstRelated("pExtraColumn")->getFullName(), "FROMSECOND");
 }
 
+// A name another process added is read while the row being read still views the names read before;
+// those stay where they were.
+TEST_F(RepositoryFaults, NamesAnotherProcessAddedAreReadBesideTheOnesInUse) {
+  makeFile(file.path());
+  YvRepository::resetCurrent();
+  auto reader = YvRepository::openFile(file.path(), 100ms);
+  auto writer = YvRepository::openFile(file.path(), 100ms);
+  std::vector<YvHalvernObject*> columns = writer->objectsOfClass(YvRColumnDefinition::kClassName);
+  ASSERT_FALSE(columns.empty());
+  // Longer than a text holds in itself, as the class name the row views before it is.
+  const char* added = "zRemarkOfAnotherProcess";
+  columns.front()->setAttribute(added, "NOTED");
+  writer->store(columns.front());
+
+  std::vector<YvHalvernObject*> read = reader->objectsOfClass(YvRColumnDefinition::kClassName);
+  ASSERT_EQ(read.size(), columns.size());
+  EXPECT_EQ(read.front()->attributeText(added), "NOTED");
+  EXPECT_EQ(read.front()->getFullName(), columns.front()->getFullName());
+  EXPECT_EQ(read.back()->attributeText(added), "");
+}
+
 TEST_F(RepositoryFaults, FileABusyProcessHoldsIsWaitedForThenRefused) {
   makeFile(file.path());
   YvRepository::resetCurrent();
