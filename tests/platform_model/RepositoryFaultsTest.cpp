@@ -5,14 +5,20 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "model/ZEMPDDSystem.h"
 #include "repository/RKException.h"
+#include "repository/YvRCollection.h"
 #include "repository/YvRColumnDefinition.h"
+#include "repository/YvRDBSystem.h"
 #include "repository/YvRTRDTable.h"
 #include "support/RepositoryChecks.h"
 #include "support/SampleRepository.h"
@@ -69,11 +75,16 @@ std::string everything(YvRepository& repository) {
 class RepositoryFaults : public testing::Test {
  protected:
   void TearDown() override { YvRepository::resetCurrent(); }
-  // A file with three small tables; the sample's repository stays current.
-  void makeFile(const std::string& path, int tables = 3) {
+  // A file of small tables (three columns, or twelve when wide), the first with an index; the
+  // sample's repository stays current.
+  void makeFile(const std::string& path, int tables = 3, bool wide = false) {
     SampleRepository sample(path);
-    for (int i = 1; i <= tables; ++i)
-      sample.table("T" + std::to_string(i), {{"C1"}, {"C2", ZEMColumnEnum::VARCHAR, 20}, {"C3"}});
+    for (int i = 1; i <= tables; ++i) {
+      ZEMTable table =
+          sample.table("T" + std::to_string(i), {{"C1"}, {"C2", ZEMColumnEnum::VARCHAR, 20}, {"C3"}});
+      for (int column = 4; wide && column <= 12; ++column) ZEMColumn("C" + std::to_string(column), table);
+      if (wide) YvRepository::current().store(table.getCacheObject());
+    }
     ZEMTable first = lookup("T1");
     sample.index(first, "T1IX", {"C1"});
   }
@@ -247,50 +258,148 @@ TEST_F(RepositoryFaults, JournalOfAKilledStoreIsRolledBackOnOpen) {
   YvRepository::current().store(table.getCacheObject());
 }
 
-// Whatever page is damaged, the file is never read wrong: opening it or reading it says "damaged",
-// nothing is written into it, or (a page nothing uses) it reads as it was stored.
-TEST_F(RepositoryFaults, DamagedPageIsToldAndTheFileIsLeftAsItIs) {
-  makeFile(file.path(), 8);
-  YvRepository::resetCurrent();
-  std::string good = bytesOf(file.path());
-  std::string stored;
-  {
-    YvRepository::setCurrent(YvRepository::openFile(file.path()));
-    stored = everything(YvRepository::current());
-    YvRepository::resetCurrent();
+namespace {
+// What a person reads of a repository file, as text: the tables found by name, the collections of
+// each system and the tables of each collection as the file's links give them, then everything
+// (every object of every class, its attributes and relations).
+std::string readAll(YvRepository& repository, const std::vector<std::string>& tableNames) {
+  std::string text;
+  auto line = [&text](const char* what, const std::vector<YvHalvernObject*>& objects) {
+    text += what;
+    for (const YvHalvernObject* object : objects) text += " " + object->getRepositoryKey().getKey().str();
+    text += "\n";
+  };
+  for (const std::string& name : tableNames)
+    line("named", repository.objectsNamed(YvRTRDTable::kClassName, GvString(name)));
+  for (YvHalvernObject* system : repository.objectsOfClass(YvRDBSystem::kClassName)) {
+    line("on system", repository.referrersOf(system, YvRCollection::kOnSystem));
+    for (YvHalvernObject* collection : repository.referrersOf(system, YvRCollection::kOnSystem))
+      line("in collection", repository.referrersOf(collection, YvRTRDTable::kInCollection));
   }
-  constexpr std::size_t pageSize = 4096;
+  return text + everything(repository);
+}
+
+// The first line where `read` differs from `stored`.
+std::string firstDifference(const std::string& read, const std::string& stored) {
+  std::size_t at = std::mismatch(read.begin(), read.end(), stored.begin(), stored.end()).first - read.begin();
+  std::size_t from = read.rfind('\n', at == 0 ? 0 : at - 1);
+  from = from == std::string::npos ? 0 : from + 1;
+  return "\"" + read.substr(from, read.find('\n', at) - from) + "\" where the file held \"" +
+         stored.substr(from, stored.find('\n', at) - from) + "\"";
+}
+
+// A file damaged in one way, and what the damage is.
+struct Damaged {
+  std::string what;
+  std::string bytes;
+};
+
+constexpr std::size_t pageSize = 4096;
+// The kinds of b-tree page, as a page's first byte tells them.
+enum PageKind : unsigned char { interiorIndex = 2, interiorTable = 5, leafIndex = 10, leafTable = 13 };
+// Where a page's b-tree header starts: the first page holds the file header before it.
+std::size_t headerAt(std::size_t page) {
+  return page * pageSize + (page == 0 ? 100 : 0);
+}
+
+// Every page in turn: its cell pointers overwritten with 0xFF, the page zeroed, one bit flipped in the
+// last letter it holds (in a name, on a page of names), swapped with each later page; and the file
+// cut short at every page.
+std::vector<Damaged> damagedCopies(const std::string& good) {
+  std::vector<Damaged> copies;
+  std::size_t pages = good.size() / pageSize;
+  for (std::size_t page = 0; page < pages; ++page) {
+    std::string at = "page " + std::to_string(page + 1);
+    auto type = static_cast<unsigned char>(good[headerAt(page)]);
+    if (type == interiorIndex || type == interiorTable || type == leafIndex || type == leafTable) {
+      std::string bytes = good;
+      std::size_t header = headerAt(page);
+      std::size_t cells =
+          (static_cast<unsigned char>(good[header + 3]) << 8) | static_cast<unsigned char>(good[header + 4]);
+      // The cell pointers follow the header: twelve bytes on an interior page, eight on a leaf.
+      std::size_t pointers = header + (type == interiorIndex || type == interiorTable ? 12 : 8);
+      for (std::size_t i = 0; i < 2 * cells; ++i) bytes[pointers + i] = '\xff';
+      copies.push_back({at + ": cell pointers 0xFF", bytes});
+    }
+    {
+      std::string bytes = good;
+      std::fill(bytes.begin() + static_cast<long>(headerAt(page)),
+                bytes.begin() + static_cast<long>((page + 1) * pageSize), '\0');
+      copies.push_back({at + ": zeros", bytes});
+    }
+    for (std::size_t i = (page + 1) * pageSize; i-- > headerAt(page);) {
+      if (!std::isalpha(static_cast<unsigned char>(good[i]))) continue;
+      std::string bytes = good;
+      bytes[i] = static_cast<char>(bytes[i] ^ 0x01);
+      copies.push_back({at + ": a bit of '" + good.substr(i, 1) + "' flipped", bytes});
+      break;
+    }
+    // The first page starts with the file header: swapped away, the file is no database at all.
+    for (std::size_t other = page + 1; page > 0 && other < pages; ++other) {
+      std::string bytes = good;
+      std::swap_ranges(bytes.begin() + static_cast<long>(page * pageSize),
+                       bytes.begin() + static_cast<long>((page + 1) * pageSize),
+                       bytes.begin() + static_cast<long>(other * pageSize));
+      copies.push_back({at + " swapped with page " + std::to_string(other + 1), bytes});
+    }
+    if (page > 0) {
+      copies.push_back({"cut after " + std::to_string(page) + " pages", good.substr(0, page * pageSize)});
+      copies.push_back({"cut inside " + at, good.substr(0, page * pageSize + pageSize / 2)});
+    }
+  }
+  return copies;
+}
+}  // namespace
+
+// However the file is damaged, it is never read as less: opening it or reading it says "damaged" and
+// every later store is refused, or (damage in what nothing reads) it reads as it was stored. The
+// damaged file is never changed.
+TEST_F(RepositoryFaults, DamagedFileIsToldNeverReadAsLessAndLeftAsItIs) {
+  // Several pages of objects, of their indexes by name and of links; names enough for pages of
+  // their own.
+  constexpr int tables = 40;
+  makeFile(file.path(), tables, true);
+  {
+    ZEMTable first = lookup("T1");
+    for (int i = 0; i < 300; ++i)
+      first.getCacheObject()->setAttribute("zRemarkNumber" + std::to_string(i), "R" + std::to_string(i));
+    YvRepository::current().store(first.getCacheObject());
+  }
+  YvRepository::resetCurrent();
+  std::vector<std::string> tableNames;
+  for (int i = 1; i <= tables; ++i) tableNames.push_back("SYSADM.T" + std::to_string(i));
+  std::string good = bytesOf(file.path());
   ASSERT_EQ(good.size() % pageSize, 0u);
+  ASSERT_GT(good.size() / pageSize, 12u);
+  std::string stored = readAll(*YvRepository::openFile(file.path()), tableNames);
+
   int toldAtOpen = 0, toldOnReading = 0;
-  for (std::size_t page = 0; page < good.size() / pageSize; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page + 1));
-    std::string damaged = good;
-    // The first hundred bytes are the file header: without it the file is no database at all.
-    for (std::size_t at = std::max<std::size_t>(page * pageSize, 100); at < (page + 1) * pageSize; ++at)
-      damaged[at] = static_cast<char>(0x5a ^ (at & 0xff));
+  for (const Damaged& damaged : damagedCopies(good)) {
+    SCOPED_TRACE(damaged.what);
     TempFile copy;
-    copy.write(damaged);
+    copy.write(damaged.bytes);
+    std::unique_ptr<YvRepository> repository;
     try {
-      auto repository = YvRepository::openFile(copy.path(), 100ms);
-      try {
-        std::string read = everything(*repository);
-        EXPECT_EQ(read, stored) << "read without a word of damage";
-      } catch (RKException* failure) {
-        std::unique_ptr<RKException> owned(failure);
-        EXPECT_TRUE(owned->getText().includes("damaged")) << owned->getText();
-        ++toldOnReading;
-        auto tables = repository->objectsNamed(YvRTRDTable::kClassName, "SYSADM.T1");
-        if (!tables.empty()) {
-          GvString refusal = repositoryFailure([&] { repository->store(tables.front()); });
-          EXPECT_TRUE(refusal.includes("damaged")) << refusal;
-        }
-      }
+      repository = YvRepository::openFile(copy.path(), 100ms);
     } catch (RKException* failure) {
       std::unique_ptr<RKException> owned(failure);
       EXPECT_TRUE(owned->getText().includes("damaged")) << owned->getText();
+      EXPECT_TRUE(copy.contents() == damaged.bytes) << "left as it is";
       ++toldAtOpen;
+      continue;
     }
-    EXPECT_TRUE(copy.contents() == damaged) << "left as it is";
+    try {
+      std::string read = readAll(*repository, tableNames);
+      EXPECT_TRUE(read == stored) << "read without a word of damage: " << firstDifference(read, stored);
+    } catch (RKException* failure) {
+      std::unique_ptr<RKException> owned(failure);
+      EXPECT_TRUE(owned->getText().includes("damaged")) << owned->getText();
+      ++toldOnReading;
+      GvString refusal =
+          repositoryFailure([&] { repository->store(repository->create(YvRTRDTable::kClassName, "V1")); });
+      EXPECT_TRUE(refusal.includes("damaged")) << refusal;
+    }
+    EXPECT_TRUE(copy.contents() == damaged.bytes) << "left as it is";
   }
   EXPECT_GT(toldAtOpen, 0);
   EXPECT_GT(toldOnReading, 0);

@@ -243,10 +243,11 @@ TEST_F(RepositoryFile, OpeningReadsOnlyWhatIsAskedFor) {
   EXPECT_EQ(repository.objectsRead(), 0u);
   ZEMTable dept = lookup("DEPT");
   EXPECT_EQ(columnNames(dept).size(), 8u);
-  // The collection, the table, its definition and its eight columns; no other table.
-  EXPECT_EQ(repository.objectsRead(), 11u);
+  // The system and the collection (found by name and link: read to check what the file's indexes
+  // say), the table, its definition and its eight columns; no other table.
+  EXPECT_EQ(repository.objectsRead(), 12u);
   EXPECT_EQ(repository.objectsOfClass(YvRTRDTable::kClassName).size(), 3u);
-  EXPECT_EQ(repository.objectsRead(), 13u) << "listing tables reads the tables, not their columns";
+  EXPECT_EQ(repository.objectsRead(), 14u) << "listing tables reads the tables, not their columns";
 }
 
 // Look-ups read the file's indexes and what changed in memory since: they answer as if everything
@@ -375,13 +376,18 @@ TEST_F(RepositoryFile, ObjectsWrittenInAStoreAreSeenByItsReadsAndGoneWithItsRoll
     store->readRange(1, written, [&](const YvObjectRow&) { ++rows; });
     return rows;
   };
+  auto holders = [](YvSqliteStore& of) {
+    long long rows = 0;
+    of.referrers(written - 1, "pFollows", [&](const YvObjectRow&) { ++rows; });
+    return rows;
+  };
   writeAll();
   EXPECT_EQ(count(), written);
-  EXPECT_EQ(store->referrers(written - 1, "pFollows").size(), 1u);
+  EXPECT_EQ(holders(*store), 1);
   EXPECT_EQ(store->counters().nextId, written + 1);
   store->rollback();
   EXPECT_EQ(count(), 0);
-  EXPECT_TRUE(store->referrers(written - 1, "pFollows").empty());
+  EXPECT_EQ(holders(*store), 0);
   // Rolled back while rows still wait: the next store does not carry them.
   writeAll();
   store->rollback();
@@ -399,7 +405,7 @@ TEST_F(RepositoryFile, ObjectsWrittenInAStoreAreSeenByItsReadsAndGoneWithItsRoll
     EXPECT_EQ(row.fullName, "M" + std::to_string(row.id));
   });
   EXPECT_EQ(rows, written);
-  EXPECT_EQ(reopened->referrers(written - 1, "pFollows").size(), 1u);
+  EXPECT_EQ(holders(*reopened), 1);
 }
 
 TEST_F(RepositoryFile, SeveralRootsAreStoredInOneTransaction) {
