@@ -668,8 +668,9 @@ void HostSession::closeWindow(CommandLine& command) {
 
 void HostSession::dump(CommandLine& command) {
   command.end();
-  // What the file holds, whatever the open designers have not stored yet.
-  std::unique_ptr<YvRepository> stored = YvRepository::openFile(repositoryPath_);
+  // What the file holds, whatever the open designers have not stored yet. Read through the run's own
+  // store: damage the dump finds refuses the run's later stores.
+  std::unique_ptr<YvRepository> stored = YvRepository::current().storedState();
   out_ << DesignDump::text(*stored);
 }
 

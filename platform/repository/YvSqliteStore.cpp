@@ -53,7 +53,6 @@ class YvSqliteStore::Statement {
   // Every use binds all of the statement's values again.
   void reset() { sqlite3_reset(statement_); }
   long long integer(int column) const { return sqlite3_column_int64(statement_, column); }
-  bool isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
   std::string text(int column) const { return std::string(bytes(column)); }
   // The value as it lies in the row: valid until the statement steps or is reset.
   std::string_view bytes(int column) const {
@@ -729,7 +728,7 @@ void YvSqliteStore::readClass(const std::string& className, const RowReader& rea
 }
 
 // The index by class and name is read beside its copy, one entry of each at a time: both must list
-// the same objects in the same order, and each row must be of the class and name listed.
+// the same objects in the same order. The rows' own check sums cover their class and name.
 void YvSqliteStore::namesOfClass(const std::string& className, const std::string& prefix,
                                  const RowReader& reader) {
   insertPending();
@@ -756,16 +755,15 @@ void YvSqliteStore::namesOfClass(const std::string& className, const std::string
     if (copy) {
       bool listed = (*copy)->step() && named((*copy)->bytes(1));
       if (listed != more || (more && ((*copy)->integer(0) != row.id || (*copy)->bytes(1) != row.fullName)))
-        damage("its index of " + className + " objects does not agree with its copy");
+        damage("its index of objects by class and name does not agree with its copy");
     }
     if (!more) return;
-    if (row.className != className) damage("its index of " + className + " objects lists another object");
     reader(row);
   }
 }
 
-// The links are read beside their copy: both must list the same holders, each of which must be
-// found and hold the target.
+// The links are read beside their copy: both must list the same holders (a holder not found is
+// missing beside the copy's), and each must hold the target.
 void YvSqliteStore::referrers(long long target, const std::string& relation, const RowReader& reader) {
   insertPending();
   auto relationId = knownNameId(relation);
@@ -775,7 +773,7 @@ void YvSqliteStore::referrers(long long target, const std::string& relation, con
   Statement::Use rows(statement(
       "SELECT objects.id, objects.class, objects.name, objects.version, objects.last_update, "
       "objects.revision,"
-      " objects.body, links.source FROM links INDEXED BY sqlite_autoindex_links_1 LEFT JOIN objects ON"
+      " objects.body, links.source FROM links INDEXED BY sqlite_autoindex_links_1 JOIN objects ON"
       " objects.id = links.source WHERE links.target = ?1 AND links.relation = ?2 ORDER BY links.source"));
   rows->bind(1, target).bind(2, *relationId);
   std::optional<Statement::Use> copy;
@@ -785,19 +783,18 @@ void YvSqliteStore::referrers(long long target, const std::string& relation, con
                   "BY source"));
     (*copy)->bind(1, target).bind(2, *relationId);
   }
-  std::string what = "the holders of object " + std::to_string(target);
+  std::string what = "its links to object " + std::to_string(target);
   YvObjectRow row;
   for (;;) {
     bool more = rows->step();
     if (copy && ((*copy)->step() != more || (more && (*copy)->integer(0) != rows->integer(7))))
       damage(what + " do not agree with their copy");
     if (!more) return;
-    if (rows->isNull(0)) damage(what + " are not all found");
     rowFrom(*rows, row);
     bool holds = std::any_of(row.members.begin(), row.members.end(), [&](const YvObjectRow::Member& member) {
       return member.id == target && member.relation == relation;
     });
-    if (!holds) damage(what + " do not all hold it");
+    if (!holds) damage(what + " name an object that does not hold it");
     reader(row);
   }
 }

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ ZEMTable lookup(const GvString& name) {
   return found ? *found : ZEMTable();
 }
 
+// The page size of the files SQLite makes here.
+constexpr std::size_t pageSize = 4096;
+
 std::string bytesOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -47,6 +51,16 @@ class OtherProcess {
   OtherProcess& operator=(const OtherProcess&) = delete;
   void run(const char* sql) {
     ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+  }
+  void run(const std::string& sql) { run(sql.c_str()); }
+  // The numbers a query answers, one a row.
+  std::vector<long long> numbers(const char* sql) {
+    std::vector<long long> found;
+    sqlite3_stmt* query = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db_, sql, -1, &query, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    while (sqlite3_step(query) == SQLITE_ROW) found.push_back(sqlite3_column_int64(query, 0));
+    sqlite3_finalize(query);
+    return found;
   }
 
  private:
@@ -197,7 +211,7 @@ TEST_F(RepositoryFaults, SecondWriterIsRefusedAndTheCountersStayRight) {
 }
 
 // A name another process added is read while the row being read still views the names read before;
-// those stay where they were.
+// those stay where they were. A store that uses a name another process added finds it in the file.
 TEST_F(RepositoryFaults, NamesAnotherProcessAddedAreReadBesideTheOnesInUse) {
   makeFile(file.path());
   YvRepository::resetCurrent();
@@ -215,6 +229,40 @@ TEST_F(RepositoryFaults, NamesAnotherProcessAddedAreReadBesideTheOnesInUse) {
   EXPECT_EQ(read.front()->attributeText(added), "NOTED");
   EXPECT_EQ(read.front()->getFullName(), columns.front()->getFullName());
   EXPECT_EQ(read.back()->attributeText(added), "");
+
+  const char* addedLater = "zSecondRemarkOfAnotherProcess";
+  columns.front()->setAttribute(addedLater, "LATER");
+  writer->store(columns.front());
+  read.back()->setAttribute(addedLater, "ALSO");
+  reader->store(read.back());
+  auto fresh = YvRepository::openFile(file.path(), 100ms);
+  std::vector<YvHalvernObject*> stored = fresh->objectsOfClass(YvRColumnDefinition::kClassName);
+  EXPECT_EQ(stored.front()->attributeText(addedLater), "LATER");
+  EXPECT_EQ(stored.back()->attributeText(addedLater), "ALSO");
+}
+
+// The dump reads what is stored through the run's own store: damage it finds refuses the run's
+// stores, of whatever table.
+TEST_F(RepositoryFaults, DamageAReadOfTheStoredStateFindsRefusesTheStoresOfTheRun) {
+  makeFile(file.path(), 40, true);
+  YvRepository::resetCurrent();
+  std::vector<long long> index = OtherProcess(file.path())
+                                     .numbers(
+                                         "SELECT pageno FROM dbstat WHERE name = 'objects_by_name' AND "
+                                         "pagetype = 'leaf'");
+  ASSERT_FALSE(index.empty());
+  std::string damaged = file.contents();
+  std::fill_n(damaged.begin() + static_cast<long>((index.back() - 1) * pageSize) + 8, 16, '\xff');
+  file.write(damaged);
+
+  YvRepository::setCurrent(YvRepository::openFile(file.path(), 100ms));
+  ZEMTable table = lookup("T1");
+  table.set_Component("EDITED");
+  GvString told = repositoryFailure([] { everything(*YvRepository::current().storedState()); });
+  EXPECT_TRUE(told.includes("damaged")) << told;
+  GvString refusal = repositoryFailure([&] { YvRepository::current().store(table.getCacheObject()); });
+  EXPECT_TRUE(refusal.includes("damaged")) << refusal;
+  EXPECT_TRUE(file.contents() == damaged) << "left as it is";
 }
 
 TEST_F(RepositoryFaults, FileABusyProcessHoldsIsWaitedForThenRefused) {
@@ -294,7 +342,6 @@ struct Damaged {
   std::string bytes;
 };
 
-constexpr std::size_t pageSize = 4096;
 // The kinds of b-tree page, as a page's first byte tells them.
 enum PageKind : unsigned char { interiorIndex = 2, interiorTable = 5, leafIndex = 10, leafTable = 13 };
 // Where a page's b-tree header starts: the first page holds the file header before it.
@@ -403,4 +450,75 @@ TEST_F(RepositoryFaults, DamagedFileIsToldNeverReadAsLessAndLeftAsItIs) {
   }
   EXPECT_GT(toldAtOpen, 0);
   EXPECT_GT(toldOnReading, 0);
+}
+
+// Damage that both copies of an index agree on, as no single page gives it: the rows must still
+// agree with what the index lists.
+TEST_F(RepositoryFaults, WhatTheIndexesListIsCheckedAgainstTheRows) {
+  makeFile(file.path());
+  long long column = SampleRepository::column(lookup("T1"), "C3").getCacheObject()->id();
+  long long system = YvRepository::current().objectsOfClass(YvRDBSystem::kClassName).front()->id();
+  YvRepository::resetCurrent();
+  struct Case {
+    const char* what;
+    std::string damage;
+    std::function<void(YvRepository&)> read;
+  } cases[] = {
+      {"a row its class lists is lost",
+       // The indexes are hidden from SQLite while the row goes, so they list it still.
+       "PRAGMA writable_schema = ON;"
+       "CREATE TEMP TABLE kept AS SELECT * FROM sqlite_master WHERE name LIKE 'objects_by_name%';"
+       "DELETE FROM sqlite_master WHERE name LIKE 'objects_by_name%';"
+       "PRAGMA writable_schema = RESET;"
+       "DELETE FROM objects WHERE id = " +
+           std::to_string(column) +
+           ";"
+           "PRAGMA writable_schema = ON;"
+           "INSERT INTO sqlite_master SELECT * FROM kept;"
+           "PRAGMA writable_schema = RESET;",
+       [](YvRepository&) { columnNames(lookup("T1")); }},
+      {"a link names an object that does not hold its target",
+       "INSERT INTO links(target, relation, source) SELECT " + std::to_string(system) + ", id, " +
+           std::to_string(column) + " FROM names WHERE text = 'pOnSystem'",
+       [system](YvRepository& repository) {
+         repository.referrersOf(repository.objectWithId(system), YvRCollection::kOnSystem);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFile copy;
+    copy.write(file.contents());
+    OtherProcess(copy.path()).run(c.damage);
+    std::string damaged = copy.contents();
+    YvRepository::setCurrent(YvRepository::openFile(copy.path(), 100ms));
+    GvString told = repositoryFailure([&] { c.read(YvRepository::current()); });
+    EXPECT_TRUE(told.includes("damaged")) << told;
+    EXPECT_TRUE(copy.contents() == damaged) << "left as it is";
+    YvRepository::resetCurrent();
+  }
+}
+
+// Two pages of objects swapped read as every object, out of their order: the read that meets them
+// tells it, and the run stores nothing into the file.
+TEST_F(RepositoryFaults, SwappedPagesOfObjectsAreToldByTheReadThatMeetsThem) {
+  makeFile(file.path(), 40, true);
+  YvRepository::resetCurrent();
+  std::vector<long long> leaves = OtherProcess(file.path())
+                                      .numbers(
+                                          "SELECT pageno FROM dbstat WHERE name = 'objects' AND pagetype = "
+                                          "'leaf' ORDER BY path");
+  ASSERT_GE(leaves.size(), 2u);
+  std::string damaged = file.contents();
+  auto first = damaged.begin() + static_cast<long>((leaves[0] - 1) * pageSize);
+  std::swap_ranges(first, first + static_cast<long>(pageSize),
+                   damaged.begin() + static_cast<long>((leaves[1] - 1) * pageSize));
+  file.write(damaged);
+
+  auto repository = YvRepository::openFile(file.path(), 100ms);
+  GvString told = repositoryFailure([&] { repository->readEverything(); });
+  EXPECT_TRUE(told.includes("damaged")) << told;
+  GvString refusal =
+      repositoryFailure([&] { repository->store(repository->create(YvRTRDTable::kClassName, "V1")); });
+  EXPECT_TRUE(refusal.includes("damaged")) << refusal;
+  EXPECT_TRUE(file.contents() == damaged) << "left as it is";
 }
