@@ -124,7 +124,6 @@ const char* const kObjectSchema =
 // writes the file keeps them too): every look-up is made in both, which must agree.
 const char* const kCopies =
     "CREATE INDEX IF NOT EXISTS objects_by_name_copy ON objects(class, name);"
-    // In another order, so that a look-up of the links' own order cannot be answered from the copy.
     "CREATE INDEX IF NOT EXISTS links_copy ON links(target, relation, source);";
 constexpr const char* kCopyNames[] = {"objects_by_name_copy", "links_copy"};
 
@@ -749,9 +748,8 @@ void YvSqliteStore::namesOfClass(const std::string& className, const std::string
   auto named = [&prefix](std::string_view name) { return name.substr(0, prefix.size()) == prefix; };
   YvObjectRow row;
   for (;;) {
-    bool more = rows->step();
+    bool more = rows->step() && named(rows->bytes(2));
     if (more) rowFrom(*rows, row);
-    more = more && named(row.fullName);
     if (copy) {
       bool listed = (*copy)->step() && named((*copy)->bytes(1));
       if (listed != more || (more && ((*copy)->integer(0) != row.id || (*copy)->bytes(1) != row.fullName)))
@@ -770,17 +768,17 @@ void YvSqliteStore::referrers(long long target, const std::string& relation, con
   if (!relationId) return;
   OneState reading(*this);
   // The links' own key is named, so that they answer and not their copy.
-  Statement::Use rows(statement(
-      "SELECT objects.id, objects.class, objects.name, objects.version, objects.last_update, "
-      "objects.revision,"
-      " objects.body, links.source FROM links INDEXED BY sqlite_autoindex_links_1 JOIN objects ON"
-      " objects.id = links.source WHERE links.target = ?1 AND links.relation = ?2 ORDER BY links.source"));
+  Statement::Use rows(
+      statement("SELECT objects.id, objects.class, objects.name, objects.version, objects.last_update,"
+                " objects.revision, objects.body, links.source"
+                " FROM links INDEXED BY sqlite_autoindex_links_1 JOIN objects ON objects.id = links.source"
+                " WHERE links.target = ?1 AND links.relation = ?2 ORDER BY links.source"));
   rows->bind(1, target).bind(2, *relationId);
   std::optional<Statement::Use> copy;
   if (copies_) {
     copy.emplace(
-        statement("SELECT source FROM links INDEXED BY links_copy WHERE target = ?1 AND relation = ?2 ORDER "
-                  "BY source"));
+        statement("SELECT source FROM links INDEXED BY links_copy"
+                  " WHERE target = ?1 AND relation = ?2 ORDER BY source"));
     (*copy)->bind(1, target).bind(2, *relationId);
   }
   std::string what = "its links to object " + std::to_string(target);
