@@ -102,14 +102,19 @@ qdrhost_example(reopen-element REPOSITORY stock.qdr SCRIPT reopen-element.script
 qdrhost_example(fault-setup REPOSITORY fault.qdr FRESH fault.qdr IMPORT sample-design.json
                 EXPECTED empty.expected SETUP fault)
 function(qdrhost_fault name)
-  cmake_parse_arguments(F "" "FAULT;SOURCE;SCRIPT;EXPECTED;STATUS" "" ${ARGN})
+  cmake_parse_arguments(F "" "FAULT;SOURCE;SCRIPT;IMPORT;EXPECTED;STATUS" "" ${ARGN})
   set(script)
   if(F_SCRIPT)
     set(script ${EXAMPLES}/${F_SCRIPT})
   endif()
+  set(design)
+  if(F_IMPORT)
+    set(design ${EXAMPLES}/${F_IMPORT})
+  endif()
   add_test(NAME host.${name}
            COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:qdrhost> -DSOURCE=${F_SOURCE} -DFAULT=${F_FAULT}
-                   -DREPOSITORY=${name}.qdr -DSCRIPT=${script} -DEXPECTED=${EXAMPLES}/${F_EXPECTED}
+                   -DREPOSITORY=${name}.qdr -DSCRIPT=${script} -DIMPORT=${design}
+                   -DEXPECTED=${EXAMPLES}/${F_EXPECTED}
                    -DSTATUS=${F_STATUS} -DDATA_HOME=${EXAMPLE_WORK}/data-${name}
                    -P ${EXAMPLES}/run-fault.cmake
            WORKING_DIRECTORY ${EXAMPLE_WORK})
@@ -120,6 +125,16 @@ qdrhost_fault(fault-read-only FAULT read-only SOURCE fault.qdr SCRIPT fault/read
 qdrhost_fault(fault-damaged FAULT damaged SOURCE fault.qdr EXPECTED fault/damaged.expected STATUS 2)
 qdrhost_fault(fault-journal FAULT journal SOURCE ${EXAMPLES}/fault/interrupted.qdr
               SCRIPT fault/journal.script EXPECTED fault/journal.expected STATUS 0)
+# Damage that opening does not meet is told by the command that meets it, which fails; an import
+# into the file is refused. A flipped bit in a name is told at once. The file is left as it is.
+qdrhost_fault(fault-swapped-index-tables FAULT swapped-index SOURCE fault.qdr SCRIPT fault/tables.script
+              EXPECTED fault/swapped-index-tables.expected STATUS 1)
+qdrhost_fault(fault-swapped-index-dump FAULT swapped-index SOURCE fault.qdr SCRIPT fault/dump.script
+              EXPECTED fault/swapped-index-dump.expected STATUS 1)
+qdrhost_fault(fault-swapped-index-import FAULT swapped-index SOURCE fault.qdr IMPORT sample-design.json
+              EXPECTED fault/swapped-index-import.expected STATUS 2)
+qdrhost_fault(fault-flipped-name FAULT flipped-name SOURCE fault.qdr SCRIPT fault/tables.script
+              EXPECTED fault/flipped-name.expected STATUS 2)
 
 # Where tables lie, their options, statistics extracted from a live database and the physical designs
 # that contain them: set at the window and stored in one run, shown again and dumped in the next.

@@ -3,10 +3,14 @@
 #   HOST      the host executable         SOURCE  the repository file to start from (copied)
 #   FAULT     read-only: the copy loses its write permissions
 #             damaged: a page of the copy is overwritten; the run must leave the copy as it was
+#             swapped-index: the pages of the index of objects by name and of the links change places
+#             (as SOURCE, a file the sample design was imported into, lays them out); left as it was
+#             flipped-name: a bit of the name "columnName" flips in the names table; left as it was
 #             journal: SOURCE-journal, the journal of a store that was killed, goes beside the copy;
 #             the run must roll it back
 #   REPOSITORY the copy (in the working directory, so the output names it alike everywhere)
 #   SCRIPT    the script to run (none: standard input is empty)
+#   IMPORT    a design to import (copied beside the copy, so the output names it alike everywhere)
 #   EXPECTED  the expected output         STATUS  the expected exit status
 #   DATA_HOME the data directory the host sees (emptied first)
 file(REMOVE ${REPOSITORY} ${REPOSITORY}-journal)
@@ -21,6 +25,34 @@ elseif(FAULT STREQUAL "damaged")
   if(NOT damaged EQUAL 0)
     message(FATAL_ERROR "could not damage ${REPOSITORY}")
   endif()
+elseif(FAULT STREQUAL "swapped-index")
+  # Pages 7 and 8 of the file, counted from 0 as dd counts them: 6 and 7.
+  foreach(pages IN ITEMS "6|7" "7|6")
+    string(REPLACE "|" ";" pages ${pages})
+    list(GET pages 0 from)
+    list(GET pages 1 to)
+    execute_process(COMMAND dd if=${SOURCE} of=${REPOSITORY} bs=4096 skip=${from} seek=${to} count=1 conv=notrunc
+                    RESULT_VARIABLE failed ERROR_QUIET)
+    if(NOT failed EQUAL 0)
+      message(FATAL_ERROR "could not swap the pages of ${REPOSITORY}")
+    endif()
+  endforeach()
+elseif(FAULT STREQUAL "flipped-name")
+  # The first "columnName" of the file is the one of the names table, before that of its index.
+  file(READ ${REPOSITORY} bytes HEX)
+  string(FIND "${bytes}" "636f6c756d6e4e616d65" at)
+  math(EXPR odd "${at} % 2")
+  if(at LESS 0 OR odd)
+    message(FATAL_ERROR "no name columnName in ${REPOSITORY}")
+  endif()
+  math(EXPR last "${at} / 2 + 9")
+  file(WRITE ${REPOSITORY}.byte "d")
+  execute_process(COMMAND dd if=${REPOSITORY}.byte of=${REPOSITORY} bs=1 seek=${last} conv=notrunc
+                  RESULT_VARIABLE failed ERROR_QUIET)
+  file(REMOVE ${REPOSITORY}.byte)
+  if(failed)
+    message(FATAL_ERROR "could not flip a bit of ${REPOSITORY}")
+  endif()
 elseif(FAULT STREQUAL "journal")
   file(COPY_FILE ${SOURCE}-journal ${REPOSITORY}-journal)
 endif()
@@ -30,10 +62,16 @@ set(ARGS "--repository|${REPOSITORY}")
 if(SCRIPT)
   set(ARGS "${ARGS}|--script|${SCRIPT}")
 endif()
+if(IMPORT)
+  get_filename_component(design ${IMPORT} NAME)
+  string(REGEX REPLACE "\\.qdr$" "-${design}" design ${REPOSITORY})
+  file(COPY_FILE ${IMPORT} ${design})
+  set(ARGS "${ARGS}|--import|${design}")
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/run-example.cmake)
 
 file(SHA256 ${REPOSITORY} after)
-if(FAULT STREQUAL "damaged" AND NOT before STREQUAL after)
+if(FAULT MATCHES "damaged|swapped-index|flipped-name" AND NOT before STREQUAL after)
   message(FATAL_ERROR "the damaged file ${REPOSITORY} was changed")
 endif()
 if(FAULT STREQUAL "journal" AND EXISTS ${REPOSITORY}-journal)

@@ -1,7 +1,12 @@
 #include "host/CommandInput.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/select.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <fstream>
 #include <iostream>
@@ -46,15 +51,42 @@ void onInterrupt(int) {
 }
 
 #ifdef QDRHOST_HAVE_READLINE
-// Readline's wait for a key was interrupted: after Ctrl-C the line starts again, empty, on a new line.
-int dropInterruptedLine() {
-  if (!interrupted) return 0;
+// After Ctrl-C the line starts again, empty, on a new line.
+void dropInterruptedLine() {
   interrupted = 0;
   rl_crlf();
   rl_replace_line("", 0);
   rl_on_new_line();
   rl_redisplay();
-  return 0;
+}
+
+// Ctrl-C is held back except while readline waits for a key, and the wait lets it in atomically
+// (pselect): one that comes while readline works on the keys before it is not lost until the next key.
+sigset_t waitingMask;
+
+int readKey(FILE* stream) {
+  int fd = fileno(stream);
+  int flags = fcntl(fd, F_GETFL);
+  for (;;) {
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(fd, &readable);
+    int ready = pselect(fd + 1, &readable, nullptr, nullptr, nullptr, &waitingMask);
+    if (ready < 0 && errno == EINTR) {
+      if (interrupted) dropInterruptedLine();
+      continue;
+    }
+    if (ready < 0) return EOF;
+    // Ctrl-C flushes what was typed: the keys pselect saw may be gone, and a read must not wait then.
+    fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    unsigned char key = 0;
+    ssize_t count = read(fd, &key, 1);
+    int error = errno;
+    fcntl(fd, F_SETFL, flags);
+    if (count == 1) return key;
+    if (count < 0 && (error == EAGAIN || error == EWOULDBLOCK || error == EINTR)) continue;
+    return EOF;
+  }
 }
 #endif
 
@@ -68,15 +100,22 @@ class TerminalInput : public CommandInput {
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, &previous_);
 #ifdef QDRHOST_HAVE_READLINE
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    sigprocmask(SIG_BLOCK, &interrupt, &previousMask_);
+    waitingMask = previousMask_;
+    sigdelset(&waitingMask, SIGINT);
     // Tab types a tab: commands name controls and tables, not files.
     rl_bind_key('\t', rl_insert);
     rl_catch_signals = 0;
-    rl_signal_event_hook = dropInterruptedLine;
+    rl_getc_function = readKey;
 #endif
   }
   ~TerminalInput() override {
 #ifdef QDRHOST_HAVE_READLINE
-    rl_signal_event_hook = nullptr;
+    rl_getc_function = rl_getc;
+    sigprocmask(SIG_SETMASK, &previousMask_, nullptr);
 #endif
     sigaction(SIGINT, &previous_, nullptr);
   }
@@ -84,9 +123,15 @@ class TerminalInput : public CommandInput {
   TerminalInput& operator=(const TerminalInput&) = delete;
 
   bool next(std::string& line, const std::string& prompt) override {
-    // A Ctrl-C while a command ran is no part of the next line.
-    interrupted = 0;
 #ifdef QDRHOST_HAVE_READLINE
+    // A Ctrl-C while a command ran is no part of the next line.
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    timespec none{};
+    while (sigtimedwait(&interrupt, nullptr, &none) == SIGINT) {
+    }
+    interrupted = 0;
     char* typed = readline(prompt.c_str());
     if (!typed) return false;
     line = typed;
@@ -94,6 +139,7 @@ class TerminalInput : public CommandInput {
     if (line.find_first_not_of(' ') != std::string::npos) add_history(line.c_str());
     return true;
 #else
+    interrupted = 0;
     std::cout << prompt << std::flush;
     return static_cast<bool>(std::getline(std::cin, line));
 #endif
@@ -104,6 +150,9 @@ class TerminalInput : public CommandInput {
 
  private:
   struct sigaction previous_ {};
+#ifdef QDRHOST_HAVE_READLINE
+  sigset_t previousMask_{};
+#endif
 };
 }  // namespace
 

@@ -199,7 +199,7 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
     if (input->isInteractive()) out << "qdrhost: repository " << path << "; help lists the commands\n";
     int status = 0;
     {
-      HostSession session(*input, out, driver, library, path);
+      HostSession session(*input, out, driver, library);
       status = session.run();
     }
     out.flush();

@@ -122,13 +122,8 @@ class Nesting {
 };
 }  // namespace
 
-HostSession::HostSession(CommandInput& input, std::ostream& out, UserDriver& driver, DesignerLibrary& library,
-                         std::string repositoryPath)
-    : input_(input),
-      out_(out),
-      driver_(driver),
-      library_(library),
-      repositoryPath_(std::move(repositoryPath)) {
+HostSession::HostSession(CommandInput& input, std::ostream& out, UserDriver& driver, DesignerLibrary& library)
+    : input_(input), out_(out), driver_(driver), library_(library) {
   GvInteraction::install(this);
 }
 
@@ -706,8 +701,9 @@ void HostSession::closeWindow(CommandLine& command) {
 
 void HostSession::dump(CommandLine& command) {
   command.end();
-  // What the file holds, whatever the open designers have not stored yet.
-  std::unique_ptr<YvRepository> stored = YvRepository::openFile(repositoryPath_);
+  // What the file holds, whatever the open designers have not stored yet. Read through the run's own
+  // store: damage the dump finds refuses the run's later stores.
+  std::unique_ptr<YvRepository> stored = YvRepository::current().storedState();
   std::vector<std::string> warnings;
   out_ << DesignDump::text(*stored, &warnings);
   for (const std::string& warning : warnings) out_ << "warning: " << DesignText::printable(warning) << "\n";

@@ -33,8 +33,7 @@ class HostSession : public GvInteraction {
 
   // `driver` performs the person's actions; the session installs itself as the platform's
   // interaction while it lives.
-  HostSession(CommandInput& input, std::ostream& out, UserDriver& driver, DesignerLibrary& library,
-              std::string repositoryPath);
+  HostSession(CommandInput& input, std::ostream& out, UserDriver& driver, DesignerLibrary& library);
   ~HostSession() override;
   HostSession(const HostSession&) = delete;
   HostSession& operator=(const HostSession&) = delete;
@@ -101,7 +100,6 @@ class HostSession : public GvInteraction {
   std::ostream& out_;
   UserDriver& driver_;
   DesignerLibrary& library_;
-  std::string repositoryPath_;
   // The modal windows running now, innermost last.
   std::vector<GvWindowHandle> modalHandles_;
   // The windows whose opening was printed already.

@@ -5,7 +5,7 @@
 
 #include "qdrum/repository/RKException.h"
 
-std::optional<YvObjectImage> YvMemoryStore::read(long long id) {
+std::optional<YvObjectImage> YvMemoryStore::read(long long id, std::string_view) {
   auto found = images_.find(id);
   if (found == images_.end()) return std::nullopt;
   return found->second;
@@ -22,24 +22,18 @@ void YvMemoryStore::readClass(const std::string& className, const RowReader& rea
   }
 }
 
-std::vector<YvFoundObject> YvMemoryStore::namesOfClass(const std::string& className,
-                                                       const std::string& prefix) {
-  std::vector<YvFoundObject> found;
+void YvMemoryStore::namesOfClass(const std::string& className, const std::string& prefix,
+                                 const RowReader& reader) {
   for (const auto& [id, image] : images_) {
     if (image.className == className && image.fullName.compare(0, prefix.size(), prefix) == 0)
-      found.push_back({{id, image.className}, image.fullName});
+      reader(YvObjectRow::of(image));
   }
-  return found;
 }
 
-std::vector<YvObjectRef> YvMemoryStore::referrers(long long target, const std::string& relation) {
-  std::vector<YvObjectRef> found;
+void YvMemoryStore::referrers(long long target, const std::string& relation, const RowReader& reader) {
   for (auto at = links_.lower_bound({target, relation, 0});
-       at != links_.end() && std::get<0>(*at) == target && std::get<1>(*at) == relation; ++at) {
-    long long source = std::get<2>(*at);
-    found.push_back({source, images_.at(source).className});
-  }
-  return found;
+       at != links_.end() && std::get<0>(*at) == target && std::get<1>(*at) == relation; ++at)
+    reader(YvObjectRow::of(images_.at(std::get<2>(*at))));
 }
 
 void YvMemoryStore::begin() {

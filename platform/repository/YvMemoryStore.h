@@ -12,11 +12,12 @@
 
 class YvMemoryStore : public YvStoreBackend {
  public:
-  std::optional<YvObjectImage> read(long long id) override;
+  std::optional<YvObjectImage> read(long long id, std::string_view className) override;
   void readRange(long long first, long long last, const RowReader& reader) override;
   void readClass(const std::string& className, const RowReader& reader) override;
-  std::vector<YvFoundObject> namesOfClass(const std::string& className, const std::string& prefix) override;
-  std::vector<YvObjectRef> referrers(long long target, const std::string& relation) override;
+  void namesOfClass(const std::string& className, const std::string& prefix,
+                    const RowReader& reader) override;
+  void referrers(long long target, const std::string& relation, const RowReader& reader) override;
   YvCounters counters() override { return counters_; }
 
   void begin() override;

@@ -46,10 +46,14 @@ bool closeTogether(long long first, long long last, std::size_t count) {
 
 YvRepository::YvRepository() : YvRepository(std::make_unique<YvMemoryStore>()) {}
 
-YvRepository::YvRepository(std::unique_ptr<YvStoreBackend> backend)
+YvRepository::YvRepository(std::shared_ptr<YvStoreBackend> backend)
     : backend_(std::move(backend)), nextId_(backend_->openingCounters().nextId), serial_(nextSerial()) {}
 
 YvRepository::~YvRepository() = default;
+
+std::unique_ptr<YvRepository> YvRepository::storedState() const {
+  return std::unique_ptr<YvRepository>(new YvRepository(backend_));
+}
 
 std::unique_ptr<YvRepository> YvRepository::openFile(const std::string& path,
                                                      std::chrono::milliseconds lockWait) {
@@ -189,7 +193,7 @@ void YvRepository::giveIdsFrom(long long first) {
 
 void YvRepository::load(YvHalvernObject& object) {
   if (object.loaded_) return;
-  if (auto image = backend_->read(object.id_))
+  if (auto image = backend_->read(object.id_, object.className_->str()))
     applyImage(&object, std::move(*image));
   else
     vanished(&object);
@@ -212,9 +216,9 @@ void YvRepository::loadMembers(const std::vector<YvHalvernObject*>& members) {
     YvHalvernObject* found = objectAt(row.id);
     if (found && !found->loaded_) applyRow(found, row);
   });
-  for (YvHalvernObject* member : unread) {
-    if (!member->loaded_) vanished(member);
-  }
+  // One the range left out was deleted by another process, or the file is damaged: a read of its
+  // own tells which.
+  for (YvHalvernObject* member : unread) load(*member);
 }
 
 void YvRepository::applyImage(YvHalvernObject* object, const YvObjectImage& image) {
@@ -359,7 +363,7 @@ YvHalvernObject* YvRepository::objectWithId(long long id) const {
   YvHalvernObject* object = objectAt(id);
   if (object) {
     self.load(*object);
-  } else if (auto image = backend_->read(id)) {
+  } else if (auto image = backend_->read(id, std::string_view())) {
     object = self.make(id, self.heldText(image->className), false);
     self.applyImage(object, *image);
   }
@@ -411,10 +415,11 @@ std::vector<YvHalvernObject*> YvRepository::referrersOf(const YvHalvernObject* t
   YvRepository& self = reader();
   // The file answers for the objects not read yet; what was read answers for itself.
   if (target->stored_ || target->revision_ != 0) {
-    for (const YvObjectRef& ref : backend_->referrers(target->id_, relation)) {
-      YvHalvernObject* holder = self.known(ref.id, ref.className);
-      if (!holder->loaded_ && !holder->deleted_) found.push_back(holder);
-    }
+    // A holder read here holds the target from now on, so the look-up below finds it.
+    backend_->referrers(target->id_, relation, [&self](const YvObjectRow& row) {
+      YvHalvernObject* holder = self.known(row.id, row.className);
+      if (!holder->loaded_) self.applyRow(holder, row);
+    });
   }
   const std::string* wanted = self.word(relation);
   for (const YvHalvernObject::Holder& held : target->heldBy_) {
@@ -451,13 +456,14 @@ std::unique_ptr<YvModelCollection> YvRepository::searchByName(const GvString& cl
   const std::string& wanted = pattern.str();
   std::string prefix = literalPrefix(wanted);
   std::vector<YvHalvernObject*> found;
-  for (const YvFoundObject& stored : backend_->namesOfClass(className.str(), prefix)) {
-    YvHalvernObject* object = self.known(stored.ref.id, stored.ref.className);
-    if (!object->loaded_ && !object->deleted_ && matchesPattern(stored.fullName, wanted))
-      found.push_back(object);
-  }
-  // What was read or made is looked through whole: a search is a person's, once, and memory holds
-  // what was worked on, not the file.
+  // The file's objects that match are read, then found among what was read or made. That is
+  // looked through whole: a search is a person's, once, and memory holds what was worked on, not
+  // the file.
+  backend_->namesOfClass(className.str(), prefix, [&self, &wanted](const YvObjectRow& row) {
+    if (!matchesPattern(std::string(row.fullName), wanted)) return;
+    YvHalvernObject* object = self.known(row.id, row.className);
+    if (!object->loaded_) self.applyRow(object, row);
+  });
   const GvString* ofClass = &self.heldText(className.str());
   for (const auto& [key, named] : names_) {
     if (key.first != ofClass || key.second.compare(0, prefix.size(), prefix) != 0 ||
@@ -476,11 +482,11 @@ std::vector<YvHalvernObject*> YvRepository::objectsNamed(const GvString& classNa
                                                          const GvString& fullName) const {
   YvRepository& self = reader();
   std::vector<YvHalvernObject*> found;
-  for (const YvFoundObject& stored : backend_->namesOfClass(className.str(), fullName.str())) {
-    if (stored.fullName != fullName.str()) continue;
-    YvHalvernObject* object = self.known(stored.ref.id, stored.ref.className);
-    if (!object->loaded_ && !object->deleted_) found.push_back(object);
-  }
+  backend_->namesOfClass(className.str(), fullName.str(), [&self, &fullName](const YvObjectRow& row) {
+    if (row.fullName != fullName.str()) return;
+    YvHalvernObject* object = self.known(row.id, row.className);
+    if (!object->loaded_) self.applyRow(object, row);
+  });
   if (auto named = names_.find(NameView{&self.heldText(className.str()), fullName.str()});
       named != names_.end()) {
     for (YvHalvernObject* object : named->second) {
@@ -706,15 +712,15 @@ void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, con
     throw new RKException("No object " + root->fullName_ + " in version " + versionString);
   }
   std::map<long long, YvObjectImage> images;
-  std::vector<long long> queue{root->id_};
+  std::vector<YvObjectRef> queue{{root->id_, root->className_->str()}};
   if (root->revision_ == 0 && !root->deleted_) queue.clear();  // never stored: the file knows nothing of it
   for (std::size_t i = 0; i < queue.size(); ++i) {
-    if (images.count(queue[i]) != 0) continue;
-    auto image = backend_->read(queue[i]);
+    if (images.count(queue[i].id) != 0) continue;
+    auto image = backend_->read(queue[i].id, queue[i].className);
     if (!image) continue;
     for (const auto& [name, targets] : image->relations)
-      for (const YvObjectRef& target : targets) queue.push_back(target.id);
-    images.emplace(queue[i], std::move(*image));
+      for (const YvObjectRef& target : targets) queue.push_back(target);
+    images.emplace(queue[i].id, std::move(*image));
   }
   if (images.count(root->id_) == 0) {
     throw new RKException("The repository holds no stored " + viewType + " " + root->fullName_);

@@ -52,6 +52,9 @@ class YvRepository {
   static std::unique_ptr<YvRepository> openFile(const std::string& path,
                                                 std::chrono::milliseconds lockWait = defaultLockWait);
   ~YvRepository();
+  // A repository of what this one's backing store holds, without this one's changes in memory. It
+  // reads through the same store, so damage that either finds refuses the stores of both.
+  std::unique_ptr<YvRepository> storedState() const;
   YvRepository(const YvRepository&) = delete;
   YvRepository& operator=(const YvRepository&) = delete;
 
@@ -161,7 +164,7 @@ class YvRepository {
  private:
   friend class YvHalvernObject;
 
-  explicit YvRepository(std::unique_ptr<YvStoreBackend> backend);
+  explicit YvRepository(std::shared_ptr<YvStoreBackend> backend);
   // Reading objects from the file is no change of the repository: the look-ups read through this.
   YvRepository& reader() const { return const_cast<YvRepository&>(*this); }
   YvHalvernObject* createOf(std::string_view className, const GvString& versionString);
@@ -204,7 +207,8 @@ class YvRepository {
   // A class name's or a version's text, held once for the objects and the indexes.
   const GvString& heldText(std::string_view text);
 
-  std::unique_ptr<YvStoreBackend> backend_;
+  // Shared only with the repositories of `storedState`.
+  std::shared_ptr<YvStoreBackend> backend_;
   // The texts of heldText, before the objects and indexes that point at them.
   std::unordered_map<std::string, GvString, YvTextHash, std::equal_to<>> heldTexts_;
   std::array<const GvString*, 8> recentTexts_{};  // texts of heldTexts_, by their length

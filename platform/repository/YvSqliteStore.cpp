@@ -84,6 +84,29 @@ class YvSqliteStore::Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
+// While it lives, the store's reads see one state of the file: another process's store cannot come
+// between two reads that are checked against each other. Inside a transaction, or while another
+// statement reads, the reads share that one already.
+class YvSqliteStore::OneState {
+ public:
+  explicit OneState(YvSqliteStore& store) : db_(store.db_) {
+    if (sqlite3_get_autocommit(db_) == 0) return;
+    for (sqlite3_stmt* at = sqlite3_next_stmt(db_, nullptr); at; at = sqlite3_next_stmt(db_, at))
+      if (sqlite3_stmt_busy(at)) return;
+    if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) store.fail("Starting to read");
+    began_ = true;
+  }
+  ~OneState() {
+    if (began_ && sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  OneState(const OneState&) = delete;
+  OneState& operator=(const OneState&) = delete;
+
+ private:
+  sqlite3* db_;
+  bool began_ = false;
+};
+
 namespace {
 using Statement = YvSqliteStore::Statement;
 
@@ -97,6 +120,12 @@ const char* const kObjectSchema =
     // One row for every object a relation holds: who refers to whom.
     "CREATE TABLE links(target INTEGER NOT NULL, relation INTEGER NOT NULL, source INTEGER NOT NULL,"
     " PRIMARY KEY(target, relation, source)) WITHOUT ROWID;";
+// Copies of the look-ups' indexes, kept by SQLite as it keeps the tables (an earlier version that
+// writes the file keeps them too): every look-up is made in both, which must agree.
+const char* const kCopies =
+    "CREATE INDEX IF NOT EXISTS objects_by_name_copy ON objects(class, name);"
+    "CREATE INDEX IF NOT EXISTS links_copy ON links(target, relation, source);";
+constexpr const char* kCopyNames[] = {"objects_by_name_copy", "links_copy"};
 
 // Fresh rows and links are inserted this many a statement.
 constexpr std::size_t kBatch = 16;
@@ -314,10 +343,15 @@ void YvSqliteStore::refuse(const std::string& reason) {
   throw new RKException(GvString(path_ + ": " + reason));
 }
 
+void YvSqliteStore::damage(const std::string& found) {
+  damaged_ = true;
+  refuse("the repository file is damaged (" + found + "); it was left as it is");
+}
+
 void YvSqliteStore::create() {
   begin();
   try {
-    for (const char* sql : {kMetaSchema, kObjectSchema}) {
+    for (const char* sql : {kMetaSchema, kObjectSchema, kCopies}) {
       if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail("Making the repository file");
     }
     Statement::Use mark(statement("INSERT INTO meta(key, value) VALUES(?1, ?2)"));
@@ -344,7 +378,8 @@ void YvSqliteStore::inspect() {
   } endRead{db_};
   {
     sqlite3_stmt* mark = nullptr;
-    int result = sqlite3_prepare_v2(db_, "SELECT value FROM meta WHERE key = 'format'", -1, &mark, nullptr);
+    int result = sqlite3_prepare_v2(db_, "SELECT value FROM meta NOT INDEXED WHERE key = 'format'", -1, &mark,
+                                    nullptr);
     if (result == SQLITE_OK) result = sqlite3_step(mark);
     if (result == SQLITE_ROW) format = reinterpret_cast<const char*>(sqlite3_column_text(mark, 0));
     int code = sqlite3_extended_errcode(db_);
@@ -366,15 +401,59 @@ void YvSqliteStore::inspect() {
       }
     }
   }
-  if (format != kFormat && format != kEarlierFormat)
-    throw new RKException(GvString("Not a repository file: " + path_));
+  if (format != kFormat && format != kEarlierFormat) {
+    if (!holdsOurTables()) throw new RKException(GvString("Not a repository file: " + path_));
+    damaged_ = true;
+    refuse("the repository file is damaged (its format mark cannot be read); it was left as it is");
+  }
   checkHeader(format == kFormat);
   if (format == kEarlierFormat) {
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     convertEarlierLayout();
   }
+  addCopies();
   loadNames();
   openingCounters_ = counters();
+}
+
+// Whether the file has the tables of a repository file, whatever its format mark says.
+bool YvSqliteStore::holdsOurTables() {
+  sqlite3_stmt* tables = nullptr;
+  int found = 0;
+  if (sqlite3_prepare_v2(
+          db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('meta', 'objects')", -1,
+          &tables, nullptr) == SQLITE_OK &&
+      sqlite3_step(tables) == SQLITE_ROW)
+    found = sqlite3_column_int(tables, 0);
+  sqlite3_finalize(tables);
+  return found == 2;
+}
+
+// A file an earlier version made has no copies of the indexes: they are made once, when the file
+// may be written. A read-only one is read with its indexes unchecked.
+void YvSqliteStore::addCopies() {
+  int present = 0;
+  {
+    Statement::Use copies(
+        statement("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (?1, ?2)"));
+    copies->bind(1, std::string_view(kCopyNames[0])).bind(2, std::string_view(kCopyNames[1]));
+    if (copies->step()) present = static_cast<int>(copies->integer(0));
+  }
+  if (present == static_cast<int>(std::size(kCopyNames))) return;
+  if (!readOnlyReason_.empty()) {
+    copies_ = false;
+    return;
+  }
+  if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  begin();
+  try {
+    if (sqlite3_exec(db_, kCopies, nullptr, nullptr, nullptr) != SQLITE_OK)
+      fail("Adding the indexes' copies");
+    commit();
+  } catch (...) {
+    rollback();
+    throw;
+  }
 }
 
 // A quick check of the file as a whole: the size the header gives against the file's, and the
@@ -430,8 +509,10 @@ void YvSqliteStore::convertEarlierLayout() {
       if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         fail("Converting the repository file");
     }
-    if (sqlite3_exec(db_, kObjectSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
-      fail("Converting the repository file");
+    for (const char* sql : {kObjectSchema, kCopies}) {
+      if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail("Converting the repository file");
+    }
     std::map<long long, std::string> classes;
     {
       Statement all(*this, "SELECT id, class FROM earlier_objects");
@@ -483,11 +564,29 @@ void YvSqliteStore::convertEarlierLayout() {
 
 // ---- names ----
 
+// Reads the names, those other processes added since among them. The names are read twice, from
+// their table and from its unique index, which must agree: a text changed or lost on a page of one
+// of them is told. A name once read is never replaced: rows being read and the caches view its text.
 void YvSqliteStore::loadNames() {
-  Statement::Use all(statement("SELECT id, text FROM names"));
-  while (all->step()) {
-    names_[all->integer(0)] = all->text(1);
-    nameIds_[all->text(1)] = all->integer(0);
+  OneState reading(*this);
+  using Named = std::pair<long long, std::string>;
+  auto all = [this](const char* sql) {
+    std::vector<Named> named;
+    Statement::Use rows(statement(sql));
+    while (rows->step()) named.emplace_back(rows->integer(0), rows->text(1));
+    std::sort(named.begin(), named.end());
+    return named;
+  };
+  std::vector<Named> inTable = all("SELECT id, text FROM names NOT INDEXED");
+  if (all("SELECT id, text FROM names INDEXED BY sqlite_autoindex_names_1") != inTable)
+    damage("its names do not agree with their index");
+  for (auto& [id, text] : inTable) {
+    auto [at, added] = names_.try_emplace(id, std::move(text));
+    if (!added) {
+      if (at->second != text) damage("the name " + std::to_string(id) + " is not the one read before");
+      continue;
+    }
+    if (!nameIds_.try_emplace(at->second, id).second) damage("two names have one text");
   }
 }
 
@@ -504,22 +603,18 @@ std::optional<long long> YvSqliteStore::knownNameId(std::string_view text) const
 
 long long YvSqliteStore::nameId(std::string_view text) {
   if (auto known = knownNameId(text)) return *known;
-  // Inside the store's transaction: another process may have added the name since we read the names.
-  {
-    Statement::Use found(statement("SELECT id FROM names WHERE text = ?1"));
-    found->bind(1, text);
-    if (found->step()) {
-      long long id = found->integer(0);
-      names_[id] = text;
-      nameIds_[std::string(text)] = id;
-      return id;
-    }
+  // Inside the store's transaction: another process may have added names since we read them. Once
+  // read in the transaction, the file holds no name we do not know.
+  if (!namesReadInTransaction_) {
+    loadNames();
+    namesReadInTransaction_ = true;
+    if (auto known = knownNameId(text)) return *known;
   }
   Statement::Use add(statement("INSERT INTO names(text) VALUES(?1)"));
   add->bind(1, text).run();
   long long id = sqlite3_last_insert_rowid(db_);
-  names_[id] = text;
-  nameIds_[std::string(text)] = id;
+  auto at = names_.try_emplace(id, text).first;
+  nameIds_.try_emplace(at->second, id);
   namesAddedInTransaction_.insert(std::string(text));
   return id;
 }
@@ -534,10 +629,7 @@ const std::string& YvSqliteStore::nameText(long long id) {
     loadNames();  // another process added names since
     found = names_.find(id);
   }
-  if (found == names_.end()) {
-    damaged_ = true;
-    refuse("the repository file is damaged (an object names an unknown class or attribute)");
-  }
+  if (found == names_.end()) damage("an object names an unknown class or attribute");
   if (id >= 0 && id < atHand) {
     if (id >= static_cast<long long>(nameAt_.size())) nameAt_.resize(static_cast<std::size_t>(id) + 1);
     nameAt_[static_cast<std::size_t>(id)] = &found->second;
@@ -576,79 +668,133 @@ void YvSqliteStore::rowFrom(Statement& statement, YvObjectRow& row) {
   std::size_t end = reader.position();
   if (!reader.intact() || body.size() != end + 4 ||
       sumAt(body, end) !=
-          checkSum(row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision, body, end)) {
-    damaged_ = true;
-    refuse("the repository file is damaged (object " + std::to_string(row.id) +
-           " does not read back as stored)");
-  }
+          checkSum(row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision, body, end))
+    damage("object " + std::to_string(row.id) + " does not read back as stored");
 }
 
-std::optional<YvObjectImage> YvSqliteStore::read(long long id) {
+std::optional<YvObjectImage> YvSqliteStore::read(long long id, std::string_view className) {
   insertPending();
-  Statement::Use statement(this->statement(
-      "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id = ?1"));
-  statement->bind(1, id);
-  if (!statement->step()) return std::nullopt;
-  YvObjectRow row;
-  rowFrom(*statement, row);
-  return row.image();
+  OneState reading(*this);
+  {
+    Statement::Use statement(this->statement(
+        "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id = ?1"));
+    statement->bind(1, id);
+    if (statement->step()) {
+      YvObjectRow row;
+      rowFrom(*statement, row);
+      return row.image();
+    }
+  }
+  if (listedInIndexes(id, className))
+    damage("object " + std::to_string(id) + " is listed by its class but not found");
+  return std::nullopt;
+}
+
+// Whether an index of the class lists the object. Every object of a class is looked through: this
+// is asked only of an object that was not found.
+bool YvSqliteStore::listedInIndexes(long long id, std::string_view className) {
+  auto classId = className.empty() ? std::nullopt : knownNameId(className);
+  if (!classId) return false;
+  auto listedBy = [&](const char* sql) {
+    Statement::Use listed(statement(sql));
+    listed->bind(1, *classId).bind(2, id);
+    return listed->step();
+  };
+  return listedBy("SELECT 1 FROM objects INDEXED BY objects_by_name WHERE class = ?1 AND id = ?2") ||
+         (copies_ &&
+          listedBy("SELECT 1 FROM objects INDEXED BY objects_by_name_copy WHERE class = ?1 AND id = ?2"));
 }
 
 void YvSqliteStore::readRange(long long first, long long last, const RowReader& reader) {
   insertPending();
   Statement::Use rows(
       statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id BETWEEN "
-                "?1 AND ?2"));
+                "?1 AND ?2 ORDER BY id"));
   rows->bind(1, first).bind(2, last);
   YvObjectRow row;
+  long long before = first - 1;
   while (rows->step()) {
     rowFrom(*rows, row);
+    // Rows out of their order are rows of a page that lies where another should.
+    if (row.id <= before || row.id > last) damage("its objects are out of their order");
+    before = row.id;
     reader(row);
   }
 }
 
 void YvSqliteStore::readClass(const std::string& className, const RowReader& reader) {
+  namesOfClass(className, std::string(), reader);
+}
+
+// The index by class and name is read beside its copy, one entry of each at a time: both must list
+// the same objects in the same order. The rows' own check sums cover their class and name.
+void YvSqliteStore::namesOfClass(const std::string& className, const std::string& prefix,
+                                 const RowReader& reader) {
   insertPending();
   auto classId = knownNameId(className);
   if (!classId) return;
-  Statement::Use rows(statement(
-      "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE class = ?1"));
-  rows->bind(1, *classId);
+  OneState reading(*this);
+  Statement::Use rows(
+      statement("SELECT id, class, name, version, last_update, revision, body FROM objects INDEXED BY "
+                "objects_by_name WHERE class = ?1 AND name >= ?2 ORDER BY class, name, id"));
+  rows->bind(1, *classId).bind(2, prefix);
+  std::optional<Statement::Use> copy;
+  if (copies_) {
+    copy.emplace(
+        statement("SELECT id, name FROM objects INDEXED BY objects_by_name_copy WHERE class = ?1 AND "
+                  "name >= ?2 ORDER BY class, name, id"));
+    (*copy)->bind(1, *classId).bind(2, prefix);
+  }
+  auto named = [&prefix](std::string_view name) { return name.substr(0, prefix.size()) == prefix; };
   YvObjectRow row;
-  while (rows->step()) {
-    rowFrom(*rows, row);
+  for (;;) {
+    bool more = rows->step() && named(rows->bytes(2));
+    if (more) rowFrom(*rows, row);
+    if (copy) {
+      bool listed = (*copy)->step() && named((*copy)->bytes(1));
+      if (listed != more || (more && ((*copy)->integer(0) != row.id || (*copy)->bytes(1) != row.fullName)))
+        damage("its index of objects by class and name does not agree with its copy");
+    }
+    if (!more) return;
     reader(row);
   }
 }
 
-std::vector<YvFoundObject> YvSqliteStore::namesOfClass(const std::string& className,
-                                                       const std::string& prefix) {
+// The links are read beside their copy: both must list the same holders (a holder not found is
+// missing beside the copy's), and each must hold the target.
+void YvSqliteStore::referrers(long long target, const std::string& relation, const RowReader& reader) {
   insertPending();
-  std::vector<YvFoundObject> found;
-  auto classId = knownNameId(className);
-  if (!classId) return found;
-  Statement::Use rows(
-      statement("SELECT id, name FROM objects WHERE class = ?1 AND name >= ?2 ORDER BY class, name"));
-  rows->bind(1, *classId).bind(2, prefix);
-  while (rows->step()) {
-    std::string name = rows->text(1);
-    if (name.compare(0, prefix.size(), prefix) != 0) break;
-    found.push_back({{rows->integer(0), className}, std::move(name)});
-  }
-  return found;
-}
-
-std::vector<YvObjectRef> YvSqliteStore::referrers(long long target, const std::string& relation) {
-  insertPending();
-  std::vector<YvObjectRef> found;
   auto relationId = knownNameId(relation);
-  if (!relationId) return found;
+  if (!relationId) return;
+  OneState reading(*this);
+  // The links' own key is named, so that they answer and not their copy.
   Statement::Use rows(
-      statement("SELECT links.source, objects.class FROM links JOIN objects ON objects.id = links.source"
-                " WHERE links.target = ?1 AND links.relation = ?2"));
+      statement("SELECT objects.id, objects.class, objects.name, objects.version, objects.last_update,"
+                " objects.revision, objects.body, links.source"
+                " FROM links INDEXED BY sqlite_autoindex_links_1 JOIN objects ON objects.id = links.source"
+                " WHERE links.target = ?1 AND links.relation = ?2 ORDER BY links.source"));
   rows->bind(1, target).bind(2, *relationId);
-  while (rows->step()) found.push_back({rows->integer(0), nameText(rows->integer(1))});
-  return found;
+  std::optional<Statement::Use> copy;
+  if (copies_) {
+    copy.emplace(
+        statement("SELECT source FROM links INDEXED BY links_copy"
+                  " WHERE target = ?1 AND relation = ?2 ORDER BY source"));
+    (*copy)->bind(1, target).bind(2, *relationId);
+  }
+  std::string what = "its links to object " + std::to_string(target);
+  YvObjectRow row;
+  for (;;) {
+    bool more = rows->step();
+    if (copy && ((*copy)->step() != more || (more && (*copy)->integer(0) != rows->integer(7))))
+      damage(what + " do not agree with their copy");
+    if (!more) return;
+    rowFrom(*rows, row);
+    bool holds = std::any_of(row.members.begin(), row.members.end(), [&](const YvObjectRow::Member& member) {
+      return member.id == target && member.relation == relation;
+    });
+    if (!holds) damage(what + " name an object that does not hold it");
+    reader(row);
+  }
 }
 
 YvCounters YvSqliteStore::counters() {
@@ -683,6 +829,7 @@ void YvSqliteStore::begin() {
   if (inTransaction_) refuse("a store is already running");
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) fail("Starting a store");
   inTransaction_ = true;
+  namesReadInTransaction_ = false;
   namesAddedInTransaction_.clear();
 }
 
@@ -842,7 +989,7 @@ void YvSqliteStore::write(const YvObjectRow& row) {
   }
   // The links follow the change of the relations: the ones the object no longer holds go.
   std::set<std::pair<long long, long long>> before, after;  // relation name id, target
-  if (auto old = read(row.id)) {
+  if (auto old = read(row.id, row.className)) {
     for (const auto& [name, targets] : old->relations) {
       long long relation = nameId(name);
       for (const YvObjectRef& target : targets) before.insert({relation, target.id});
@@ -858,7 +1005,7 @@ void YvSqliteStore::write(const YvObjectRow& row) {
 
 void YvSqliteStore::remove(long long id) {
   insertPending();
-  auto image = read(id);
+  auto image = read(id, std::string_view());
   if (!image) return;
   for (const auto& [name, targets] : image->relations) {
     long long relation = nameId(name);
@@ -872,7 +1019,7 @@ void YvSqliteStore::remove(long long id) {
   }
   for (const auto& [source, relationId] : holders) {
     // The holder keeps its revision: taking a deleted object out of it is part of the deletion.
-    if (auto holder = read(source)) {
+    if (auto holder = read(source, std::string_view())) {
       auto relation = holder->relations.find(nameText(relationId));
       if (relation != holder->relations.end()) {
         std::erase_if(relation->second, [id](const YvObjectRef& target) { return target.id == id; });

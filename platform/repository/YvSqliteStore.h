@@ -4,10 +4,16 @@
 // full name and one of who refers to whom, so that a table is read on its own. Every statement binds
 // its values; no SQL text is ever built from data. Statements are prepared once per connection.
 //
+// Nothing is believed as read: a row must match its check sum, the names their unique index, and
+// each index a second copy of it that SQLite keeps beside it (a page of one damaged, swapped or lost
+// makes the two disagree); what an index yields must be the rows it points to, and a row an index
+// lists must be there. Damage found refuses every later store: a damaged file is never changed.
+//
 // Opening tells a file that is not ours from one another process holds locked (waited for, then
 // refused), one a crash left with a journal (rolled back, then opened) and a damaged one (refused and
-// left as it is). A file in the earlier layout is converted once. A read-only file, or one in a
-// read-only folder, opens for reading; its stores fail and say why.
+// left as it is). A file in the earlier layout is converted once; one without the indexes' copies
+// gets them once (a read-only one is read without them). A read-only file, or one in a read-only
+// folder, opens for reading; its stores fail and say why.
 
 #include <array>
 #include <chrono>
@@ -34,11 +40,12 @@ class YvSqliteStore : public YvStoreBackend {
   YvSqliteStore(const YvSqliteStore&) = delete;
   YvSqliteStore& operator=(const YvSqliteStore&) = delete;
 
-  std::optional<YvObjectImage> read(long long id) override;
+  std::optional<YvObjectImage> read(long long id, std::string_view className) override;
   void readRange(long long first, long long last, const RowReader& reader) override;
   void readClass(const std::string& className, const RowReader& reader) override;
-  std::vector<YvFoundObject> namesOfClass(const std::string& className, const std::string& prefix) override;
-  std::vector<YvObjectRef> referrers(long long target, const std::string& relation) override;
+  void namesOfClass(const std::string& className, const std::string& prefix,
+                    const RowReader& reader) override;
+  void referrers(long long target, const std::string& relation, const RowReader& reader) override;
   YvCounters counters() override;
   YvCounters openingCounters() override { return openingCounters_; }
 
@@ -63,21 +70,27 @@ class YvSqliteStore : public YvStoreBackend {
   static constexpr const char* kEarlierFormat = "qdrum-repository 1";
 
   class Statement;
+  class OneState;
 
  private:
   YvSqliteStore(sqlite3* db, std::string path);
   Statement& statement(const char* sql);
   [[noreturn]] void fail(const std::string& what);
   [[noreturn]] void refuse(const std::string& reason);
+  // Marks the file as damaged, so nothing more is written into it, and says what was found.
+  [[noreturn]] void damage(const std::string& found);
   void create();
   void inspect();
+  bool holdsOurTables();
   void checkHeader(bool currentLayout);
   void convertEarlierLayout();
+  void addCopies();
   void loadNames();
   long long nameId(std::string_view text);
   const std::string& nameText(long long id);
   std::optional<long long> knownNameId(std::string_view text) const;
   void rowFrom(Statement& statement, YvObjectRow& row);
+  bool listedInIndexes(long long id, std::string_view className);
   // A fresh row is one the file cannot hold yet: it waits to be inserted with others.
   void writeRow(const YvObjectRow& row, bool fresh);
   void pack(const YvObjectRow& row, long long classId, long long versionId, std::string& body);
@@ -92,7 +105,9 @@ class YvSqliteStore : public YvStoreBackend {
   std::chrono::milliseconds lockWait_{0};
   std::string readOnlyReason_;  // why stores cannot write here; empty when they can
   bool damaged_ = false;
+  bool copies_ = true;  // whether the file holds the copies of its indexes (a read-only older one may not)
   bool inTransaction_ = false;
+  bool namesReadInTransaction_ = false;
   std::string openingNote_;
   YvCounters openingCounters_;
   std::map<const char*, std::unique_ptr<Statement>> statements_;

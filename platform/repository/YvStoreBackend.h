@@ -3,11 +3,13 @@
 // demand through the look-ups below and writes in transactions: `begin` takes the store's write lock
 // (waiting a bounded time for another process to let go of it), the counters and revisions read
 // inside are those of the store as it is now, and `commit` makes everything written since `begin`
-// visible at once, or nothing when it fails. Failures are RKException*.
+// visible at once, or nothing when it fails. Failures are RKException*; a store that finds itself
+// damaged says so, and refuses every transaction after.
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qdrum/repository/YvObjectImage.h"
@@ -18,17 +20,13 @@ struct YvCounters {
   long long nextId = 1;
 };
 
-// An object's id and class, with its full name where the look-up gives it.
-struct YvFoundObject {
-  YvObjectRef ref;
-  std::string fullName;
-};
-
 class YvStoreBackend {
  public:
   virtual ~YvStoreBackend() = default;
 
-  virtual std::optional<YvObjectImage> read(long long id) = 0;
+  // `className` is the class the caller knows the object by, or empty. An object the store does not
+  // hold is one another process deleted, unless the store's own index of that class still lists it.
+  virtual std::optional<YvObjectImage> read(long long id, std::string_view className) = 0;
   // Readers of many objects are handed each as a row that lives only for the call: no image of
   // its own is made for an object that is read once into memory.
   using RowReader = std::function<void(const YvObjectRow&)>;
@@ -37,10 +35,10 @@ class YvStoreBackend {
   virtual void readRange(long long first, long long last, const RowReader& reader) = 0;
   virtual void readClass(const std::string& className, const RowReader& reader) = 0;
   // Objects of a class whose full name starts with `prefix` (all of the class for an empty prefix).
-  virtual std::vector<YvFoundObject> namesOfClass(const std::string& className,
-                                                  const std::string& prefix) = 0;
+  virtual void namesOfClass(const std::string& className, const std::string& prefix,
+                            const RowReader& reader) = 0;
   // The objects whose `relation` holds `target`.
-  virtual std::vector<YvObjectRef> referrers(long long target, const std::string& relation) = 0;
+  virtual void referrers(long long target, const std::string& relation, const RowReader& reader) = 0;
   virtual YvCounters counters() = 0;
   // The counters as they were when the store was opened.
   virtual YvCounters openingCounters() { return counters(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -243,10 +244,11 @@ TEST_F(RepositoryFile, OpeningReadsOnlyWhatIsAskedFor) {
   EXPECT_EQ(repository.objectsRead(), 0u);
   ZEMTable dept = lookup("DEPT");
   EXPECT_EQ(columnNames(dept).size(), 8u);
-  // The collection, the table, its definition and its eight columns; no other table.
-  EXPECT_EQ(repository.objectsRead(), 11u);
+  // The system and the collection (found by name and link: read to check what the file's indexes
+  // say), the table, its definition and its eight columns; no other table.
+  EXPECT_EQ(repository.objectsRead(), 12u);
   EXPECT_EQ(repository.objectsOfClass(YvRTRDTable::kClassName).size(), 3u);
-  EXPECT_EQ(repository.objectsRead(), 13u) << "listing tables reads the tables, not their columns";
+  EXPECT_EQ(repository.objectsRead(), 14u) << "listing tables reads the tables, not their columns";
 }
 
 // Look-ups read the file's indexes and what changed in memory since: they answer as if everything
@@ -375,13 +377,18 @@ TEST_F(RepositoryFile, ObjectsWrittenInAStoreAreSeenByItsReadsAndGoneWithItsRoll
     store->readRange(1, written, [&](const YvObjectRow&) { ++rows; });
     return rows;
   };
+  auto holders = [](YvSqliteStore& of) {
+    long long rows = 0;
+    of.referrers(written - 1, "pFollows", [&](const YvObjectRow&) { ++rows; });
+    return rows;
+  };
   writeAll();
   EXPECT_EQ(count(), written);
-  EXPECT_EQ(store->referrers(written - 1, "pFollows").size(), 1u);
+  EXPECT_EQ(holders(*store), 1);
   EXPECT_EQ(store->counters().nextId, written + 1);
   store->rollback();
   EXPECT_EQ(count(), 0);
-  EXPECT_TRUE(store->referrers(written - 1, "pFollows").empty());
+  EXPECT_EQ(holders(*store), 0);
   // Rolled back while rows still wait: the next store does not carry them.
   writeAll();
   store->rollback();
@@ -399,7 +406,7 @@ TEST_F(RepositoryFile, ObjectsWrittenInAStoreAreSeenByItsReadsAndGoneWithItsRoll
     EXPECT_EQ(row.fullName, "M" + std::to_string(row.id));
   });
   EXPECT_EQ(rows, written);
-  EXPECT_EQ(reopened->referrers(written - 1, "pFollows").size(), 1u);
+  EXPECT_EQ(holders(*reopened), 1);
 }
 
 TEST_F(RepositoryFile, SeveralRootsAreStoredInOneTransaction) {
@@ -531,4 +538,51 @@ TEST_F(RepositoryFile, FileOfTheEarlierLayoutIsConvertedOnce) {
   EXPECT_TRUE(YvRepository::current().openingNote().isEmpty()) << "converted once";
   EXPECT_EQ(lookup("DEPT").get_Component(), "HR");
   EXPECT_EQ(lookup("DEPT").get_LastUpdate(), "4");
+}
+
+// A file the version before made has no copies of the look-ups' indexes: it gets them when it is
+// opened, once; a read-only one is read without them and left as it is.
+TEST_F(RepositoryFile, FileWithoutTheIndexCopiesGetsThemOrIsReadWithout) {
+  {
+    SampleRepository sample(file.path());
+    sample.table("DEPT", {{"DEPTNO"}, {"MGRNO"}});
+  }
+  YvRepository::resetCurrent();
+  auto copies = [](const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE name LIKE '%_copy'", -1, &count,
+                       nullptr);
+    int found = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+    return found;
+  };
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.path().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db, "DROP INDEX objects_by_name_copy; DROP INDEX links_copy", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+  }
+  TempFile readOnly;
+  readOnly.write(file.contents());
+  ::chmod(readOnly.path().c_str(), 0444);
+
+  struct Case {
+    const TempFile& file;
+    int copies;  // the copies the file holds after
+  } cases[] = {{readOnly, 0}, {file, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.path());
+    std::string before = c.file.contents();
+    YvRepository::setCurrent(YvRepository::openFile(c.file.path()));
+    EXPECT_EQ(columnNames(lookup("DEPT")), (std::vector<GvString>{"DEPTNO", "MGRNO"}));
+    EXPECT_EQ(YvRepository::current().objectsOfClass(YvRTRDTable::kClassName).size(), 1u);
+    YvRepository::resetCurrent();
+    EXPECT_EQ(copies(c.file.path()), c.copies);
+    EXPECT_TRUE(c.copies != 0 || c.file.contents() == before) << "a read-only file is left as it is";
+  }
 }
