@@ -64,5 +64,5 @@ file(CONFIGURE OUTPUT ${relative_sample}/Relative.cpp
      CONTENT "#include \"qdrum/gavel/GvString.h\"\n  #  include \"../repository/YvRepository.h\"\n")
 add_test(NAME layering.relative-include-is-refused
          COMMAND ${CMAKE_COMMAND} -DFOLDERS=${relative_sample} -P ${relative_check})
-set_tests_properties(layering.relative-include-is-refused PROPERTIES
-                     PASS_REGULAR_EXPRESSION "Relative\\.cpp: relative include \"\\.\\./repository/YvRepository\\.h\"")
+set(refusal "Relative\\.cpp: relative include \"\\.\\./repository/YvRepository\\.h\"")
+set_tests_properties(layering.relative-include-is-refused PROPERTIES PASS_REGULAR_EXPRESSION "${refusal}")
