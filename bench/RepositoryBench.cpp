@@ -24,23 +24,23 @@
 #include <string>
 #include <vector>
 
-#include "driver/UserDriver.h"
 #include "host/DesignDump.h"
 #include "host/DesignImport.h"
 #include "host/DesignTerms.h"
-#include "model/ZEMAuthorizationID.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMPDDSystem.h"
-#include "model/ZEMRCollUOName.h"
-#include "model/ZEMRDBSystem.h"
-#include "model/ZEMRDBSystemUOName.h"
-#include "model/ZEMTable.h"
-#include "repository/RKException.h"
-#include "repository/YvRepository.h"
-#include "table_designer/QdrumtPresentor.h"
-#include "table_designer/QdrumtccCnr.h"
-#include "table_designer/QdrumtnwWin.h"
-#include "table_designer/QdrumtpcPnl.h"
+#include "qdrum/driver/UserDriver.h"
+#include "qdrum/model/ZEMAuthorizationID.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/model/ZEMRCollUOName.h"
+#include "qdrum/model/ZEMRDBSystem.h"
+#include "qdrum/model/ZEMRDBSystemUOName.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvRepository.h"
+#include "qdrum/table_designer/QdrumtnwWin.h"
+#include "qdrum/table_designer/QdrumtpcPnl.h"
+#include "qdrum/table_designer/shared/QdrumtPresentor.h"
+#include "qdrum/table_designer/shared/QdrumtccCnr.h"
 
 namespace {
 constexpr int columnsPerTable = 20;

@@ -2,7 +2,7 @@
 # GvCatalogue::Source, one entry a file, ended by an entry without content.
 #   cmake -DOUT=file.cpp -DVARIABLE=name -DFILES=a.texts|b.messages -P EmbedCatalogues.cmake
 string(REPLACE "|" ";" files "${FILES}")
-set(code "// Generated from catalogue files; do not edit.\n#include \"gavel/GvCatalogue.h\"\n\n")
+set(code "// Generated from catalogue files; do not edit.\n#include \"qdrum/gavel/GvCatalogue.h\"\n\n")
 string(APPEND code "extern const GvCatalogue::Source ${VARIABLE}[];\nconst GvCatalogue::Source ${VARIABLE}[] = {\n")
 foreach(file IN LISTS files)
   file(READ ${file} content)

@@ -1,9 +1,9 @@
-#include "column_designer/QdrumcPageSupport.h"
+#include "qdrum/column_designer/QdrumcPageSupport.h"
 
 #include <algorithm>
 
-#include "gavel/GvCanvas.h"
-#include "gavel/GvFont.h"
+#include "qdrum/gavel/GvCanvas.h"
+#include "qdrum/gavel/GvFont.h"
 
 GvRectangle QdrumcPageSupport::mapDialogRect(const GvRectangle& dialogRect) {
   return GvCanvas::dialogToPixels(dialogRect, GvFont("System Proportional", 0));

@@ -2,8 +2,8 @@
 // What the column pages share: the dialog units the pages that convert them use, and reading a number
 // from the start of a field's text.
 
-#include "gavel/GvGeometry.h"
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvGeometry.h"
+#include "qdrum/gavel/GvString.h"
 
 class QdrumcPageSupport {
  public:

@@ -1,16 +1,16 @@
-#include "column_designer/QdrumcnbNbk.h"
+#include "qdrum/column_designer/QdrumcnbNbk.h"
 
 #include <iterator>
 
-#include "column_designer/QdrumcpaPnl.h"
-#include "column_designer/QdrumcpbPnl.h"
-#include "column_designer/QdrumcpdPnl.h"
-#include "column_designer/QdrumcpiPnl.h"
-#include "column_designer/QdrumcpwPnl.h"
-#include "gavel/GvTrace.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumRelay.h"
+#include "qdrum/column_designer/QdrumcpaPnl.h"
+#include "qdrum/column_designer/QdrumcpbPnl.h"
+#include "qdrum/column_designer/QdrumcpdPnl.h"
+#include "qdrum/column_designer/QdrumcpiPnl.h"
+#include "qdrum/column_designer/QdrumcpwPnl.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/QdrumRelay.h"
 
 namespace {
 constexpr unsigned long standaloneFrameResource = 42244;

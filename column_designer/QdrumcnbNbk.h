@@ -4,7 +4,7 @@
 // pages concerned, checks the pages before the frame saves and when the person leaves one, and answers
 // help with the top page's panel.
 
-#include "table_designer/QdrumDesignerNbk.h"
+#include "qdrum/table_designer/shared/QdrumDesignerNbk.h"
 
 class QdrumcpiPnl;
 class QdrumtccObject;

@@ -1,13 +1,12 @@
-#include "column_designer/QdrumcnwWin.h"
+#include "qdrum/column_designer/QdrumcnwWin.h"
 
-#include "column_designer/QdrumcnbNbk.h"
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMTable.h"
-#include "table_designer/QdrumRelay.h"
-#include "table_designer/QdrumtccObject.h"
-#include "table_designer/QdrumtnwWin.h"
+#include "qdrum/column_designer/QdrumcnbNbk.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/table_designer/shared/QdrumRelay.h"
+#include "qdrum/table_designer/shared/QdrumtccObject.h"
 
 namespace {
 constexpr unsigned long helpTitle = 42244;
@@ -65,8 +64,8 @@ QdrumcnwWin* QdrumcnwWin::invoke(GvWindow* callerWindow, void* data) {
 
 void QdrumcnwWin::writeInformationLine(GvWindow* topFrame) {
   // Only a table designer knows a target version; any other caller leaves the generic text.
-  auto* tableDesigner = dynamic_cast<QdrumtnwWin*>(topFrame);
-  QdrumDesignerWin::writeInformationLine(tableDesigner ? tableDesigner->targetVersion() : 0, informationText);
+  auto* designer = dynamic_cast<QdrumDesignerWin*>(topFrame);
+  QdrumDesignerWin::writeInformationLine(designer ? designer->targetVersion() : 0, informationText);
 }
 
 void QdrumcnwWin::setNameInTitle(GvString* name) {

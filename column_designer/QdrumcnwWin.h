@@ -5,7 +5,7 @@
 // which goes back to the window that opened the designer. It owns no model object and stores nothing;
 // only the two adviser commands make the row write itself into the model.
 
-#include "table_designer/QdrumDesignerWin.h"
+#include "qdrum/table_designer/shared/QdrumDesignerWin.h"
 
 class QdrumcnbNbk;
 class QdrumtccObject;

@@ -5,19 +5,19 @@
 // default choices beyond the system default), the data type and length the general page reports, the
 // field procedure, and whether the column belongs to the primary key or a unique key.
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvEditHandler.h"
-#include "gavel/GvNotebook.h"
-#include "gavel/GvSelectHandler.h"
-#include "kit/YvCheckBox.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvGroupBox.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvRadioButton.h"
-#include "kit/YvSetCanvas.h"
-#include "kit/YvStaticText.h"
-#include "model/ZEMColumnEnum.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvEditHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/gavel/GvSelectHandler.h"
+#include "qdrum/kit/YvCheckBox.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvGroupBox.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvRadioButton.h"
+#include "qdrum/kit/YvSetCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/model/ZEMColumnEnum.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class QdrumtccObject;
 

@@ -1,11 +1,11 @@
-#include "column_designer/QdrumcpbPnl.h"
+#include "qdrum/column_designer/QdrumcpbPnl.h"
 
-#include "column_designer/QdrumcPageSupport.h"
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumtccObject.h"
+#include "qdrum/column_designer/QdrumcPageSupport.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/QdrumtccObject.h"
 
 namespace {
 constexpr std::size_t keyLimit = 10;

@@ -3,13 +3,13 @@
 // table holds for the column (number of distinct values, second highest and second lowest value). It
 // writes nothing back; what is typed here lasts until the page loads again.
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvEditHandler.h"
-#include "gavel/GvNotebook.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvStaticText.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvEditHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class QdrumtccObject;
 

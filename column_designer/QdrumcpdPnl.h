@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "framework/ZEMGEventHandler.h"
-#include "framework/ZEMGUnsignedIntegerValidator.h"
-#include "gavel/GvEditHandler.h"
-#include "gavel/GvNotebook.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvStaticText.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/framework/ZEMGUnsignedIntegerValidator.h"
+#include "qdrum/gavel/GvEditHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class QdrumtccObject;
 

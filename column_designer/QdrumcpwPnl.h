@@ -6,15 +6,15 @@
 #include <array>
 #include <memory>
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvEditHandler.h"
-#include "gavel/GvNotebook.h"
-#include "gavel/GvSpinHandler.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvStaticText.h"
-#include "kit/YvTextSpinButton.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvEditHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/gavel/GvSpinHandler.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/kit/YvTextSpinButton.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class QdrumtccObject;
 

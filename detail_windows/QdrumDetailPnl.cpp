@@ -1,8 +1,8 @@
-#include "detail_windows/QdrumDetailPnl.h"
+#include "qdrum/detail_windows/QdrumDetailPnl.h"
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvFrameWindow.h"
-#include "gavel/GvResourceLibrary.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvFrameWindow.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
 
 namespace {
 struct ButtonSpec {

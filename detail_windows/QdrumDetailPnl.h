@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "gavel/GvCommandHandler.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvSetCanvas.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvSetCanvas.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class QdrumDetailPnl : public YvMultiCellCanvas, public KStandardHandler, public GvCommandHandler {
  public:

@@ -2,7 +2,7 @@
 // Reading numbers from the panels' entry fields as the person typed them: the leading decimal digits
 // (after leading blanks), 0 when there are none, kept at `highest`.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 namespace QdrumDetailText {
 inline long leadingNumber(const GvString& text, long highest) {

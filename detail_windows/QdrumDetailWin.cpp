@@ -1,13 +1,13 @@
-#include "detail_windows/QdrumDetailWin.h"
+#include "qdrum/detail_windows/QdrumDetailWin.h"
 
-#include "detail_windows/QdrumDetailText.h"
+#include "qdrum/detail_windows/QdrumDetailText.h"
 
 #include <sstream>
 
-#include "gavel/GvException.h"
-#include "gavel/GvFont.h"
-#include "gavel/GvTrace.h"
-#include "kit/YvEnvironment.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvFont.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/kit/YvEnvironment.h"
 
 namespace {
 constexpr unsigned long frameStyle = YvFrameWindow::defaultStyle & ~YvFrameWindow::styleSizeBorder;

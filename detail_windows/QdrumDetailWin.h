@@ -8,14 +8,14 @@
 // Ownership: the frame deletes itself when it closes (invoke marks it); the panel goes with its window.
 // The object edited belongs to the page.
 
-#include "detail_windows/QdrumDetailPnl.h"
-#include "framework/ZEMGHelpHandler.h"
-#include "gavel/GvFrameHandler.h"
-#include "kit/YvHelpWindow.h"
-#include "kit/YvTitle.h"
-#include "presentation/YvFrameWindow.h"
-#include "table_designer/QdrumExceptionReport.h"
-#include "table_designer/QdrumStandardRelay.h"
+#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/framework/ZEMGHelpHandler.h"
+#include "qdrum/gavel/GvFrameHandler.h"
+#include "qdrum/kit/YvHelpWindow.h"
+#include "qdrum/kit/YvTitle.h"
+#include "qdrum/presentation/YvFrameWindow.h"
+#include "qdrum/table_designer/shared/QdrumExceptionReport.h"
+#include "qdrum/table_designer/shared/QdrumStandardRelay.h"
 
 class QdrumDetailWin : public YvFrameWindow,
                        public QdrumStandardRelay,

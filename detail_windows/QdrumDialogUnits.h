@@ -2,8 +2,8 @@
 // Dialog units of the panels laid out in them: measured with the system's proportional font at its
 // default size, whatever font the panel shows, so that a layout does not move with the font.
 
-#include "gavel/GvFont.h"
-#include "gavel/GvGeometry.h"
+#include "qdrum/gavel/GvFont.h"
+#include "qdrum/gavel/GvGeometry.h"
 
 namespace QdrumDialogUnits {
 // x times the average character width / 4, y times the character height / 8, remainders dropped; the

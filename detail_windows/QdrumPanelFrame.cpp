@@ -1,4 +1,4 @@
-#include "detail_windows/QdrumPanelFrame.h"
+#include "qdrum/detail_windows/QdrumPanelFrame.h"
 
 QdrumPanelFrame::QdrumPanelFrame(unsigned long resourceId, GvWindow* owner, Areas areas)
     : frame_(resourceId, GvWindow::desktopWindow(), ownerFrameOf(owner), GvRectangle(),

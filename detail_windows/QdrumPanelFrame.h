@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "presentation/YvFrameWindow.h"
+#include "qdrum/presentation/YvFrameWindow.h"
 
 class QdrumPanelFrame {
  public:

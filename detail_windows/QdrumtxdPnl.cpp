@@ -1,15 +1,15 @@
-#include "detail_windows/QdrumtxdPnl.h"
+#include "qdrum/detail_windows/QdrumtxdPnl.h"
 
 #include <algorithm>
 
-#include "detail_windows/QdrumDetailText.h"
-#include "detail_windows/QdrumPanelFrame.h"
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "storage_pages/QdrumtcdObject.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "qdrum/detail_windows/QdrumDetailText.h"
+#include "qdrum/detail_windows/QdrumPanelFrame.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/storage_pages/rows/QdrumtcdObject.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 // The combo boxes list the row's codes in this order (the confidence factor by item, the periods by

@@ -9,15 +9,15 @@
 #include <memory>
 #include <vector>
 
-#include "detail_windows/QdrumDetailPnl.h"
-#include "framework/ZEMGUnsignedIntegerValidator.h"
-#include "gavel/GvEditHandler.h"
-#include "gavel/GvNotebook.h"
-#include "kit/YvCheckBox.h"
-#include "kit/YvComboBox.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvNumericSpinButton.h"
-#include "kit/YvStaticText.h"
+#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/framework/ZEMGUnsignedIntegerValidator.h"
+#include "qdrum/gavel/GvEditHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/kit/YvCheckBox.h"
+#include "qdrum/kit/YvComboBox.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvNumericSpinButton.h"
+#include "qdrum/kit/YvStaticText.h"
 
 class QdrumtcdObject;
 

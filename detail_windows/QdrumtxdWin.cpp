@@ -1,7 +1,7 @@
-#include "detail_windows/QdrumtxdWin.h"
+#include "qdrum/detail_windows/QdrumtxdWin.h"
 
-#include "detail_windows/QdrumtxdPnl.h"
-#include "gavel/GvTrace.h"
+#include "qdrum/detail_windows/QdrumtxdPnl.h"
+#include "qdrum/gavel/GvTrace.h"
 
 QdrumtxdWin* QdrumtxdWin::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxdWin::invoke(GvWindow*,void*)");

@@ -2,7 +2,7 @@
 // The data-load window: the detail frame in which the data-load page edits a data-load row, with the
 // data-load panel (QdrumtxdPnl) as its client.
 
-#include "detail_windows/QdrumDetailWin.h"
+#include "qdrum/detail_windows/QdrumDetailWin.h"
 
 class QdrumtxdWin : public QdrumDetailWin {
  public:

@@ -1,13 +1,13 @@
-#include "detail_windows/QdrumtxePnl.h"
+#include "qdrum/detail_windows/QdrumtxePnl.h"
 
-#include "detail_windows/QdrumDialogUnits.h"
-#include "detail_windows/QdrumPanelFrame.h"
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "storage_pages/ZEMGOpenPartitionData.h"
-#include "table_designer/KActionHandler.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "qdrum/detail_windows/QdrumDialogUnits.h"
+#include "qdrum/detail_windows/QdrumPanelFrame.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/storage_pages/rows/ZEMGOpenPartitionData.h"
+#include "qdrum/table_designer/shared/KActionHandler.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
 
 QdrumtxePnl::QdrumtxePnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
     : QdrumDetailPnl(panelId, parent, owner, invoker),

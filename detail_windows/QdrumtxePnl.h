@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "detail_windows/QdrumDetailPnl.h"
-#include "gavel/GvNotebook.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvStaticText.h"
+#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvStaticText.h"
 
 class ZEMGOpenPartitionData;
 

@@ -1,8 +1,8 @@
-#include "detail_windows/QdrumtxeWin.h"
+#include "qdrum/detail_windows/QdrumtxeWin.h"
 
-#include "detail_windows/QdrumtxePnl.h"
-#include "gavel/GvTrace.h"
-#include "table_designer/KActionHandler.h"
+#include "qdrum/detail_windows/QdrumtxePnl.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/KActionHandler.h"
 
 QdrumtxeWin* QdrumtxeWin::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxeWin::invoke(GvWindow*,void*)");

@@ -3,7 +3,7 @@
 // partition (the open-partition record of a key-range row), with the limit-key panel (QdrumtxePnl) as
 // its client.
 
-#include "detail_windows/QdrumDetailWin.h"
+#include "qdrum/detail_windows/QdrumDetailWin.h"
 
 class QdrumtxeWin : public QdrumDetailWin {
  public:

@@ -1,15 +1,15 @@
-#include "detail_windows/QdrumtxrPnl.h"
+#include "qdrum/detail_windows/QdrumtxrPnl.h"
 
-#include "detail_windows/QdrumDialogUnits.h"
-#include "detail_windows/QdrumPanelFrame.h"
-#include "gavel/GvLockGuard.h"
-#include "gavel/GvTrace.h"
-#include "model/ZEMKeyRange.h"
-#include "pagekit/KDobManager.h"
-#include "pagekit/KValidator.h"
-#include "table_designer/KActionHandler.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/Qdrumtda.h"
+#include "qdrum/detail_windows/QdrumDialogUnits.h"
+#include "qdrum/detail_windows/QdrumPanelFrame.h"
+#include "qdrum/gavel/GvLockGuard.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMKeyRange.h"
+#include "qdrum/pagekit/KDobManager.h"
+#include "qdrum/pagekit/KValidator.h"
+#include "qdrum/table_designer/shared/KActionHandler.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/Qdrumtda.h"
 
 namespace {
 constexpr long waitWithoutLimit = -1;

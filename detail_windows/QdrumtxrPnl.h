@@ -7,12 +7,12 @@
 
 #include <memory>
 
-#include "gavel/GvCanvas.h"
-#include "gavel/GvEditHandler.h"
-#include "gavel/GvNotebook.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvStaticText.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/gavel/GvCanvas.h"
+#include "qdrum/gavel/GvEditHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class Qdrumtda;
 class ZEMKeyRange;

@@ -1,14 +1,14 @@
-#include "detail_windows/QdrumtxwPnl.h"
+#include "qdrum/detail_windows/QdrumtxwPnl.h"
 
 #include <algorithm>
 
-#include "detail_windows/QdrumDetailText.h"
-#include "detail_windows/QdrumPanelFrame.h"
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "qdrum/detail_windows/QdrumDetailText.h"
+#include "qdrum/detail_windows/QdrumPanelFrame.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 // The concurrency combo box lists the codes in this order.

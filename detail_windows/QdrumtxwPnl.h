@@ -11,15 +11,15 @@
 #include <memory>
 #include <vector>
 
-#include "detail_windows/QdrumDetailPnl.h"
-#include "gavel/GvEditHandler.h"
-#include "gavel/GvNotebook.h"
-#include "gavel/GvSpinHandler.h"
-#include "kit/YvComboBox.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvStaticText.h"
-#include "kit/YvTextSpinButton.h"
-#include "storage_pages/QdrumtcwObject.h"
+#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/gavel/GvEditHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/gavel/GvSpinHandler.h"
+#include "qdrum/kit/YvComboBox.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/kit/YvTextSpinButton.h"
+#include "qdrum/storage_pages/rows/QdrumtcwObject.h"
 
 class QdrumtxwPnl : public QdrumDetailPnl, public GvEditHandler, public GvSpinHandler {
  public:

@@ -1,7 +1,7 @@
-#include "detail_windows/QdrumtxwWin.h"
+#include "qdrum/detail_windows/QdrumtxwWin.h"
 
-#include "detail_windows/QdrumtxwPnl.h"
-#include "gavel/GvTrace.h"
+#include "qdrum/detail_windows/QdrumtxwPnl.h"
+#include "qdrum/gavel/GvTrace.h"
 
 QdrumtxwWin* QdrumtxwWin::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxwWin::invoke(GvWindow*,void*)");

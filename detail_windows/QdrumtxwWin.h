@@ -2,7 +2,7 @@
 // The workload window: the detail frame in which the workload page edits a workload row, with the
 // workload panel (QdrumtxwPnl) as its client.
 
-#include "detail_windows/QdrumDetailWin.h"
+#include "qdrum/detail_windows/QdrumDetailWin.h"
 
 class QdrumtxwWin : public QdrumDetailWin {
  public:

@@ -1,13 +1,13 @@
 #include "host/DesignDumpStorage.h"
 
 #include "host/DesignImportStorage.h"
-#include "model/ZEMDatabase.h"
-#include "model/ZEMPhysicalDesign.h"
-#include "model/ZEMTable.h"
-#include "model/ZEMTableStatistics.h"
-#include "model/ZEMTablespace.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/model/ZEMDatabase.h"
+#include "qdrum/model/ZEMPhysicalDesign.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/model/ZEMTableStatistics.h"
+#include "qdrum/model/ZEMTablespace.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
 
 using Object = DesignJson::Object;
 using Array = DesignJson::Array;

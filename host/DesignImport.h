@@ -18,8 +18,8 @@
 
 #include "host/DesignImportStorage.h"
 #include "host/LinedJson.h"
-#include "model/ZEMColumnEnum.h"
-#include "model/ZEMTableEnum.h"
+#include "qdrum/model/ZEMColumnEnum.h"
+#include "qdrum/model/ZEMTableEnum.h"
 
 class YvHalvernObject;
 class ZEMAuthorizationID;

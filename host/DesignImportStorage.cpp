@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <memory>
 
-#include "gavel/GvString.h"
 #include "host/DesignError.h"
 #include "host/DesignText.h"
-#include "model/ZEMDatabase.h"
-#include "model/ZEMPDDSystem.h"
-#include "model/ZEMPhysicalDesign.h"
-#include "model/ZEMRDBSystem.h"
-#include "model/ZEMTable.h"
-#include "model/ZEMTablespace.h"
-#include "model/ZEMYvUserObjectName.h"
-#include "repository/YvRCollection.h"
-#include "repository/YvRDBSystem.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMDatabase.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/model/ZEMPhysicalDesign.h"
+#include "qdrum/model/ZEMRDBSystem.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/model/ZEMTablespace.h"
+#include "qdrum/model/ZEMYvUserObjectName.h"
+#include "qdrum/repository/YvRCollection.h"
+#include "qdrum/repository/YvRDBSystem.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
 
 using nlohmann::json;
 

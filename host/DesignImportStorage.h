@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/LinedJson.h"
-#include "model/ZEMTableStatistics.h"
+#include "qdrum/model/ZEMTableStatistics.h"
 
 class YvHalvernObject;
 class ZEMTable;

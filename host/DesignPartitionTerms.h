@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "model/ZEMTableEnum.h"
+#include "qdrum/model/ZEMTableEnum.h"
 
 class DesignPartitionTerms {
  public:

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "model/ZEMColumnEnum.h"
+#include "qdrum/model/ZEMColumnEnum.h"
 
 class DesignTerms {
  public:

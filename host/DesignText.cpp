@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 std::size_t DesignText::characterAt(std::string_view text, std::size_t at) {
   if (at >= text.size()) return 0;

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "driver/UserDriver.h"
-#include "gavel/GvApplication.h"
-#include "gavel/GvWindow.h"
-#include "pagekit/KDobManager.h"
-#include "repository/YvHalvernObject.h"
-#include "table_designer/QdrumtPresentor.h"
+#include "qdrum/driver/UserDriver.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvWindow.h"
+#include "qdrum/pagekit/KDobManager.h"
+#include "qdrum/repository/YvHalvernObject.h"
+#include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
 #ifndef QDRHOST_LIBRARY_PATH
 #define QDRHOST_LIBRARY_PATH "libqdrum.so"

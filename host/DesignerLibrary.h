@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "presentation/FLRPresentor.h"
-#include "presentation/FLRPresentorFactory.h"
+#include "qdrum/presentation/FLRPresentor.h"
+#include "qdrum/presentation/FLRPresentorFactory.h"
 
 class GvWindow;
 class YvHalvernObject;

@@ -13,8 +13,6 @@
 #include <optional>
 #include <sstream>
 
-#include "driver/UserDriver.h"
-#include "gavel/GvException.h"
 #include "host/CommandInput.h"
 #include "host/DesignError.h"
 #include "host/DesignImport.h"
@@ -23,8 +21,10 @@
 #include "host/HostArguments.h"
 #include "host/HostSession.h"
 #include "host/LiveDatabaseFile.h"
-#include "repository/RKException.h"
-#include "repository/YvRepository.h"
+#include "qdrum/driver/UserDriver.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvRepository.h"
 
 extern const char* const qdrhostSampleDesign;
 

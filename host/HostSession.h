@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/UserDriver.h"
-#include "gavel/GvInteraction.h"
-#include "gavel/GvWindow.h"
 #include "host/UnsavedEdits.h"
+#include "qdrum/driver/UserDriver.h"
+#include "qdrum/gavel/GvInteraction.h"
+#include "qdrum/gavel/GvWindow.h"
 
 class CommandInput;
 class CommandLine;

@@ -6,7 +6,7 @@
 #include "host/DesignError.h"
 #include "host/DesignImportStorage.h"
 #include "host/LinedJson.h"
-#include "services/YvVantrelTolvarServices.h"
+#include "qdrum/services/YvVantrelTolvarServices.h"
 
 using nlohmann::json;
 using Services = YvVantrelTolvarServices;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <map>
 
-#include "detail_windows/QdrumDetailPnl.h"
 #include "host/WindowText.h"
-#include "services/HVStoreProgressIndicator.h"
-#include "services/YvAliasSearchPresentor.h"
-#include "services/YvSearchRepositoryDialog.h"
-#include "table_designer/QdrumtnwWin.h"
+#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/services/HVStoreProgressIndicator.h"
+#include "qdrum/services/YvAliasSearchPresentor.h"
+#include "qdrum/services/YvSearchRepositoryDialog.h"
+#include "qdrum/table_designer/QdrumtnwWin.h"
 
 namespace {
 // The buttons that change nothing wherever they are: Cancel and Help of the pads and dialogs.

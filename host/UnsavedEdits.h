@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvWindow.h"
 
 class UnsavedEdits {
  public:

@@ -4,17 +4,17 @@
 #include <sstream>
 #include <vector>
 
-#include "gavel/GvCanvas.h"
-#include "gavel/GvCnrCtl.h"
-#include "gavel/GvListBox.h"
-#include "gavel/GvNotebook.h"
-#include "kit/YvCheckBox.h"
-#include "kit/YvComboBox.h"
-#include "kit/YvMenuBar.h"
-#include "kit/YvRadioButton.h"
-#include "kit/YvTextSpinButton.h"
-#include "kit/YvViewPort.h"
-#include "presentation/YvFrameWindow.h"
+#include "qdrum/gavel/GvCanvas.h"
+#include "qdrum/gavel/GvCnrCtl.h"
+#include "qdrum/gavel/GvListBox.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/kit/YvCheckBox.h"
+#include "qdrum/kit/YvComboBox.h"
+#include "qdrum/kit/YvMenuBar.h"
+#include "qdrum/kit/YvRadioButton.h"
+#include "qdrum/kit/YvTextSpinButton.h"
+#include "qdrum/kit/YvViewPort.h"
+#include "qdrum/presentation/YvFrameWindow.h"
 
 namespace {
 constexpr unsigned long deleteButtonText = 33041;

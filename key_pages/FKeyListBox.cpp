@@ -1,4 +1,4 @@
-#include "key_pages/FKeyListBox.h"
+#include "qdrum/key_pages/FKeyListBox.h"
 
 FKeyListBox::FKeyListBox(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                          const GvListBox::Style& style)

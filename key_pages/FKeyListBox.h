@@ -2,8 +2,8 @@
 // The foreign-keys page's list: each item may hold a definition of its own (item 0, the entry for a new
 // key, holds none). The list box owns the definitions its items hold.
 
-#include "key_pages/ZEMGConstraint.h"
-#include "kit/YvListBox.h"
+#include "qdrum/key_pages/ZEMGConstraint.h"
+#include "qdrum/kit/YvListBox.h"
 
 class FKeyListBox : public YvListBox {
  public:

@@ -1,4 +1,4 @@
-#include "key_pages/KeyPageColumns.h"
+#include "qdrum/key_pages/KeyPageColumns.h"
 
 void KeyPageColumns::setData(ZEMGColumnData* data) {
   data_ = data;

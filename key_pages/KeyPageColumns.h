@@ -9,10 +9,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/ZEMGAddRemoveControl.h"
-#include "gavel/GvString.h"
-#include "table_designer/Qdrumtdc.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "qdrum/framework/ZEMGAddRemoveControl.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/table_designer/shared/Qdrumtdc.h"
+#include "qdrum/table_designer/shared/ZEMGColumnData.h"
 
 class KeyPageColumns {
  public:

@@ -1,4 +1,4 @@
-#include "key_pages/KeyPlaceholder.h"
+#include "qdrum/key_pages/KeyPlaceholder.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "framework/ZEMGActionList.h"
-#include "gavel/GvString.h"
+#include "qdrum/framework/ZEMGActionList.h"
+#include "qdrum/gavel/GvString.h"
 
 class KeyPlaceholder {
  public:

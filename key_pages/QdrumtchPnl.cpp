@@ -1,16 +1,16 @@
-#include "key_pages/QdrumtchPnl.h"
+#include "qdrum/key_pages/QdrumtchPnl.h"
 
 #include <algorithm>
 #include <cctype>
 #include <iterator>
 
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "kit/YvMessageBox.h"
-#include "model/ZEMTable.h"
-#include "services/HVException.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/kit/YvMessageBox.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/services/HVException.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 constexpr unsigned long listText = 44268;

@@ -12,20 +12,20 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvNotebook.h"
-#include "gavel/GvSelectHandler.h"
-#include "key_pages/UICheckConstraint.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvGroupBox.h"
-#include "kit/YvListBox.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvMultiLineEdit.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvSetCanvas.h"
-#include "kit/YvStaticText.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/gavel/GvSelectHandler.h"
+#include "qdrum/key_pages/UICheckConstraint.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvGroupBox.h"
+#include "qdrum/kit/YvListBox.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvMultiLineEdit.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvSetCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class ZEMTable;
 

@@ -1,18 +1,18 @@
-#include "key_pages/QdrumtppPnl.h"
+#include "qdrum/key_pages/QdrumtppPnl.h"
 
 #include <algorithm>
 
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "key_pages/ZEMGPrimaryKeyAction.h"
-#include "kit/YvMessageBox.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMPrimaryKey.h"
-#include "model/ZEMTable.h"
-#include "services/HVException.h"
-#include "services/ZEMPKProp.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/key_pages/ZEMGPrimaryKeyAction.h"
+#include "qdrum/kit/YvMessageBox.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMPrimaryKey.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/services/HVException.h"
+#include "qdrum/services/ZEMPKProp.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 constexpr unsigned long keyLabelText = 42160;

@@ -1,17 +1,17 @@
-#include "key_pages/QdrumtpuPnl.h"
+#include "qdrum/key_pages/QdrumtpuPnl.h"
 
 #include <algorithm>
 
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "key_pages/KeyPlaceholder.h"
-#include "kit/YvMessageBox.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMTable.h"
-#include "model/ZEMUniqueKey.h"
-#include "services/HVException.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/key_pages/KeyPlaceholder.h"
+#include "qdrum/kit/YvMessageBox.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/model/ZEMUniqueKey.h"
+#include "qdrum/services/HVException.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 constexpr unsigned long keysLabelText = 42162;

@@ -14,22 +14,22 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ZEMGActionList.h"
-#include "framework/ZEMGAddRemoveControl.h"
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvNotebook.h"
-#include "gavel/GvSelectHandler.h"
-#include "key_pages/KeyPageColumns.h"
-#include "key_pages/ZEMGUniqueKeyAction.h"
-#include "key_pages/ZEMGUniqueKeyInfo.h"
-#include "kit/YvGroupBox.h"
-#include "kit/YvListBox.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvSetCanvas.h"
-#include "kit/YvStaticText.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/framework/ZEMGActionList.h"
+#include "qdrum/framework/ZEMGAddRemoveControl.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/gavel/GvSelectHandler.h"
+#include "qdrum/key_pages/KeyPageColumns.h"
+#include "qdrum/key_pages/ZEMGUniqueKeyAction.h"
+#include "qdrum/key_pages/ZEMGUniqueKeyInfo.h"
+#include "qdrum/kit/YvGroupBox.h"
+#include "qdrum/kit/YvListBox.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvSetCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class ZEMTable;
 

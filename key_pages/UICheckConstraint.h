@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "gavel/GvString.h"
-#include "model/ZEMCheckConstraint.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMCheckConstraint.h"
 
 class UICheckConstraint {
  public:

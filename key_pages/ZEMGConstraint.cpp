@@ -1,4 +1,4 @@
-#include "key_pages/ZEMGConstraint.h"
+#include "qdrum/key_pages/ZEMGConstraint.h"
 
 void ZEMGRefKeys_MatchCols::replaceColumnName(const GvString& oldName, const GvString& newName) {
   for (GvString& candidate : candidates)

@@ -6,12 +6,12 @@
 
 #include <optional>
 
-#include "gavel/GvSequence.h"
-#include "gavel/GvString.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMForeignKey.h"
-#include "model/ZEMRCEnum.h"
-#include "model/ZEMTable.h"
+#include "qdrum/gavel/GvSequence.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMForeignKey.h"
+#include "qdrum/model/ZEMRCEnum.h"
+#include "qdrum/model/ZEMTable.h"
 
 // The names of the child columns offered for one parent-key column.
 using ZEMGColumnList = GvSequence<GvString>;

@@ -1,7 +1,7 @@
-#include "key_pages/ZEMGForeignKeyAction.h"
+#include "qdrum/key_pages/ZEMGForeignKeyAction.h"
 
-#include "gavel/GvTrace.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/ZEMGColumnData.h"
 
 namespace {
 template <class T>

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "framework/ZEMGAction.h"
-#include "key_pages/ZEMGConstraint.h"
+#include "qdrum/framework/ZEMGAction.h"
+#include "qdrum/key_pages/ZEMGConstraint.h"
 
 class ZEMGForeignKeyAction : public ZEMGAction {
  public:

@@ -1,10 +1,10 @@
-#include "key_pages/ZEMGPrimaryKeyAction.h"
+#include "qdrum/key_pages/ZEMGPrimaryKeyAction.h"
 
-#include "gavel/GvTrace.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMPrimaryKey.h"
-#include "model/ZEMTable.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMPrimaryKey.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/table_designer/shared/ZEMGColumnData.h"
 
 namespace {
 // The model column of a record, while it stands in the model.

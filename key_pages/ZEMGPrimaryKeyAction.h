@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "framework/ZEMGAction.h"
-#include "gavel/GvString.h"
+#include "qdrum/framework/ZEMGAction.h"
+#include "qdrum/gavel/GvString.h"
 
 class ZEMPrimaryKey;
 class ZEMTable;

@@ -1,11 +1,11 @@
-#include "key_pages/ZEMGUniqueKeyAction.h"
+#include "qdrum/key_pages/ZEMGUniqueKeyAction.h"
 
-#include "gavel/GvTrace.h"
-#include "key_pages/ZEMGUniqueKeyInfo.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMTable.h"
-#include "model/ZEMUniqueKey.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/key_pages/ZEMGUniqueKeyInfo.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/model/ZEMUniqueKey.h"
+#include "qdrum/table_designer/shared/ZEMGColumnData.h"
 
 ZEMGUniqueKeyAction::ZEMGUniqueKeyAction(ZEMGAction::ZEMGActionType type, void* target, ZEMTable* theTable,
                                          Columns keyColumns)

@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "framework/ZEMGAction.h"
-#include "gavel/GvSequence.h"
-#include "gavel/GvString.h"
+#include "qdrum/framework/ZEMGAction.h"
+#include "qdrum/gavel/GvSequence.h"
+#include "qdrum/gavel/GvString.h"
 
 class ZEMTable;
 class ZEMUniqueKey;

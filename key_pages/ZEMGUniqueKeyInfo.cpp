@@ -1,4 +1,4 @@
-#include "key_pages/ZEMGUniqueKeyInfo.h"
+#include "qdrum/key_pages/ZEMGUniqueKeyInfo.h"
 
 GvString ZEMGUniqueKeyInfo::identityOf(const GvSequence<GvString>& names) {
   GvString identity;

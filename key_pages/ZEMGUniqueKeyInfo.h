@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "gavel/GvSequence.h"
-#include "gavel/GvString.h"
-#include "model/ZEMUniqueKey.h"
+#include "qdrum/gavel/GvSequence.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMUniqueKey.h"
 
 class ZEMGUniqueKeyInfo {
  public:

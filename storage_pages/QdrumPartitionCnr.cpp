@@ -1,8 +1,8 @@
-#include "storage_pages/QdrumPartitionCnr.h"
+#include "qdrum/storage_pages/QdrumPartitionCnr.h"
 
 #include <algorithm>
 
-#include "gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
 
 namespace {
 constexpr GvSize detailsViewSize{32, 32};

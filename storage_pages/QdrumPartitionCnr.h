@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "gavel/GvCnrCtl.h"
-#include "kit/YvCnrHandler.h"
-#include "pagekit/KStandardHandler.h"
-#include "presentation/YvFrameWindow.h"
-#include "storage_pages/QdrumPartitionRow.h"
-#include "table_designer/KActionHandler.h"
+#include "qdrum/gavel/GvCnrCtl.h"
+#include "qdrum/kit/YvCnrHandler.h"
+#include "qdrum/pagekit/KStandardHandler.h"
+#include "qdrum/presentation/YvFrameWindow.h"
+#include "qdrum/storage_pages/rows/QdrumPartitionRow.h"
+#include "qdrum/table_designer/shared/KActionHandler.h"
 
 class QdrumPartitionCnr : public GvCnrCtl, public YvCnrHandler, public KStandardHandler {
  public:

@@ -1,11 +1,11 @@
-#include "storage_pages/QdrumPartitionPnl.h"
+#include "qdrum/storage_pages/QdrumPartitionPnl.h"
 
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "model/ZEMTable.h"
-#include "model/ZEMTablePartition.h"
-#include "storage_pages/QdrumtprPnl.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/model/ZEMTablePartition.h"
+#include "qdrum/storage_pages/QdrumtprPnl.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 constexpr unsigned long detailsText = 42190;

@@ -15,14 +15,14 @@
 
 #include <memory>
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvSelectHandler.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvSetCanvas.h"
-#include "pagekit/KStandardHandler.h"
-#include "storage_pages/QdrumPartitionCnr.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvSelectHandler.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvSetCanvas.h"
+#include "qdrum/pagekit/KStandardHandler.h"
+#include "qdrum/storage_pages/QdrumPartitionCnr.h"
 
 class ZEMTable;
 class ZEMTablePartition;

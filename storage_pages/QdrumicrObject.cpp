@@ -1,7 +1,7 @@
-#include "storage_pages/QdrumicrObject.h"
+#include "qdrum/storage_pages/QdrumicrObject.h"
 
-#include "gavel/GvTrace.h"
-#include "model/ZEMTablePartition.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMTablePartition.h"
 
 QdrumicrObject::QdrumicrObject(GvString limitKey, int number)
     : QdrumtcrObject(nullptr, number), limitKey_(std::move(limitKey)) {}

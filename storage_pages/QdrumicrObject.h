@@ -4,7 +4,7 @@
 // A comma ends a value unless it stands within quotes; an apostrophe and a double quote both open and
 // close the quotes. Values keep their quotes and blanks.
 
-#include "storage_pages/QdrumtcrObject.h"
+#include "qdrum/storage_pages/QdrumtcrObject.h"
 
 class QdrumicrObject : public QdrumtcrObject {
  public:

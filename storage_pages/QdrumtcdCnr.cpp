@@ -1,6 +1,6 @@
-#include "storage_pages/QdrumtcdCnr.h"
+#include "qdrum/storage_pages/QdrumtcdCnr.h"
 
-#include "gavel/GvTrace.h"
+#include "qdrum/gavel/GvTrace.h"
 
 namespace {
 // The column over one of the row's texts.

@@ -3,8 +3,8 @@
 // under nine columns (number, confidence, maintenance period, security, initial rows, growth rate and
 // period, delete rate and period).
 
-#include "storage_pages/QdrumPartitionCnr.h"
-#include "storage_pages/QdrumtcdObject.h"
+#include "qdrum/storage_pages/QdrumPartitionCnr.h"
+#include "qdrum/storage_pages/rows/QdrumtcdObject.h"
 
 class QdrumtcdCnr : public QdrumPartitionCnr {
  public:

@@ -1,9 +1,9 @@
-#include "storage_pages/QdrumtcrCnr.h"
+#include "qdrum/storage_pages/QdrumtcrCnr.h"
 
 #include <algorithm>
 
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
 
 namespace {
 constexpr unsigned long numberHeading = 42188;

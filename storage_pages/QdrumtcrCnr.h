@@ -11,13 +11,13 @@
 #include <memory>
 #include <vector>
 
-#include "gavel/GvCnrCtl.h"
-#include "gavel/GvSequence.h"
-#include "kit/YvCnrHandler.h"
-#include "pagekit/KStandardHandler.h"
-#include "storage_pages/QdrumtcrObject.h"
-#include "storage_pages/ZEMGOpenPartitionData.h"
-#include "storage_pages/ZEMGPartitionContainerInfo.h"
+#include "qdrum/gavel/GvCnrCtl.h"
+#include "qdrum/gavel/GvSequence.h"
+#include "qdrum/kit/YvCnrHandler.h"
+#include "qdrum/pagekit/KStandardHandler.h"
+#include "qdrum/storage_pages/QdrumtcrObject.h"
+#include "qdrum/storage_pages/ZEMGPartitionContainerInfo.h"
+#include "qdrum/storage_pages/rows/ZEMGOpenPartitionData.h"
 
 class ZEMColumn;
 

@@ -1,14 +1,14 @@
-#include "storage_pages/QdrumtcrObject.h"
+#include "qdrum/storage_pages/QdrumtcrObject.h"
 
 #include <vector>
 
-#include "gavel/GvTrace.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMKeyRange.h"
-#include "model/ZEMTablePartition.h"
-#include "storage_pages/QdrumtcrCnr.h"
-#include "storage_pages/ZEMGPartitionContainerInfo.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMKeyRange.h"
+#include "qdrum/model/ZEMTablePartition.h"
+#include "qdrum/storage_pages/QdrumtcrCnr.h"
+#include "qdrum/storage_pages/ZEMGPartitionContainerInfo.h"
+#include "qdrum/table_designer/shared/ZEMGColumnData.h"
 
 QdrumtcrObject::QdrumtcrObject(std::unique_ptr<ZEMTablePartition> partition, int number)
     : GvRowItem("dummy"), numberText_(GvString::number(number)), partition_(std::move(partition)) {}

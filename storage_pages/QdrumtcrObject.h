@@ -7,9 +7,9 @@
 #include <array>
 #include <memory>
 
-#include "gavel/GvRowItem.h"
-#include "gavel/GvSequence.h"
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvRowItem.h"
+#include "qdrum/gavel/GvSequence.h"
+#include "qdrum/gavel/GvString.h"
 
 class QdrumtcrCnr;
 class ZEMGColumnData;

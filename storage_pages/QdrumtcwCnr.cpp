@@ -1,6 +1,6 @@
-#include "storage_pages/QdrumtcwCnr.h"
+#include "qdrum/storage_pages/QdrumtcwCnr.h"
 
-#include "gavel/GvTrace.h"
+#include "qdrum/gavel/GvTrace.h"
 
 namespace {
 const QdrumtcwObject* workloadRow(const QdrumPartitionRow& row) {

@@ -2,8 +2,8 @@
 // The workload container of the workload page: a details view with one QdrumtcwObject per partition
 // under nine columns (number, concurrency and the seven frequencies).
 
-#include "storage_pages/QdrumPartitionCnr.h"
-#include "storage_pages/QdrumtcwObject.h"
+#include "qdrum/storage_pages/QdrumPartitionCnr.h"
+#include "qdrum/storage_pages/rows/QdrumtcwObject.h"
 
 class QdrumtcwCnr : public QdrumPartitionCnr {
  public:

@@ -1,21 +1,21 @@
-#include "storage_pages/QdrumtpbPnl.h"
+#include "qdrum/storage_pages/QdrumtpbPnl.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "gavel/GvException.h"
-#include "gavel/GvFrameWindow.h"
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "kit/YvMessageBox.h"
-#include "model/ZEMTable.h"
-#include "model/ZEMTableStatistics.h"
-#include "repository/RKException.h"
-#include "services/HVException.h"
-#include "services/YvAliasSearchPresentor.h"
-#include "services/YvVantrelTolvarServices.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvFrameWindow.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/kit/YvMessageBox.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/model/ZEMTableStatistics.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/services/HVException.h"
+#include "qdrum/services/YvAliasSearchPresentor.h"
+#include "qdrum/services/YvVantrelTolvarServices.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
 
 namespace {
 constexpr unsigned long extractionTitle = 42641;

@@ -1,8 +1,8 @@
-#include "storage_pages/QdrumtpdPnl.h"
+#include "qdrum/storage_pages/QdrumtpdPnl.h"
 
-#include "detail_windows/QdrumtxdWin.h"
-#include "gavel/GvTrace.h"
-#include "table_designer/QdrumNotebookSupport.h"
+#include "qdrum/detail_windows/QdrumtxdWin.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
 
 namespace {
 std::unique_ptr<QdrumPartitionCnr> makeContainer(QdrumPartitionPnl* page, ZEMTable* table) {

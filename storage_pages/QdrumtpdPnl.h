@@ -3,9 +3,9 @@
 // row per partition in the data-load container; the data-load detail window edits the cursored row.
 // Created with the table being designed as data (none for a new table).
 
-#include "gavel/GvNotebook.h"
-#include "storage_pages/QdrumPartitionPnl.h"
-#include "storage_pages/QdrumtcdCnr.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/storage_pages/QdrumPartitionPnl.h"
+#include "qdrum/storage_pages/QdrumtcdCnr.h"
 
 class QdrumtpdPnl : public QdrumPartitionPnl {
  public:

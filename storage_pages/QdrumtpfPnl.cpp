@@ -1,13 +1,13 @@
-#include "storage_pages/QdrumtpfPnl.h"
+#include "qdrum/storage_pages/QdrumtpfPnl.h"
 
-#include "gavel/GvTrace.h"
-#include "model/ZEMPhysicalDesign.h"
-#include "model/ZEMTable.h"
-#include "presentation/HVProfile.h"
-#include "repository/YvHalvernObject.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumtPresentor.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMPhysicalDesign.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/presentation/HVProfile.h"
+#include "qdrum/repository/YvHalvernObject.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
 QdrumtpfPnl* QdrumtpfPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
   return QdrumNotebookSupport::asPage<QdrumtpfPnl>(notebook, handle, data);

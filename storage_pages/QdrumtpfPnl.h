@@ -8,14 +8,14 @@
 
 #include <memory>
 
-#include "framework/ZEMGEventHandler.h"
-#include "framework/ZEMGPhysicalDesignControl.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvEditHandler.h"
-#include "gavel/GvNotebook.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "pagekit/KStandardHandler.h"
-#include "table_designer/QdrumtpfData.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/framework/ZEMGPhysicalDesignControl.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvEditHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/pagekit/KStandardHandler.h"
+#include "qdrum/table_designer/shared/QdrumtpfData.h"
 
 class QdrumtPresentor;
 class ZEMTable;

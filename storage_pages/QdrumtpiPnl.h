@@ -10,18 +10,18 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ZEMGActionList.h"
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvNotebook.h"
-#include "gavel/GvSelectHandler.h"
-#include "kit/YvListBox.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvSetCanvas.h"
-#include "kit/YvStaticText.h"
-#include "pagekit/KStandardHandler.h"
-#include "storage_pages/ZEMGRenameInfo.h"
+#include "qdrum/framework/ZEMGActionList.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/gavel/GvSelectHandler.h"
+#include "qdrum/kit/YvListBox.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvSetCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/pagekit/KStandardHandler.h"
+#include "qdrum/storage_pages/ZEMGRenameInfo.h"
 
 class QdrumiPresentor;
 class QdrumtPresentor;

@@ -1,14 +1,14 @@
-#include "storage_pages/QdrumtpoPnl.h"
+#include "qdrum/storage_pages/QdrumtpoPnl.h"
 
 #include <cstdlib>
 #include <limits>
 
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvTrace.h"
-#include "model/ZEMTable.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumtPresentor.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
 namespace {
 constexpr std::size_t procedureLimit = 8;

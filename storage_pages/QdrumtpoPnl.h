@@ -9,19 +9,19 @@
 
 #include <memory>
 
-#include "framework/ZEMGEventHandler.h"
-#include "framework/ZEMGUnsignedIntegerValidator.h"
-#include "gavel/GvEditHandler.h"
-#include "gavel/GvNotebook.h"
-#include "gavel/GvSelectHandler.h"
-#include "kit/YvCheckBox.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvGroupBox.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvRadioButton.h"
-#include "kit/YvSetCanvas.h"
-#include "kit/YvStaticText.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/framework/ZEMGUnsignedIntegerValidator.h"
+#include "qdrum/gavel/GvEditHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/gavel/GvSelectHandler.h"
+#include "qdrum/kit/YvCheckBox.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvGroupBox.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvRadioButton.h"
+#include "qdrum/kit/YvSetCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class QdrumtPresentor;
 class ZEMTable;

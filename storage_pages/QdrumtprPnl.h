@@ -15,17 +15,17 @@
 
 #include <memory>
 
-#include "framework/ZEMGAddRemoveControl.h"
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvNotebook.h"
-#include "gavel/GvSelectHandler.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvNumericSpinButton.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvSetCanvas.h"
-#include "kit/YvStaticText.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/framework/ZEMGAddRemoveControl.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/gavel/GvSelectHandler.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvNumericSpinButton.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvSetCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class QdrumtcrCnr;
 class ZEMColumn;

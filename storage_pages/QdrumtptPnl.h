@@ -12,20 +12,20 @@
 
 #include <memory>
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvEditHandler.h"
-#include "gavel/GvNotebook.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvNoCharactersAllowed.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvSearchResultsHandler.h"
-#include "kit/YvSetCanvas.h"
-#include "kit/YvStaticText.h"
-#include "model/ZEMDatabase.h"
-#include "model/ZEMTablespace.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvEditHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvNoCharactersAllowed.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvSearchResultsHandler.h"
+#include "qdrum/kit/YvSetCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/model/ZEMDatabase.h"
+#include "qdrum/model/ZEMTablespace.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 class ZEMTable;
 

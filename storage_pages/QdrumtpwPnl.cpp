@@ -1,10 +1,10 @@
-#include "storage_pages/QdrumtpwPnl.h"
+#include "qdrum/storage_pages/QdrumtpwPnl.h"
 
-#include "detail_windows/QdrumtxwWin.h"
-#include "gavel/GvTrace.h"
-#include "model/ZEMTable.h"
-#include "table_designer/QdrumNotebookSupport.h"
-#include "table_designer/QdrumtPresentor.h"
+#include "qdrum/detail_windows/QdrumtxwWin.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
 namespace {
 // A fixed text of the page, not a resource.

@@ -5,10 +5,10 @@
 // which it reads the table and the target version (the random-update box is not shown up to version
 // code 257, but its flag is loaded and saved all the same).
 
-#include "gavel/GvNotebook.h"
-#include "kit/YvCheckBox.h"
-#include "storage_pages/QdrumPartitionPnl.h"
-#include "storage_pages/QdrumtcwCnr.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/kit/YvCheckBox.h"
+#include "qdrum/storage_pages/QdrumPartitionPnl.h"
+#include "qdrum/storage_pages/QdrumtcwCnr.h"
 
 class QdrumtPresentor;
 

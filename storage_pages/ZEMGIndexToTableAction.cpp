@@ -1,11 +1,11 @@
-#include "storage_pages/ZEMGIndexToTableAction.h"
+#include "qdrum/storage_pages/ZEMGIndexToTableAction.h"
 
-#include "gavel/GvTrace.h"
-#include "model/ZEMIndex.h"
-#include "presentation/FLRModelNotifier.h"
-#include "presentation/FLRUserMsgHandler.h"
-#include "presentation/YvFrameDirectory.h"
-#include "presentation/YvObjectId.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMIndex.h"
+#include "qdrum/presentation/FLRModelNotifier.h"
+#include "qdrum/presentation/FLRUserMsgHandler.h"
+#include "qdrum/presentation/YvFrameDirectory.h"
+#include "qdrum/presentation/YvObjectId.h"
 
 ZEMGIndexToTableAction::ZEMGIndexToTableAction(ZEMGAction::ZEMGActionType type, ZEMTable* table,
                                                ZEMIndex* index)

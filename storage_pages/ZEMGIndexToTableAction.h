@@ -3,7 +3,7 @@
 // is saved: the index leaves the table and the model, and the frames and views open for it hear that
 // it is gone. The target is the table; the index handle stays the page's.
 
-#include "framework/ZEMGAction.h"
+#include "qdrum/framework/ZEMGAction.h"
 
 class ZEMIndex;
 class ZEMTable;

@@ -1,4 +1,4 @@
-#include "storage_pages/ZEMGPartitionContainerInfo.h"
+#include "qdrum/storage_pages/ZEMGPartitionContainerInfo.h"
 
 #include <algorithm>
 

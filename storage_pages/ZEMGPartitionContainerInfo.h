@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "gavel/GvContainerColumn.h"
-#include "gavel/GvKeyBag.h"
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvContainerColumn.h"
+#include "qdrum/gavel/GvKeyBag.h"
+#include "qdrum/gavel/GvString.h"
 
 class ZEMGPartitionContainerInfo {
  public:

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 struct ZEMGRenameInfo {
   GvString oldName;

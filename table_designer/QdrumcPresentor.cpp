@@ -1,8 +1,8 @@
-#include "table_designer/QdrumcPresentor.h"
+#include "qdrum/table_designer/QdrumcPresentor.h"
 
-#include "column_designer/QdrumcnwWin.h"
-#include "gavel/GvTrace.h"
-#include "table_designer/QdrumPresentorOpening.h"
+#include "qdrum/column_designer/QdrumcnwWin.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/QdrumPresentorOpening.h"
 
 QdrumcPresentor::QdrumcPresentor(void* model, GvBoolean) : QdrurWa(model, 0) {
   QDR_TRACE("QdrumcPresentor::QdrumcPresentor(void*,GvBoolean)");

@@ -2,8 +2,8 @@
 // The column presentor: how a caller outside the library opens the column designer for a column row
 // object (its `modelObject`, not owned) or for none. Its target-version code is always 0.
 
-#include "gavel/GvTypes.h"
-#include "presentation/QdrurWa.h"
+#include "qdrum/gavel/GvTypes.h"
+#include "qdrum/presentation/QdrurWa.h"
 
 class QdrumcPresentor : public QdrurWa {
  public:

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "table_designer/QdrumDesignerNbk.h"
+#include "qdrum/table_designer/shared/QdrumDesignerNbk.h"
 
 class QdrumtPresentor;
 class QdrumxpgPnl;

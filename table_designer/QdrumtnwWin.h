@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "model/ZEMYvUserObjectName.h"
-#include "presentation/QdrurWa.h"
-#include "repository/YvRepository.h"
-#include "services/HVPIMessageHandler.h"
-#include "table_designer/QdrumDesignerWin.h"
+#include "qdrum/model/ZEMYvUserObjectName.h"
+#include "qdrum/presentation/QdrurWa.h"
+#include "qdrum/repository/YvRepository.h"
+#include "qdrum/services/HVPIMessageHandler.h"
+#include "qdrum/table_designer/shared/QdrumDesignerWin.h"
 
 class QdrumtnbNbk;
 struct PIStoreResult;
@@ -37,7 +37,7 @@ class QdrumtnwWin : public QdrumDesignerWin, public HVPIMessageHandler {
   int getObjectSaved() const { return objectSaved; }
   ZEMTable* table() const { return modelTable.get(); }
   QdrumtnbNbk* notebookWindow() const { return notebook; }
-  yvEnumRDBVersion targetVersion() const { return versionCode; }
+  yvEnumRDBVersion targetVersion() const override { return versionCode; }
 
   int saveTable();
   void resetTable();

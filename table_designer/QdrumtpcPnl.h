@@ -14,19 +14,19 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/ZEMGActionList.h"
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvNotebook.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvNoCharactersAllowed.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvSearchResultsHandler.h"
-#include "kit/YvSetCanvas.h"
-#include "kit/YvStaticText.h"
-#include "pagekit/KStandardHandler.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "qdrum/framework/ZEMGActionList.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvNoCharactersAllowed.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvSearchResultsHandler.h"
+#include "qdrum/kit/YvSetCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/pagekit/KStandardHandler.h"
+#include "qdrum/table_designer/shared/ZEMGColumnData.h"
 
 class QdrumtPresentor;
 class QdrumtccCnr;

@@ -1,10 +1,10 @@
-#include "table_designer/ZEMGColumnAction.h"
+#include "qdrum/table_designer/ZEMGColumnAction.h"
 
-#include "gavel/GvTrace.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMTable.h"
-#include "table_designer/QdrumtccObject.h"
-#include "table_designer/ZEMGColumnData.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/table_designer/shared/QdrumtccObject.h"
+#include "qdrum/table_designer/shared/ZEMGColumnData.h"
 
 namespace {
 // A record's model column while it still stands in the model.

@@ -5,8 +5,8 @@
 // their records, never by the names it was queued with: a column may be renamed, or its name taken by
 // another, before the save.
 
-#include "framework/ZEMGAction.h"
-#include "gavel/GvString.h"
+#include "qdrum/framework/ZEMGAction.h"
+#include "qdrum/gavel/GvString.h"
 
 class QdrumtccObject;
 class Qdrumtdc;

@@ -1,26 +1,27 @@
 // A module of the product that opens the table designer for a table of its repository, through the
 // library's table presentor, and reports what the designer shows: the window's title and the rows of its
-// columns page. It also makes a page-data object through the library's exported factory.
-// Exits with 1 when the designer does not show the table.
+// columns page, and the library version it was built against. It also makes a page-data object through the
+// library's exported factory. Exits with 1 when the designer does not show the table.
 
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "gavel/GvApplication.h"
-#include "gavel/GvCnrCtl.h"
-#include "gavel/GvWindow.h"
-#include "model/ZEMAuthorizationID.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMPDDSystem.h"
-#include "model/ZEMRDBSystem.h"
-#include "model/ZEMTable.h"
-#include "pagekit/KData.h"
-#include "pagekit/KDataFactory.h"
-#include "repository/YvRepository.h"
-#include "table_designer/QdrumtPresentor.h"
-#include "table_designer/QdrumtpcData.h"
+#include <qdrum/gavel/GvApplication.h>
+#include <qdrum/gavel/GvCnrCtl.h>
+#include <qdrum/gavel/GvWindow.h>
+#include <qdrum/model/ZEMAuthorizationID.h>
+#include <qdrum/model/ZEMColumn.h>
+#include <qdrum/model/ZEMPDDSystem.h>
+#include <qdrum/model/ZEMRDBSystem.h>
+#include <qdrum/model/ZEMTable.h>
+#include <qdrum/pagekit/KData.h>
+#include <qdrum/pagekit/KDataFactory.h>
+#include <qdrum/repository/YvRepository.h>
+#include <qdrum/table_designer/shared/QdrumtPresentor.h>
+#include <qdrum/table_designer/shared/QdrumtpcData.h>
+#include <qdrum/version.h>
 
 namespace {
 // The repository the module works on: one system, one collection, one table of two columns.
@@ -58,6 +59,7 @@ GvCnrCtl* findContainer(GvWindow& window) {
 int main() {
   ZEMTable table = makeRepository();
 
+  std::cout << "built against qdrum " << QDRUM_VERSION << "\n";
   std::cout << "page-data factories:";
   for (const GvString& name : KDataFactory::liveFactories()) std::cout << " " << name;
   std::cout << "\n";

@@ -1,4 +1,4 @@
-#include "driver/BoxExpectation.h"
+#include "qdrum/driver/BoxExpectation.h"
 
 #include <sstream>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gavel/GvInteraction.h"
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvInteraction.h"
+#include "qdrum/gavel/GvString.h"
 
 class BoxExpectation {
  public:

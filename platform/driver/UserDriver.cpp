@@ -1,22 +1,22 @@
-#include "driver/UserDriver.h"
+#include "qdrum/driver/UserDriver.h"
 
 #include <string>
 
-#include "driver/DriverFailure.h"
-#include "gavel/GvApplication.h"
-#include "gavel/GvCnrCtl.h"
-#include "gavel/GvEditControl.h"
-#include "gavel/GvListBox.h"
-#include "gavel/GvNotebook.h"
-#include "gavel/GvReset.h"
-#include "kit/YvCheckBox.h"
-#include "kit/YvComboBox.h"
-#include "kit/YvMenuBar.h"
-#include "kit/YvNotebook.h"
-#include "kit/YvNumericSpinButton.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvRadioButton.h"
-#include "kit/YvTextSpinButton.h"
+#include "qdrum/driver/DriverFailure.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvCnrCtl.h"
+#include "qdrum/gavel/GvEditControl.h"
+#include "qdrum/gavel/GvListBox.h"
+#include "qdrum/gavel/GvNotebook.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/kit/YvCheckBox.h"
+#include "qdrum/kit/YvComboBox.h"
+#include "qdrum/kit/YvMenuBar.h"
+#include "qdrum/kit/YvNotebook.h"
+#include "qdrum/kit/YvNumericSpinButton.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvRadioButton.h"
+#include "qdrum/kit/YvTextSpinButton.h"
 
 namespace {
 std::string boxText(const GvMessageBoxRequest& request) {

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/BoxExpectation.h"
-#include "driver/DriverFailure.h"
-#include "gavel/GvFrameWindow.h"
-#include "gavel/GvInteraction.h"
+#include "qdrum/driver/BoxExpectation.h"
+#include "qdrum/driver/DriverFailure.h"
+#include "qdrum/gavel/GvFrameWindow.h"
+#include "qdrum/gavel/GvInteraction.h"
 
 class GvEditControl;
 

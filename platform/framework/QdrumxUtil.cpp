@@ -1,7 +1,7 @@
-#include "framework/QdrumxUtil.h"
+#include "qdrum/framework/QdrumxUtil.h"
 
-#include "kit/YvGUI.h"
-#include "presentation/YvFrameWindow.h"
+#include "qdrum/kit/YvGUI.h"
+#include "qdrum/presentation/YvFrameWindow.h"
 
 GvString QdrumxUtil::sGetVersionContext(GvWindow* window) {
   auto* frame = dynamic_cast<YvFrameWindow*>(window ? window->frameWindow() : nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class GvWindow;
 

@@ -1,10 +1,10 @@
-#include "framework/QdrumxpgPnl.h"
+#include "qdrum/framework/QdrumxpgPnl.h"
 
-#include "framework/ZEMGRepositoryPageData.h"
-#include "gavel/GvResourceLibrary.h"
-#include "model/ZEMAuthorizationID.h"
-#include "model/ZEMRDBSystem.h"
-#include "model/ZEMTable.h"
+#include "qdrum/framework/ZEMGRepositoryPageData.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/model/ZEMAuthorizationID.h"
+#include "qdrum/model/ZEMRDBSystem.h"
+#include "qdrum/model/ZEMTable.h"
 
 QdrumxpgPnl* QdrumxpgPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
   auto* page = new QdrumxpgPnl(notebook, notebook, data);

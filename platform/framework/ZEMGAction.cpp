@@ -1,4 +1,4 @@
-#include "framework/ZEMGAction.h"
+#include "qdrum/framework/ZEMGAction.h"
 
 void ZEMGAction::renameColumns(GvString oldName, GvString newName) {
   if (renameFlag_ && newName_ == oldName) newName_ = newName;

@@ -2,8 +2,8 @@
 // The change model: an edit recorded on a page, performed on save. An action works on a target model
 // object, or refers by placeholder name to an object an earlier create action of the same save makes.
 
-#include "framework/ZEMGActionData.h"
-#include "gavel/GvString.h"
+#include "qdrum/framework/ZEMGActionData.h"
+#include "qdrum/gavel/GvString.h"
 
 class ZEMGAction {
  public:

@@ -1,6 +1,6 @@
-#include "framework/ZEMGActionList.h"
+#include "qdrum/framework/ZEMGActionList.h"
 
-#include "gavel/GvException.h"
+#include "qdrum/gavel/GvException.h"
 
 void ZEMGActionList::add(ZEMGAction* action) {
   if (!action) return;

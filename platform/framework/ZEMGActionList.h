@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ZEMGAction.h"
+#include "qdrum/framework/ZEMGAction.h"
 
 class ZEMGActionList {
  public:

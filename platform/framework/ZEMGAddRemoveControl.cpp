@@ -1,4 +1,4 @@
-#include "framework/ZEMGAddRemoveControl.h"
+#include "qdrum/framework/ZEMGAddRemoveControl.h"
 
 ZEMGAddRemoveControl::ZEMGAddRemoveControl(unsigned long id, GvWindow* parent, GvWindow* owner,
                                            const GvString& availableHeading, const GvString& selectedHeading)

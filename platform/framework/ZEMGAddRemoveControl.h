@@ -10,13 +10,13 @@
 
 #include <unordered_set>
 
-#include "gavel/GvSequence.h"
-#include "gavel/GvString.h"
-#include "kit/YvListBox.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvSetCanvas.h"
-#include "kit/YvStaticText.h"
+#include "qdrum/gavel/GvSequence.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/kit/YvListBox.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvSetCanvas.h"
+#include "qdrum/kit/YvStaticText.h"
 
 class ZEMGAddRemoveControl : public YvMultiCellCanvas {
  public:

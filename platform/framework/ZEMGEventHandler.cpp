@@ -1,4 +1,4 @@
-#include "framework/ZEMGEventHandler.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
 
 bool ZEMGEventHandler::dispatchHandlerEvent(GvEvent& event) {
   switch (event.eventId()) {

@@ -3,8 +3,8 @@
 // nothing and answers false unless a designer overrides it, so an event nobody answers leaves its
 // result at 0.
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvHandler.h"
 
 namespace ZEMGEventId {
 constexpr unsigned long zemgSetTable = 6169;

@@ -1,4 +1,4 @@
-#include "framework/ZEMGHelpHandler.h"
+#include "qdrum/framework/ZEMGHelpHandler.h"
 
 bool ZEMGHelpHandler::dispatchHandlerEvent(GvEvent& event) {
   if (event.eventId() != GvEventId::help) return false;

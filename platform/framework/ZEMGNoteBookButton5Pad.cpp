@@ -1,6 +1,6 @@
-#include "framework/ZEMGNoteBookButton5Pad.h"
+#include "qdrum/framework/ZEMGNoteBookButton5Pad.h"
 
-#include "gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
 
 ZEMGNoteBookButton5Pad::ZEMGNoteBookButton5Pad(GvWindow* parent, GvWindow* owner)
     : YvSetCanvas(padId, parent, owner) {

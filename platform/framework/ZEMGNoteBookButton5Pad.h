@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "kit/YvPushButton.h"
-#include "kit/YvSetCanvas.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvSetCanvas.h"
 
 class ZEMGNoteBookButton5Pad : public YvSetCanvas {
  public:

@@ -1,7 +1,7 @@
-#include "framework/ZEMGPhysicalDesignControl.h"
+#include "qdrum/framework/ZEMGPhysicalDesignControl.h"
 
-#include "model/ZEMPDDSystem.h"
-#include "presentation/HVProfile.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/presentation/HVProfile.h"
 
 ZEMGPhysicalDesignControl::ZEMGPhysicalDesignControl(GvWindow* parent, const GvRectangle& rect)
     : YvMultiCellCanvas(controlId, parent, parent, rect),

@@ -10,12 +10,12 @@
 // the designs for a new object, so they count as added. Until it is initialised the control lists
 // nothing.
 
-#include "framework/ZEMGPhysicalDesignList.h"
-#include "gavel/GvCommandHandler.h"
-#include "kit/YvListBox.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvStaticText.h"
+#include "qdrum/framework/ZEMGPhysicalDesignList.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/kit/YvListBox.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvStaticText.h"
 
 class ZEMGPhysicalDesignControl : public YvMultiCellCanvas, public GvCommandHandler {
  public:

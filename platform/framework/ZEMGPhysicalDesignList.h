@@ -1,8 +1,8 @@
 #pragma once
 // A list of physical designs: handles kept as copies, in the order added.
 
-#include "gavel/GvSequence.h"
-#include "model/ZEMPhysicalDesign.h"
+#include "qdrum/gavel/GvSequence.h"
+#include "qdrum/model/ZEMPhysicalDesign.h"
 
 class ZEMGPhysicalDesignList : public GvSequence<ZEMPhysicalDesign> {
  public:

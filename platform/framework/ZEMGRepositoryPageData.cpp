@@ -1,7 +1,7 @@
-#include "framework/ZEMGRepositoryPageData.h"
+#include "qdrum/framework/ZEMGRepositoryPageData.h"
 
-#include "model/ZEMAuthorizationID.h"
-#include "model/ZEMRDBSystem.h"
+#include "qdrum/model/ZEMAuthorizationID.h"
+#include "qdrum/model/ZEMRDBSystem.h"
 
 ZEMGRepositoryPageData::ZEMGRepositoryPageData() = default;
 ZEMGRepositoryPageData::~ZEMGRepositoryPageData() = default;

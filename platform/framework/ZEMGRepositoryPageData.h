@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "gavel/GvString.h"
-#include "gavel/GvVBase.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/gavel/GvVBase.h"
 
 class ZEMAuthorizationID;
 class ZEMRDBSystem;

@@ -1,6 +1,6 @@
-#include "framework/ZEMGSQLIdentifierValidator.h"
+#include "qdrum/framework/ZEMGSQLIdentifierValidator.h"
 
-#include "kit/YvEntryField.h"
+#include "qdrum/kit/YvEntryField.h"
 
 namespace {
 bool isLetter(char c) {

@@ -3,7 +3,7 @@
 // the database, a letter or one of '#', '@', '$' first, then letters, digits, '_', '#', '@' and '$',
 // at most 18 characters. Attached to a field, it answers the field's own validity query.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class YvEntryField;
 

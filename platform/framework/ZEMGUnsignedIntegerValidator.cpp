@@ -1,6 +1,6 @@
-#include "framework/ZEMGUnsignedIntegerValidator.h"
+#include "qdrum/framework/ZEMGUnsignedIntegerValidator.h"
 
-#include "kit/YvEntryField.h"
+#include "qdrum/kit/YvEntryField.h"
 
 ZEMGUnsignedIntegerValidator::ZEMGUnsignedIntegerValidator(long long minimum, long long maximum, int flag)
     : minimum_(minimum), maximum_(maximum == 0 ? largest : maximum), flag_(flag) {}

@@ -4,7 +4,7 @@
 // largest 32-bit number only). Attached to a field, it also refuses every character but a digit as it
 // is typed. The flag is the framework's and is kept for its callers; no check here depends on it.
 
-#include "pagekit/KValidator.h"
+#include "qdrum/pagekit/KValidator.h"
 
 class YvEntryField;
 

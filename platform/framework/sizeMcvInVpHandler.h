@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvHandler.h"
 
 class GvWindow;
 

@@ -1,9 +1,9 @@
-#include "gavel/GvApplication.h"
+#include "qdrum/gavel/GvApplication.h"
 
 #include <algorithm>
 
-#include "gavel/GvException.h"
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvReset.h"
 
 GvApplication& GvApplication::current() {
   static GvApplication* application = new GvApplication;  // lives as long as the process

@@ -6,8 +6,8 @@
 #include <deque>
 #include <vector>
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvWindow.h"
 
 struct GvPostedEvent {
   GvWindowHandle target = 0;

@@ -1,4 +1,4 @@
-#include "gavel/GvCanvas.h"
+#include "qdrum/gavel/GvCanvas.h"
 
 #include <algorithm>
 

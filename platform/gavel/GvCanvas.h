@@ -3,7 +3,7 @@
 // notifications on to its owner (see GvControl). Its calculated minimum size holds every child's
 // rectangle.
 
-#include "gavel/GvControl.h"
+#include "qdrum/gavel/GvControl.h"
 
 class GvCanvas : public GvControl {
  public:

@@ -1,4 +1,4 @@
-#include "gavel/GvCatalogue.h"
+#include "qdrum/gavel/GvCatalogue.h"
 
 #include <algorithm>
 #include <sstream>

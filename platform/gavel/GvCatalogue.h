@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class GvCatalogue {
  public:

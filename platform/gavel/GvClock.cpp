@@ -1,8 +1,8 @@
-#include "gavel/GvClock.h"
+#include "qdrum/gavel/GvClock.h"
 
 #include <ctime>
 
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvReset.h"
 
 namespace {
 std::vector<GvTimeOfDay>& readings() {

@@ -16,7 +16,8 @@ struct GvTimeOfDay {
 class GvClock {
  public:
   static GvTimeOfDay now();
-  // The next readings, in order; the last one is answered from then on. Empty: the system's clock.
+  // Test hook: the next readings, in order; the last one is answered from then on. Empty: the
+  // system's clock.
   static void setReadings(std::vector<GvTimeOfDay> readings);
   static void reset();  // the system's clock again
 };

@@ -1,8 +1,8 @@
-#include "gavel/GvCnrCtl.h"
+#include "qdrum/gavel/GvCnrCtl.h"
 
 #include <algorithm>
 
-#include "gavel/GvApplication.h"
+#include "qdrum/gavel/GvApplication.h"
 
 bool GvCnrCtl::RowCursor::setToFirst() {
   position_ = 0;

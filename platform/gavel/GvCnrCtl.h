@@ -18,9 +18,9 @@
 #include <memory>
 #include <vector>
 
-#include "gavel/GvContainerColumn.h"
-#include "gavel/GvControl.h"
-#include "gavel/GvRowItem.h"
+#include "qdrum/gavel/GvContainerColumn.h"
+#include "qdrum/gavel/GvControl.h"
+#include "qdrum/gavel/GvRowItem.h"
 
 // Enter on a row (p1 the container's id, p2 the row, null when the container has no cursored row).
 class GvCnrEnterEvent : public GvEvent {

@@ -1,4 +1,4 @@
-#include "gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvCommandHandler.h"
 
 bool GvCommandHandler::dispatchHandlerEvent(GvEvent& event) {
   if (event.eventId() != GvEventId::command && event.eventId() != GvEventId::systemCommand) return false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvHandler.h"
 
 // Commands from buttons, menus and posted command ids, and system-menu commands.
 class GvCommandHandler : public GvHandler {

@@ -1,4 +1,4 @@
-#include "gavel/GvContainerColumn.h"
+#include "qdrum/gavel/GvContainerColumn.h"
 
 GvContainerColumn::GvContainerColumn(Display display, const GvString& heading)
     : display_(std::move(display)), heading_(heading) {}

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "gavel/GvRowItem.h"
+#include "qdrum/gavel/GvRowItem.h"
 
 class GvContainerColumn {
  public:

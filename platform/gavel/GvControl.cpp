@@ -1,8 +1,8 @@
-#include "gavel/GvControl.h"
+#include "qdrum/gavel/GvControl.h"
 
-#include "gavel/GvApplication.h"
-#include "gavel/GvFocusHandler.h"
-#include "gavel/GvSpinHandler.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvFocusHandler.h"
+#include "qdrum/gavel/GvSpinHandler.h"
 
 GvControl::GvControl(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                      unsigned long style)

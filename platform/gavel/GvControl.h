@@ -10,8 +10,8 @@
 // - fires nothing when the program sets its state;
 // - has a minimum size calculated from its content and its font, unless the program set one.
 
-#include "gavel/GvFont.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvFont.h"
+#include "qdrum/gavel/GvWindow.h"
 
 class GvControl : public GvWindow {
  public:

@@ -1,8 +1,8 @@
-#include "gavel/GvEditControl.h"
+#include "qdrum/gavel/GvEditControl.h"
 
 #include <algorithm>
 
-#include "gavel/GvApplication.h"
+#include "qdrum/gavel/GvApplication.h"
 
 GvEditControl::GvEditControl(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                              unsigned long style, std::size_t limit)

@@ -18,7 +18,7 @@
 #include <cstddef>
 #include <string>
 
-#include "gavel/GvControl.h"
+#include "qdrum/gavel/GvControl.h"
 
 class GvEditControl : public GvControl {
  public:

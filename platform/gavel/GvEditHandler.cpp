@@ -1,4 +1,4 @@
-#include "gavel/GvEditHandler.h"
+#include "qdrum/gavel/GvEditHandler.h"
 
 bool GvEditHandler::dispatchHandlerEvent(GvEvent& event) {
   if (event.eventId() != GvEventId::editChange) return false;

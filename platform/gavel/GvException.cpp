@@ -1,4 +1,4 @@
-#include "gavel/GvException.h"
+#include "qdrum/gavel/GvException.h"
 
 const char* GvException::what() const noexcept {
   what_ = name();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class GvException : public std::exception {
  public:

@@ -1,4 +1,4 @@
-#include "gavel/GvFocusHandler.h"
+#include "qdrum/gavel/GvFocusHandler.h"
 
 bool GvFocusHandler::dispatchHandlerEvent(GvEvent& event) {
   if (event.eventId() != GvEventId::gotFocus && event.eventId() != GvEventId::lostFocus) return false;

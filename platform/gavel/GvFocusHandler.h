@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvHandler.h"
 
 // Focus notifications of controls (p1 control id, p2 the control). A control sends them when the person
 // moves the input focus; a program's setFocus() sends none.

@@ -1,9 +1,9 @@
-#include "gavel/GvFont.h"
+#include "qdrum/gavel/GvFont.h"
 
 #include <unordered_map>
 
-#include "gavel/GvReset.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/gavel/GvWindow.h"
 
 namespace {
 // Fonts set on windows, by window handle. Handles are never reused, so an entry of a window that is

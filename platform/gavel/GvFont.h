@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class GvWindow;
 

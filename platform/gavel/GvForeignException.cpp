@@ -1,4 +1,4 @@
-#include "gavel/GvForeignException.h"
+#include "qdrum/gavel/GvForeignException.h"
 
 #include <algorithm>
 

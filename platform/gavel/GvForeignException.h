@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gavel/GvException.h"
+#include "qdrum/gavel/GvException.h"
 
 class GvForeignException : public GvException {
  public:

@@ -1,4 +1,4 @@
-#include "gavel/GvFrameHandler.h"
+#include "qdrum/gavel/GvFrameHandler.h"
 
 bool GvFrameHandler::dispatchHandlerEvent(GvEvent& event) {
   GvFrameEvent frameEvent(event);

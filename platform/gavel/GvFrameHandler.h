@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvHandler.h"
 
 // Frame notifications. `closed` answering true refuses the close.
 class GvFrameHandler : public GvHandler {

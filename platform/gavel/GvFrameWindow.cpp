@@ -1,10 +1,10 @@
-#include "gavel/GvFrameWindow.h"
+#include "qdrum/gavel/GvFrameWindow.h"
 
 #include <algorithm>
 
-#include "gavel/GvApplication.h"
-#include "gavel/GvException.h"
-#include "gavel/GvInteraction.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvInteraction.h"
 
 namespace {
 std::vector<GvFrameWindow*>& modals() {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvWindow.h"
 
 class GvFrameWindow : public GvWindow {
  public:

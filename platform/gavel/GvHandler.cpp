@@ -1,8 +1,8 @@
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvHandler.h"
 
 #include <algorithm>
 
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvWindow.h"
 
 GvHandler::~GvHandler() {
   for (GvWindow* window : std::vector<GvWindow*>(windows_)) window->removeHandler(this);

@@ -1,4 +1,4 @@
-#include "gavel/GvHelpHandler.h"
+#include "qdrum/gavel/GvHelpHandler.h"
 
 bool GvHelpHandler::dispatchHandlerEvent(GvEvent& event) {
   if (event.eventId() != GvEventId::help) return false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvHandler.h"
 
 // The platform's help request (message 83).
 class GvHelpHandler : public GvHandler {

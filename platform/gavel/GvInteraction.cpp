@@ -1,6 +1,6 @@
-#include "gavel/GvInteraction.h"
+#include "qdrum/gavel/GvInteraction.h"
 
-#include "gavel/GvException.h"
+#include "qdrum/gavel/GvException.h"
 
 namespace {
 GvInteraction*& installed() {
@@ -14,6 +14,10 @@ GvInteraction& GvInteraction::current() {
   return *installed();
 }
 
-bool GvInteraction::isInstalled() { return installed() != nullptr; }
+bool GvInteraction::isInstalled() {
+  return installed() != nullptr;
+}
 
-void GvInteraction::install(GvInteraction* interaction) { installed() = interaction; }
+void GvInteraction::install(GvInteraction* interaction) {
+  installed() = interaction;
+}

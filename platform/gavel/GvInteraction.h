@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "gavel/GvString.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/gavel/GvWindow.h"
 
 struct GvMessageBoxButton {
   // Button kind 1 or 2, or a text resource id (33041 and the like); 0 leaves the place empty.
@@ -17,14 +17,14 @@ struct GvMessageBoxButton {
 
 struct GvMessageBoxRequest {
   GvWindowHandle owner = 0;
-  GvString messageId;              // "QDR0001E"; empty for a platform exception
+  GvString messageId;  // "QDR0001E"; empty for a platform exception
   std::vector<GvString> inserts;
-  GvString text;                   // the catalogue text with its inserts
-  int messageType = 0;             // 0 report, 1 confirmation
-  GvString title;                  // the title as shown
-  unsigned long titleId = 0;       // the text id of the title, 0 when the title is a text
+  GvString text;              // the catalogue text with its inserts
+  int messageType = 0;        // 0 report, 1 confirmation
+  GvString title;             // the title as shown
+  unsigned long titleId = 0;  // the text id of the title, 0 when the title is a text
   GvMessageBoxButton buttons[3];
-  bool defaultButtons = false;     // the buttons were never set: the kit's own OK button
+  bool defaultButtons = false;  // the buttons were never set: the kit's own OK button
 };
 
 class GvInteraction {

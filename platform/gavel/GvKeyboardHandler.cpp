@@ -1,4 +1,4 @@
-#include "gavel/GvKeyboardHandler.h"
+#include "qdrum/gavel/GvKeyboardHandler.h"
 
 bool GvKeyboardHandler::dispatchHandlerEvent(GvEvent& event) {
   if (event.eventId() != GvEventId::character) return false;

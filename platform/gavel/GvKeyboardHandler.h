@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvHandler.h"
 
 // Typed characters reach the control only when no keyboard handler answers true.
 class GvKeyboardHandler : public GvHandler {

@@ -1,7 +1,7 @@
-#include "gavel/GvListBox.h"
+#include "qdrum/gavel/GvListBox.h"
 
-#include "gavel/GvApplication.h"
-#include "gavel/GvException.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvException.h"
 
 GvListBox::GvListBox(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect)
     : GvListBox(id, parent, owner, rect, Style()) {}

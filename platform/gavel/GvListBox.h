@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "gavel/GvControl.h"
+#include "qdrum/gavel/GvControl.h"
 
 class GvListBox : public GvControl {
  public:

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <mutex>
 
-#include "gavel/GvException.h"
+#include "qdrum/gavel/GvException.h"
 
 class GvLockable {
  public:

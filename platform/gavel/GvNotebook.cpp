@@ -1,9 +1,9 @@
-#include "gavel/GvNotebook.h"
+#include "qdrum/gavel/GvNotebook.h"
 
 #include <algorithm>
 
-#include "gavel/GvException.h"
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvReset.h"
 
 namespace {
 GvPageHandle nextPageHandle = 0x100;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gavel/GvString.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/gavel/GvWindow.h"
 
 using GvPageHandle = std::uintptr_t;
 
@@ -58,6 +58,7 @@ class GvNotebook : public GvWindow {
   GvSize pageButtonSize() const { return pageButtonSize_; }
   GvSize majorTabSize() const { return majorTabSize_; }
   GvSize minorTabSize() const { return minorTabSize_; }
+  // Test hook: while on, setting the major or minor tab size throws GvAccessError.
   static void refuseTabSizes(bool refuse);
 
   std::string stateText() const override;

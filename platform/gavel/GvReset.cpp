@@ -1,4 +1,4 @@
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvReset.h"
 
 #include <algorithm>
 #include <ranges>

@@ -1,10 +1,10 @@
-#include "gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
 
 #include <map>
 #include <string>
 
-#include "gavel/GvCatalogue.h"
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvCatalogue.h"
+#include "qdrum/gavel/GvReset.h"
 
 namespace {
 std::map<unsigned long, GvString>& overrides() {

@@ -1,8 +1,9 @@
 #pragma once
 // The application's user resource library: texts by numeric identifier, read from the text catalogues
-// known at the time (GvCatalogue). An identifier without a text answers "<id>", so a missing text shows which one it is.
+// known at the time (GvCatalogue). An identifier without a text answers "<id>", so a missing text shows which
+// one it is.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class GvResourceLibrary {
  public:

@@ -1,9 +1,9 @@
-#include "gavel/GvRowItem.h"
+#include "qdrum/gavel/GvRowItem.h"
 
 #include <new>
 
-#include "gavel/GvCnrCtl.h"
-#include "gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvCnrCtl.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
 
 GvRowItem::GvRowItem(const GvString& text, unsigned long iconId) : text_(text), iconId_(iconId) {}
 

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "gavel/GvString.h"
-#include "gavel/GvTypes.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/gavel/GvTypes.h"
 
 class GvCnrCtl;
 

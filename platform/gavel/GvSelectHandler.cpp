@@ -1,4 +1,4 @@
-#include "gavel/GvSelectHandler.h"
+#include "qdrum/gavel/GvSelectHandler.h"
 
 bool GvSelectHandler::dispatchHandlerEvent(GvEvent& event) {
   if (event.eventId() != GvEventId::selected && event.eventId() != GvEventId::enter) return false;

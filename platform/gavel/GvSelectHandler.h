@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvHandler.h"
 
 // Selection changes and double clicks (Enter) in list boxes, combo boxes and button groups.
 class GvSelectHandler : public GvHandler {

@@ -1,4 +1,4 @@
-#include "gavel/GvSpinHandler.h"
+#include "qdrum/gavel/GvSpinHandler.h"
 
 bool GvSpinHandler::dispatchHandlerEvent(GvEvent& event) {
   if (event.eventId() != GvEventId::spinEnded) return false;

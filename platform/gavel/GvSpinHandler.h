@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvHandler.h"
 
 // The end of a spin (p1 control id, p2 the spin button): the person let go of the arrows. Each step of
 // the spin before it changed the value and was reported as an edit change.

@@ -1,4 +1,4 @@
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "gavel/GvTrace.h"
+#include "qdrum/gavel/GvTrace.h"
 
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvReset.h"
 
 namespace {
 struct TraceState {
@@ -16,9 +16,15 @@ TraceState& state() {
 }
 }  // namespace
 
-bool GvTrace::isOn() { return state().on; }
-void GvTrace::setOn(bool on) { state().on = on; }
-void GvTrace::setFilter(Filter filter) { state().filter = std::move(filter); }
+bool GvTrace::isOn() {
+  return state().on;
+}
+void GvTrace::setOn(bool on) {
+  state().on = on;
+}
+void GvTrace::setFilter(Filter filter) {
+  state().filter = std::move(filter);
+}
 
 bool GvTrace::accepts(const std::string& signature) {
   if (!state().on) return false;
@@ -31,8 +37,12 @@ void GvTrace::write(const GvString& text) {
   state().lines.push_back("  " + text.str());
 }
 
-const std::vector<std::string>& GvTrace::lines() { return state().lines; }
-void GvTrace::clear() { state().lines.clear(); }
+const std::vector<std::string>& GvTrace::lines() {
+  return state().lines;
+}
+void GvTrace::clear() {
+  state().lines.clear();
+}
 
 void GvTrace::reset() {
   state().on = false;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class GvTrace {
  public:

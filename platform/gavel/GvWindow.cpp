@@ -1,14 +1,14 @@
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvWindow.h"
 
 #include <algorithm>
 #include <sstream>
 #include <unordered_map>
 
-#include "gavel/GvApplication.h"
-#include "gavel/GvException.h"
-#include "gavel/GvForeignException.h"
-#include "gavel/GvHandler.h"
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvForeignException.h"
+#include "qdrum/gavel/GvHandler.h"
+#include "qdrum/gavel/GvReset.h"
 
 namespace {
 struct WindowTable {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvGeometry.h"
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvGeometry.h"
+#include "qdrum/gavel/GvString.h"
 
 class GvException;
 class GvHandler;

@@ -1,6 +1,6 @@
-#include "kit/YvCheckBox.h"
+#include "qdrum/kit/YvCheckBox.h"
 
-#include "gavel/GvApplication.h"
+#include "qdrum/gavel/GvApplication.h"
 
 YvCheckBox::YvCheckBox(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                        unsigned long style)

@@ -2,7 +2,7 @@
 // A check box. The person's click toggles it and reports `selected` (p1 its id, p2 the box); the
 // handler reads isSelected() for the new state.
 
-#include "gavel/GvControl.h"
+#include "qdrum/gavel/GvControl.h"
 
 class YvCheckBox : public GvControl {
  public:

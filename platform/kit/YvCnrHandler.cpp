@@ -1,4 +1,4 @@
-#include "kit/YvCnrHandler.h"
+#include "qdrum/kit/YvCnrHandler.h"
 
 bool YvCnrHandler::dispatchHandlerEvent(GvEvent& event) {
   if (event.eventId() == GvEventId::cnrEnter) {

@@ -2,8 +2,8 @@
 // The product's container handler: Enter on a row and changes of a row's cursor emphasis (see GvCnrCtl).
 // Unanswered, Enter becomes the container's `enter` notification.
 
-#include "gavel/GvCnrCtl.h"
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvCnrCtl.h"
+#include "qdrum/gavel/GvHandler.h"
 
 class YvCnrHandler : public GvHandler {
  public:

@@ -1,7 +1,7 @@
-#include "kit/YvComboBox.h"
+#include "qdrum/kit/YvComboBox.h"
 
-#include "gavel/GvApplication.h"
-#include "gavel/GvException.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvException.h"
 
 YvComboBox::YvComboBox(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                        Style style)

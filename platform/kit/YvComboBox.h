@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "gavel/GvEditControl.h"
+#include "qdrum/gavel/GvEditControl.h"
 
 class YvComboBox : public GvEditControl {
  public:

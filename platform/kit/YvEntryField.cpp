@@ -1,6 +1,6 @@
-#include "kit/YvEntryField.h"
+#include "qdrum/kit/YvEntryField.h"
 
-#include "pagekit/KValidator.h"
+#include "qdrum/pagekit/KValidator.h"
 
 YvEntryField::YvEntryField(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                            unsigned long style)

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "gavel/GvEditControl.h"
+#include "qdrum/gavel/GvEditControl.h"
 
 class KValidator;
 

@@ -1,9 +1,9 @@
-#include "kit/YvEnvironment.h"
+#include "qdrum/kit/YvEnvironment.h"
 
 #include <cstdlib>
 
-#include "gavel/GvReset.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/gavel/GvWindow.h"
 
 namespace {
 const GvRectangle defaultDesktop(0, 0, 1024, 768);

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop the frames are placed on and the process environment.
 
-#include "gavel/GvGeometry.h"
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvGeometry.h"
+#include "qdrum/gavel/GvString.h"
 
 class YvEnvironment {
  public:

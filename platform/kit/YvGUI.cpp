@@ -1,6 +1,6 @@
-#include "kit/YvGUI.h"
+#include "qdrum/kit/YvGUI.h"
 
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvReset.h"
 
 YvGUI& YvGUI::current() {
   static YvGUI* gui = new YvGUI;  // lives as long as the process

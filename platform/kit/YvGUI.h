@@ -1,7 +1,7 @@
 #pragma once
 // The GUI kit's settings: the version context searches run in unless a window says otherwise.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class YvGUI {
  public:

@@ -1,4 +1,4 @@
-#include "kit/YvGroupBox.h"
+#include "qdrum/kit/YvGroupBox.h"
 
 YvGroupBox::YvGroupBox(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                        unsigned long style)

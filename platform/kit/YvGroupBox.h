@@ -1,7 +1,7 @@
 #pragma once
 // A group box: a frame with a text around controls that are its siblings.
 
-#include "gavel/GvControl.h"
+#include "qdrum/gavel/GvControl.h"
 
 class YvGroupBox : public GvControl {
  public:

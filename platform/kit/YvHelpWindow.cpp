@@ -1,11 +1,11 @@
-#include "kit/YvHelpWindow.h"
+#include "qdrum/kit/YvHelpWindow.h"
 
 #include <algorithm>
 #include <map>
 
-#include "gavel/GvException.h"
-#include "gavel/GvReset.h"
-#include "gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
 
 namespace {
 std::vector<YvHelpWindow::Entry>& entries() {

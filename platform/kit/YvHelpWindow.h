@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "gavel/GvString.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/gavel/GvWindow.h"
 
 class YvHelpWindow {
  public:
@@ -36,7 +36,8 @@ class YvHelpWindow {
   static YvHelpWindow* helpWindowFor(GvWindow* window);
   static void record(const Entry& entry);
   static const std::vector<Entry>& journal();
-  // Help libraries that cannot be found (tests make "qdrhelp.hlp" missing to see it ignored).
+  // Test hook: help libraries that cannot be found (tests make "qdrhelp.hlp" missing to see it
+  // ignored).
   static void setLibraryMissing(const GvString& name, bool missing = true);
   static void reset();
 

@@ -1,7 +1,7 @@
 #pragma once
 // The information line of a product frame.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class YvInfoArea {
  public:

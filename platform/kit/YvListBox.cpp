@@ -1,4 +1,4 @@
-#include "kit/YvListBox.h"
+#include "qdrum/kit/YvListBox.h"
 
 YvListBox::YvListBox(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect)
     : GvListBox(id, parent, owner, rect) {}

@@ -1,7 +1,7 @@
 #pragma once
 // The product's list box (see GvListBox).
 
-#include "gavel/GvListBox.h"
+#include "qdrum/gavel/GvListBox.h"
 
 class YvListBox : public GvListBox {
  public:

@@ -1,12 +1,12 @@
-#include "kit/YvMenuBar.h"
+#include "qdrum/kit/YvMenuBar.h"
 
 #include <algorithm>
 #include <map>
 
-#include "gavel/GvCatalogue.h"
-#include "gavel/GvEvent.h"
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvCatalogue.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvWindow.h"
 
 namespace {
 // Menu resources are the text catalogues' "menu.<id>" entries: item ids separated by blanks.

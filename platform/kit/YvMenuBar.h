@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class GvWindow;
 

@@ -1,7 +1,7 @@
-#include "kit/YvMessageBox.h"
+#include "qdrum/kit/YvMessageBox.h"
 
-#include "gavel/GvResourceLibrary.h"
-#include "repository/YvHalvernObject.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 int YvMessageBox::Button::response() const {
   if (kindOrText_ == 1 || kindOrText_ == 2) return static_cast<int>(kindOrText_);

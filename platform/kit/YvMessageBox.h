@@ -2,9 +2,9 @@
 // A modal message box for a message exception: owner, message type, title and up to three buttons.
 // The answer comes from the person (through the installed interaction).
 
-#include "gavel/GvException.h"
-#include "gavel/GvInteraction.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvInteraction.h"
+#include "qdrum/gavel/GvWindow.h"
 
 class YvHalvernObject;
 

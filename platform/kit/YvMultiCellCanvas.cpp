@@ -1,4 +1,4 @@
-#include "kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
 
 #include <algorithm>
 #include <numeric>

@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "gavel/GvCanvas.h"
+#include "qdrum/gavel/GvCanvas.h"
 
 class YvMultiCellCanvas : public GvCanvas {
  public:

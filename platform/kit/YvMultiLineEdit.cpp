@@ -1,4 +1,4 @@
-#include "kit/YvMultiLineEdit.h"
+#include "qdrum/kit/YvMultiLineEdit.h"
 
 YvMultiLineEdit::YvMultiLineEdit(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                                  unsigned long style)

@@ -1,7 +1,7 @@
 #pragma once
 // A multi-line edit: an entry whose text may hold line breaks ("\n" typed starts a new line).
 
-#include "gavel/GvEditControl.h"
+#include "qdrum/gavel/GvEditControl.h"
 
 class YvMultiLineEdit : public GvEditControl {
  public:

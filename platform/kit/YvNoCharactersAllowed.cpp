@@ -1,1 +1,1 @@
-#include "kit/YvNoCharactersAllowed.h"
+#include "qdrum/kit/YvNoCharactersAllowed.h"

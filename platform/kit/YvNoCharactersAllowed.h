@@ -2,7 +2,7 @@
 // A keyboard handler that refuses every typed character: attached to an entry field that only the
 // program fills, it leaves the person nothing to type.
 
-#include "gavel/GvKeyboardHandler.h"
+#include "qdrum/gavel/GvKeyboardHandler.h"
 
 class YvNoCharactersAllowed : public GvKeyboardHandler {
  protected:

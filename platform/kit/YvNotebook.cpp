@@ -1,6 +1,6 @@
-#include "kit/YvNotebook.h"
+#include "qdrum/kit/YvNotebook.h"
 
-#include "gavel/GvApplication.h"
+#include "qdrum/gavel/GvApplication.h"
 
 YvNotebook::YvNotebook(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                        unsigned long)

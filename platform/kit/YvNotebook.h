@@ -2,7 +2,7 @@
 // The product notebook. When the person turns a page the notebook's page handler is asked first
 // (isValidPage for the page being left); once the new page shows, showPage is called.
 
-#include "gavel/GvNotebook.h"
+#include "qdrum/gavel/GvNotebook.h"
 
 class YvNotebook;
 

@@ -1,10 +1,10 @@
-#include "kit/YvNumericSpinButton.h"
+#include "qdrum/kit/YvNumericSpinButton.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "gavel/GvApplication.h"
-#include "gavel/GvSpinHandler.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvSpinHandler.h"
 
 YvNumericSpinButton::YvNumericSpinButton(unsigned long id, GvWindow* parent, GvWindow* owner,
                                          const GvRectangle& rect, unsigned long style)

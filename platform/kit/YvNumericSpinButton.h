@@ -8,7 +8,7 @@
 //   once, and one below it (or none) as the lowest when the person leaves the field.
 // - The program's setValue and setRange keep the value within the range and report nothing.
 
-#include "gavel/GvEditControl.h"
+#include "qdrum/gavel/GvEditControl.h"
 
 class YvNumericSpinButton : public GvEditControl {
  public:

@@ -1,6 +1,6 @@
-#include "kit/YvPushButton.h"
+#include "qdrum/kit/YvPushButton.h"
 
-#include "gavel/GvApplication.h"
+#include "qdrum/gavel/GvApplication.h"
 
 YvPushButton::YvPushButton(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                            unsigned long style)

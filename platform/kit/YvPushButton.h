@@ -2,7 +2,7 @@
 // A push button. Pressed by the person, it sends a command (p1 its id, p2 Source::pushButton) to
 // itself, which goes on to its owner when nobody there answers it.
 
-#include "gavel/GvControl.h"
+#include "qdrum/gavel/GvControl.h"
 
 class YvPushButton : public GvControl {
  public:

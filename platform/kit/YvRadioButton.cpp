@@ -1,6 +1,6 @@
-#include "kit/YvRadioButton.h"
+#include "qdrum/kit/YvRadioButton.h"
 
-#include "gavel/GvApplication.h"
+#include "qdrum/gavel/GvApplication.h"
 
 YvRadioButton::YvRadioButton(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                              unsigned long style)

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "gavel/GvControl.h"
+#include "qdrum/gavel/GvControl.h"
 
 class YvRadioButton : public GvControl {
  public:

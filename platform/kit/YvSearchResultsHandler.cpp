@@ -1,4 +1,4 @@
-#include "kit/YvSearchResultsHandler.h"
+#include "qdrum/kit/YvSearchResultsHandler.h"
 
 bool YvSearchResultsHandler::dispatchHandlerEvent(GvEvent& event) {
   if (event.eventId() != searchResultsId) return false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvHandler.h"
 
 // What the repository search dialog chose: p1 the chosen objects (a YvModelCollection*, valid while the
 // event lasts), p2 the entry field the search was made for.

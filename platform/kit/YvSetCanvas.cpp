@@ -1,8 +1,8 @@
-#include "kit/YvSetCanvas.h"
+#include "qdrum/kit/YvSetCanvas.h"
 
 #include <algorithm>
 
-#include "kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
 
 YvSetCanvas::YvSetCanvas(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                          Style style)

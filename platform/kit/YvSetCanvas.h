@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "gavel/GvCanvas.h"
+#include "qdrum/gavel/GvCanvas.h"
 
 class YvSetCanvas : public GvCanvas {
  public:

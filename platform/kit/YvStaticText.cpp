@@ -1,4 +1,4 @@
-#include "kit/YvStaticText.h"
+#include "qdrum/kit/YvStaticText.h"
 
 #include <algorithm>
 

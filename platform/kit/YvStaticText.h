@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "gavel/GvControl.h"
+#include "qdrum/gavel/GvControl.h"
 
 class YvStaticText : public GvControl {
  public:

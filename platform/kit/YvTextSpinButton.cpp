@@ -1,11 +1,11 @@
-#include "kit/YvTextSpinButton.h"
+#include "qdrum/kit/YvTextSpinButton.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "gavel/GvApplication.h"
-#include "gavel/GvException.h"
-#include "gavel/GvSpinHandler.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvSpinHandler.h"
 
 YvTextSpinButton::YvTextSpinButton(unsigned long id, GvWindow* parent, GvWindow* owner,
                                    const GvRectangle& rect, unsigned long style)

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "gavel/GvControl.h"
+#include "qdrum/gavel/GvControl.h"
 
 class YvTextSpinButton : public GvControl {
  public:

@@ -1,7 +1,7 @@
-#include "kit/YvTitle.h"
+#include "qdrum/kit/YvTitle.h"
 
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvWindow.h"
 
 YvTitle::YvTitle(GvWindow* frame, unsigned long objectTextId, unsigned long viewTextId, unsigned long)
     : frame_(frame) {

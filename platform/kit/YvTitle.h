@@ -1,7 +1,7 @@
 #pragma once
 // The title of a product frame: the object text (what the frame shows) and a view text.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class GvWindow;
 

@@ -1,4 +1,4 @@
-#include "kit/YvViewPort.h"
+#include "qdrum/kit/YvViewPort.h"
 
 YvViewPort::YvViewPort(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                        unsigned long style)

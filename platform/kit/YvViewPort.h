@@ -3,7 +3,7 @@
 // the view port, or to its own minimum size where that is larger; the view port's calculated minimum
 // size is the minimum size of the window it shows.
 
-#include "gavel/GvControl.h"
+#include "qdrum/gavel/GvControl.h"
 
 class YvViewPort : public GvControl {
  public:

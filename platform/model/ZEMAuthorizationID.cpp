@@ -1,13 +1,13 @@
-#include "model/ZEMAuthorizationID.h"
+#include "qdrum/model/ZEMAuthorizationID.h"
 
 #include <memory>
 
-#include "gavel/GvException.h"
-#include "model/ZEMPDDSystem.h"
-#include "repository/RKException.h"
-#include "repository/YvRCollection.h"
-#include "repository/YvRDBSystem.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvRCollection.h"
+#include "qdrum/repository/YvRDBSystem.h"
+#include "qdrum/repository/YvRepository.h"
 
 ZEMAuthorizationID::ZEMAuthorizationID(YvRCollection* collection) : ZEMPhysicalDesignObject(collection) {}
 

@@ -2,9 +2,9 @@
 // A collection (authorization ID) on a relational system. Its full name is its name, with
 // "<VARIATION:REVISION>" when either is set.
 
-#include "model/ZEMPhysicalDesignObject.h"
-#include "model/ZEMRCollUOName.h"
-#include "model/ZEMRDBSystem.h"
+#include "qdrum/model/ZEMPhysicalDesignObject.h"
+#include "qdrum/model/ZEMRCollUOName.h"
+#include "qdrum/model/ZEMRDBSystem.h"
 
 class YvRCollection;
 

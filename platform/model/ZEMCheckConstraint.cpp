@@ -1,9 +1,9 @@
-#include "model/ZEMCheckConstraint.h"
+#include "qdrum/model/ZEMCheckConstraint.h"
 
-#include "gavel/GvException.h"
-#include "model/ZEMTable.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
 
 namespace {
 constexpr const char* kConstraintName = "constraintName";

@@ -2,8 +2,8 @@
 // A check constraint of a table (class "HalvernTRDCheckConstraint", relation "pHasCheckConstraints"
 // of its table, in the order they were made): a constraint name, a search condition and a comment.
 
-#include "gavel/GvString.h"
-#include "model/ZEMPhysicalDesignObject.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMPhysicalDesignObject.h"
 
 class YvRTRDTable;
 class ZEMTable;

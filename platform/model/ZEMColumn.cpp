@@ -1,14 +1,14 @@
-#include "model/ZEMColumn.h"
+#include "qdrum/model/ZEMColumn.h"
 
-#include "gavel/GvException.h"
-#include "model/ZEMTable.h"
-#include "model/ZEMYvUserObjectName.h"
-#include "repository/YvDataElement.h"
-#include "repository/YvRColumnDefinition.h"
-#include "repository/YvRPersistentRelDef.h"
-#include "repository/YvRTRDIndex.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/model/ZEMYvUserObjectName.h"
+#include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
+#include "qdrum/repository/YvRPersistentRelDef.h"
+#include "qdrum/repository/YvRTRDIndex.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
 
 namespace {
 constexpr const char* kDataType = "dataType";

@@ -6,9 +6,9 @@
 // scale 0, kind of data 255, Null, no default option, -1 for the number of distinct values, the
 // average length and the five usage frequencies, empty texts.
 
-#include "gavel/GvString.h"
-#include "model/ZEMColumnEnum.h"
-#include "model/ZEMPhysicalDesignObject.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMColumnEnum.h"
+#include "qdrum/model/ZEMPhysicalDesignObject.h"
 
 class YvDataElement;
 class YvRColumnDefinition;

@@ -1,9 +1,9 @@
-#include "model/ZEMColumnTypeDefinition.h"
+#include "qdrum/model/ZEMColumnTypeDefinition.h"
 
-#include "gavel/GvException.h"
-#include "model/ZEMColumn.h"
-#include "repository/YvDataElement.h"
-#include "repository/YvRColumnDefinition.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
 
 ZEMColumnTypeDefinition::ZEMColumnTypeDefinition(YvHalvernObject* columnDefinition)
     : column_(dynamic_cast<YvRColumnDefinition*>(columnDefinition)) {}

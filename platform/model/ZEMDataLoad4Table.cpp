@@ -1,6 +1,6 @@
-#include "model/ZEMDataLoad4Table.h"
+#include "qdrum/model/ZEMDataLoad4Table.h"
 
-#include "repository/YvHalvernObject.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 namespace {
 constexpr const char* kConfidenceFactor = "confidenceFactor";

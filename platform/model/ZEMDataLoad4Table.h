@@ -2,7 +2,7 @@
 // The expected data load of a partition: a view of the partition's repository object. A partition that
 // was never given a value reads confidence factor 255 (none), no periods and 0 for the numbers.
 
-#include "model/ZEMTableEnum.h"
+#include "qdrum/model/ZEMTableEnum.h"
 
 class YvHalvernObject;
 

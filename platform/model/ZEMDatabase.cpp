@@ -1,13 +1,13 @@
-#include "model/ZEMDatabase.h"
+#include "qdrum/model/ZEMDatabase.h"
 
 #include <memory>
 
-#include "gavel/GvException.h"
-#include "model/ZEMPDDSystem.h"
-#include "model/ZEMTablespace.h"
-#include "repository/RKException.h"
-#include "repository/YvRDBSystem.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/model/ZEMTablespace.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvRDBSystem.h"
+#include "qdrum/repository/YvRepository.h"
 
 ZEMDatabase::ZEMDatabase(YvHalvernObject* object, int) : ZEMPhysicalDesignObject(object) {}
 

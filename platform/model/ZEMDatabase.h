@@ -3,10 +3,10 @@
 // relational system. Its full name is its name. Table spaces lie in databases; a table names the
 // database it lies in.
 
-#include "gavel/GvString.h"
-#include "model/ZEMPDOList.h"
-#include "model/ZEMPhysicalDesignObject.h"
-#include "model/ZEMRDBSystem.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMPDOList.h"
+#include "qdrum/model/ZEMPhysicalDesignObject.h"
+#include "qdrum/model/ZEMRDBSystem.h"
 
 class ZEMTablespace;
 

@@ -1,9 +1,9 @@
-#include "model/ZEMForeignKey.h"
+#include "qdrum/model/ZEMForeignKey.h"
 
-#include "gavel/GvException.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMTable.h"
-#include "repository/YvRTRDTable.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/YvRTRDTable.h"
 
 namespace {
 struct Rule {

@@ -7,8 +7,8 @@
 // at the same position. The delete rule is held in words ("restrict", "cascade", "set null",
 // "no action"); a key without one restricts.
 
-#include "model/ZEMKey.h"
-#include "model/ZEMRCEnum.h"
+#include "qdrum/model/ZEMKey.h"
+#include "qdrum/model/ZEMRCEnum.h"
 
 class ZEMForeignKey : public ZEMKey {
  public:

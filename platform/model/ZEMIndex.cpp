@@ -1,12 +1,12 @@
-#include "model/ZEMIndex.h"
+#include "qdrum/model/ZEMIndex.h"
 
-#include "gavel/GvException.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMTable.h"
-#include "repository/YvRColumnDefinition.h"
-#include "repository/YvRTRDIndex.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
+#include "qdrum/repository/YvRTRDIndex.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
 
 namespace {
 constexpr const char* kNumParts = "numParts";

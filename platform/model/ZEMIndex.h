@@ -2,10 +2,10 @@
 // An index of the model: a handle on a repository index of a table, with the ordered columns it uses.
 // Its full name is "COLLECTION.NAME" like its table's.
 
-#include "gavel/GvString.h"
-#include "model/ZEMPDOList.h"
-#include "model/ZEMPhysicalDesignObject.h"
-#include "model/ZEMRDBSystem.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMPDOList.h"
+#include "qdrum/model/ZEMPhysicalDesignObject.h"
+#include "qdrum/model/ZEMRDBSystem.h"
 
 class YvRTRDIndex;
 class ZEMColumn;

@@ -1,12 +1,12 @@
-#include "model/ZEMKey.h"
+#include "qdrum/model/ZEMKey.h"
 
-#include "gavel/GvException.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMTable.h"
-#include "repository/YvRColumnDefinition.h"
-#include "repository/YvRPersistentRelDef.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
+#include "qdrum/repository/YvRPersistentRelDef.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
 
 ZEMKey::ZEMKey(const char* className, const ZEMKeyUOName& name, const ZEMTable* table, const char* relation) {
   if (!table || table->isNull()) throw GvInvalidRequest("A key needs the table it belongs to");

@@ -6,10 +6,10 @@
 // A key handle knows the table it was made for or read from; a default-constructed handle knows none
 // until a table fills it.
 
-#include "gavel/GvString.h"
-#include "model/ZEMKeyUOName.h"
-#include "model/ZEMPDOList.h"
-#include "model/ZEMPhysicalDesignObject.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMKeyUOName.h"
+#include "qdrum/model/ZEMPDOList.h"
+#include "qdrum/model/ZEMPhysicalDesignObject.h"
 
 class YvRTRDTable;
 class ZEMColumn;

@@ -1,9 +1,9 @@
-#include "model/ZEMKeyRange.h"
+#include "qdrum/model/ZEMKeyRange.h"
 
-#include "gavel/GvException.h"
-#include "model/ZEMTablePartition.h"
-#include "repository/YvHalvernObject.h"
-#include "repository/YvRColumnDefinition.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMTablePartition.h"
+#include "qdrum/repository/YvHalvernObject.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
 
 ZEMKeyRange::ZEMKeyRange(ZEMColumn* column, ZEMTablePartition* partition) {
   if (!column || column->isNull() || !partition || partition->isNull())

@@ -3,8 +3,8 @@
 // repository object and the column's; the range is the column's place in the partition's has-columns
 // relation, its limit value an attribute of the partition kept under the column.
 
-#include "gavel/GvString.h"
-#include "model/ZEMColumn.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMColumn.h"
 
 class YvHalvernObject;
 class ZEMTablePartition;

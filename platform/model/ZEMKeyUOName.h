@@ -2,7 +2,7 @@
 // The user-object name of a key or constraint: eight parts in this order: prefix, name, variation,
 // revision and four parts that callers leave empty. Its full name is that of ZEMYvUserObjectName.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class ZEMKeyUOName {
  public:

@@ -1,9 +1,9 @@
-#include "model/ZEMPDDSystem.h"
+#include "qdrum/model/ZEMPDDSystem.h"
 
-#include "gavel/GvException.h"
-#include "gavel/GvReset.h"
-#include "repository/YvRepository.h"
-#include "repository/YvVersionString.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/repository/YvRepository.h"
+#include "qdrum/repository/YvVersionString.h"
 
 namespace {
 struct SystemState {

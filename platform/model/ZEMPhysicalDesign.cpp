@@ -1,12 +1,12 @@
-#include "model/ZEMPhysicalDesign.h"
+#include "qdrum/model/ZEMPhysicalDesign.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "gavel/GvException.h"
-#include "model/ZEMPDDSystem.h"
-#include "repository/RKException.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvRepository.h"
 
 ZEMPhysicalDesign::ZEMPhysicalDesign(YvHalvernObject* object, int) : ZEMPhysicalDesignObject(object) {}
 

@@ -3,9 +3,9 @@
 // "HalvernTRDPhysicalDesign") that contains tables. Its full name is its name, with
 // "<VARIATION:REVISION>" when either is set. Tables name the designs that contain them.
 
-#include "gavel/GvString.h"
-#include "model/ZEMPDOList.h"
-#include "model/ZEMPhysicalDesignObject.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMPDOList.h"
+#include "qdrum/model/ZEMPhysicalDesignObject.h"
 
 class ZEMPhysicalDesign : public ZEMPhysicalDesignObject {
  public:

@@ -1,8 +1,8 @@
-#include "model/ZEMPhysicalDesignObject.h"
+#include "qdrum/model/ZEMPhysicalDesignObject.h"
 
-#include "gavel/GvException.h"
-#include "repository/YvHalvernObject.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/repository/YvHalvernObject.h"
+#include "qdrum/repository/YvRepository.h"
 
 bool ZEMPhysicalDesignObject::isNull() const {
   return !object_ || object_->isDeleted();

@@ -4,8 +4,8 @@
 // object, or one whose object was deleted from the model, is null. Operations on a null handle throw
 // GvInvalidRequest; repository failures arrive as RKException*.
 
-#include "gavel/GvString.h"
-#include "model/ZEMYvUserObjectName.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMYvUserObjectName.h"
 
 class YvHalvernObject;
 

@@ -1,10 +1,10 @@
-#include "model/ZEMPrimaryKey.h"
+#include "qdrum/model/ZEMPrimaryKey.h"
 
-#include "gavel/GvException.h"
-#include "model/ZEMForeignKey.h"
-#include "model/ZEMTable.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMForeignKey.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
 
 namespace {
 const ZEMTable* withoutPrimaryKey(const ZEMTable* table) {

@@ -2,7 +2,7 @@
 // The primary key of a table (class "HalvernTRDPrimaryKey", relation "pHasPrimaryKey" of its table).
 // A table has at most one.
 
-#include "model/ZEMKey.h"
+#include "qdrum/model/ZEMKey.h"
 
 class ZEMPrimaryKey : public ZEMKey {
  public:

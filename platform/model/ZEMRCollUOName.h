@@ -1,7 +1,7 @@
 #pragma once
 // The user-object name of a collection (authorization ID): prefix, name, variation, revision.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class ZEMRCollUOName {
  public:

@@ -1,12 +1,12 @@
-#include "model/ZEMRDBSystem.h"
+#include "qdrum/model/ZEMRDBSystem.h"
 
-#include "gavel/GvException.h"
-#include "model/ZEMAuthorizationID.h"
-#include "model/ZEMPDDSystem.h"
-#include "repository/RKException.h"
-#include "repository/YvRCollection.h"
-#include "repository/YvRDBSystem.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMAuthorizationID.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvRCollection.h"
+#include "qdrum/repository/YvRDBSystem.h"
+#include "qdrum/repository/YvRepository.h"
 
 ZEMRDBSystem::ZEMRDBSystem(YvRDBSystem* system) : ZEMPhysicalDesignObject(system) {}
 

@@ -2,9 +2,9 @@
 // A relational database system of the model, with the target-version code of its release (257, 258,
 // 259, 513, 514, 769, ...).
 
-#include "model/ZEMPDOList.h"
-#include "model/ZEMPhysicalDesignObject.h"
-#include "model/ZEMRDBSystemUOName.h"
+#include "qdrum/model/ZEMPDOList.h"
+#include "qdrum/model/ZEMPhysicalDesignObject.h"
+#include "qdrum/model/ZEMRDBSystemUOName.h"
 
 class YvRDBSystem;
 class ZEMAuthorizationID;

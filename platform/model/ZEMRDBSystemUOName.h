@@ -1,7 +1,7 @@
 #pragma once
 // The user-object name of a relational system: its name.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class ZEMRDBSystemUOName {
  public:

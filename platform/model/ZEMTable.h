@@ -3,12 +3,12 @@
 // "PREFIX:" before it when a prefix is set and "<VARIATION:REVISION>" after it when either is set.
 // Its columns are those of its table definition, which other tables may share.
 
-#include "gavel/GvString.h"
-#include "model/ZEMAuthorizationID.h"
-#include "model/ZEMPDOList.h"
-#include "model/ZEMPhysicalDesignObject.h"
-#include "model/ZEMRDBSystem.h"
-#include "model/ZEMTableUOName.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMAuthorizationID.h"
+#include "qdrum/model/ZEMPDOList.h"
+#include "qdrum/model/ZEMPhysicalDesignObject.h"
+#include "qdrum/model/ZEMRDBSystem.h"
+#include "qdrum/model/ZEMTableUOName.h"
 
 class YvRPersistentRelDef;
 class YvRTRDTable;

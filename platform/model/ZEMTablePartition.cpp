@@ -1,12 +1,12 @@
-#include "model/ZEMTablePartition.h"
+#include "qdrum/model/ZEMTablePartition.h"
 
-#include "gavel/GvException.h"
-#include "model/ZEMDataLoad4Table.h"
-#include "model/ZEMKeyRange.h"
-#include "model/ZEMTable.h"
-#include "model/ZEMWorkLoad4Table.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMDataLoad4Table.h"
+#include "qdrum/model/ZEMKeyRange.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/model/ZEMWorkLoad4Table.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
 
 namespace {
 constexpr const char* kPartitionNumber = "partitionNumber";

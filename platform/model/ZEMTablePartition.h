@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "model/ZEMPDOList.h"
-#include "model/ZEMPhysicalDesignObject.h"
+#include "qdrum/model/ZEMPDOList.h"
+#include "qdrum/model/ZEMPhysicalDesignObject.h"
 
 class ZEMColumn;
 class ZEMDataLoad4Table;

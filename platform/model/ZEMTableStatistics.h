@@ -5,7 +5,7 @@
 // with the table's repository object; a statistics object is a copy that the table fills
 // (ZEMTable::get_TableStatistics) and that is written back with ZEMTable::set_TableStatistics.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class YvHalvernObject;
 

@@ -3,7 +3,7 @@
 // parts that callers leave empty, the authorization-ID text (the collection's full name) and the
 // relational-system text (the system's full name).
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class ZEMTableUOName {
  public:

@@ -1,14 +1,14 @@
-#include "model/ZEMTablespace.h"
+#include "qdrum/model/ZEMTablespace.h"
 
 #include <memory>
 
-#include "gavel/GvException.h"
-#include "model/ZEMDatabase.h"
-#include "model/ZEMPDDSystem.h"
-#include "model/ZEMTable.h"
-#include "repository/RKException.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/model/ZEMDatabase.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
 
 namespace {
 constexpr const char* kPartitions = "partitions";

@@ -3,9 +3,9 @@
 // that lies in a database. Its full name is "DATABASE.NAME". A partitioned table space (one with a
 // number of partitions) holds a single table; the tables that lie in a table space name it.
 
-#include "gavel/GvString.h"
-#include "model/ZEMPDOList.h"
-#include "model/ZEMPhysicalDesignObject.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMPDOList.h"
+#include "qdrum/model/ZEMPhysicalDesignObject.h"
 
 class ZEMDatabase;
 class ZEMTable;

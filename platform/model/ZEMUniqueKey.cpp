@@ -1,7 +1,7 @@
-#include "model/ZEMUniqueKey.h"
+#include "qdrum/model/ZEMUniqueKey.h"
 
-#include "model/ZEMTable.h"
-#include "repository/YvRTRDTable.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/YvRTRDTable.h"
 
 ZEMUniqueKey::ZEMUniqueKey(const ZEMKeyUOName& name, ZEMTable* table)
     : ZEMKey(kClassName, name, table, YvRTRDTable::kHasUniqueKeys) {}

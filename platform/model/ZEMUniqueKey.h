@@ -2,7 +2,7 @@
 // A unique key of a table (class "HalvernTRDUniqueKey", relation "pHasUniqueKeys" of its table, in
 // the order they were made).
 
-#include "model/ZEMKey.h"
+#include "qdrum/model/ZEMKey.h"
 
 class ZEMUniqueKey : public ZEMKey {
  public:

@@ -1,6 +1,6 @@
-#include "model/ZEMWorkLoad4Table.h"
+#include "qdrum/model/ZEMWorkLoad4Table.h"
 
-#include "repository/YvHalvernObject.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 namespace {
 constexpr const char* kConcurrency = "concurrency";

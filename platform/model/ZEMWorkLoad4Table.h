@@ -2,7 +2,7 @@
 // The expected workload of a partition: a view of the partition's repository object. A partition that
 // was never given a value reads concurrency 'N' (none) and -1 (none) for every frequency.
 
-#include "model/ZEMTableEnum.h"
+#include "qdrum/model/ZEMTableEnum.h"
 
 class YvHalvernObject;
 

@@ -1,4 +1,4 @@
-#include "model/ZEMYvUserObjectName.h"
+#include "qdrum/model/ZEMYvUserObjectName.h"
 
 ZEMYvUserObjectName::ZEMYvUserObjectName(const GvString& fullName) {
   GvString base = fullName;

@@ -4,7 +4,7 @@
 // the suffix present when the variation or the revision is set. A table's NAME is qualified by its
 // collection ("SYSADM.EMPLOYEE<TEST:2>"); systems and collections stand alone ("PRODSYS", "SYSADM").
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class ZEMYvUserObjectName {
  public:

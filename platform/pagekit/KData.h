@@ -1,7 +1,7 @@
 #pragma once
 // A shared page data object: what a page hands to another window or keeps beyond its controls.
 
-#include "gavel/GvVBase.h"
+#include "qdrum/gavel/GvVBase.h"
 
 class KData : public virtual GvVBase {
  public:

@@ -1,8 +1,8 @@
-#include "pagekit/KDataFactory.h"
+#include "qdrum/pagekit/KDataFactory.h"
 
 #include <algorithm>
 
-#include "pagekit/KDobManager.h"
+#include "qdrum/pagekit/KDobManager.h"
 
 namespace {
 struct FactoryRegistry {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "gavel/GvString.h"
-#include "gavel/GvVBase.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/gavel/GvVBase.h"
 
 class KData;
 

@@ -1,8 +1,8 @@
-#include "pagekit/KDobManager.h"
+#include "qdrum/pagekit/KDobManager.h"
 
-#include "gavel/GvReset.h"
-#include "pagekit/KData.h"
-#include "pagekit/KDataFactory.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/pagekit/KData.h"
+#include "qdrum/pagekit/KDataFactory.h"
 
 KDobManager& KDobManager::globalManager() {
   // Never destroyed: factories of an unloading library still release their objects here.

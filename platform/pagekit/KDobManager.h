@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "gavel/GvLockGuard.h"
+#include "qdrum/gavel/GvLockGuard.h"
 
 class KData;
 class KDataFactory;

@@ -1,4 +1,4 @@
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/pagekit/KStandardHandler.h"
 
 bool KStandardHandler::dispatchHandlerEvent(GvEvent& event) {
   switch (event.eventId()) {

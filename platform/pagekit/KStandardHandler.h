@@ -2,8 +2,8 @@
 // The standard handler of the page protocol: fill controls, defaults, take over and store the shared
 // page data, copy controls into the data and the two page checks. Defaults do nothing and answer false.
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvHandler.h"
 
 namespace KStandardEventId {
 constexpr unsigned long setControls = 6071;

@@ -1,4 +1,4 @@
-#include "pagekit/KValidator.h"
+#include "qdrum/pagekit/KValidator.h"
 
 KValidator& KValidator::attach(GvEditControl& field) {
   handleEventsFor(&field);

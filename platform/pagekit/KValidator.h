@@ -2,9 +2,9 @@
 // An entry-field validator of the page kit: it judges a field's text and, attached to the field, watches
 // what the person types, refusing characters that can never belong to a valid text.
 
-#include "gavel/GvEditControl.h"
-#include "gavel/GvKeyboardHandler.h"
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvEditControl.h"
+#include "qdrum/gavel/GvKeyboardHandler.h"
+#include "qdrum/gavel/GvString.h"
 
 class KValidator : public GvKeyboardHandler {
  public:

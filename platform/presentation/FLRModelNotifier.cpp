@@ -1,8 +1,8 @@
-#include "presentation/FLRModelNotifier.h"
+#include "qdrum/presentation/FLRModelNotifier.h"
 
 #include <memory>
 
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvReset.h"
 
 namespace {
 struct Notifiers {

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "presentation/YvObjectId.h"
+#include "qdrum/presentation/YvObjectId.h"
 
 class FLRModelNotifier {
  public:

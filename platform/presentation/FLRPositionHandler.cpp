@@ -1,7 +1,7 @@
-#include "presentation/FLRPositionHandler.h"
+#include "qdrum/presentation/FLRPositionHandler.h"
 
-#include "gavel/GvReset.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/gavel/GvWindow.h"
 
 std::map<unsigned long, GvRectangle>& FLRPositionHandler::saved() {
   static std::map<unsigned long, GvRectangle> positions;

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "gavel/GvGeometry.h"
+#include "qdrum/gavel/GvGeometry.h"
 
 class GvWindow;
 

@@ -2,9 +2,9 @@
 // The folder-view presentor base: the repository object a presentor shows (null for a new object), the
 // folder object that contains it, observers and model update details.
 
-#include "gavel/GvSet.h"
-#include "gavel/GvTypes.h"
-#include "presentation/FLRModelNotifier.h"
+#include "qdrum/gavel/GvSet.h"
+#include "qdrum/gavel/GvTypes.h"
+#include "qdrum/presentation/FLRModelNotifier.h"
 
 class YvHalvernObject;
 

@@ -1,13 +1,13 @@
-#include "presentation/FLRPresentorFactory.h"
+#include "qdrum/presentation/FLRPresentorFactory.h"
 
 #include <dlfcn.h>
 
 #include <new>
 #include <utility>
 
-#include "gavel/GvException.h"
-#include "presentation/FLRPresentor.h"
-#include "presentation/FLRSettingsWindow.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/presentation/FLRPresentor.h"
+#include "qdrum/presentation/FLRSettingsWindow.h"
 
 namespace {
 bool isIdentifier(const std::string& name) {

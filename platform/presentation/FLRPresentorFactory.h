@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string>
 
-#include "gavel/GvTypes.h"
+#include "qdrum/gavel/GvTypes.h"
 
 class FLRPresentor;
 class YvHalvernObject;

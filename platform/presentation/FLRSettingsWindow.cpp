@@ -1,8 +1,8 @@
-#include "presentation/FLRSettingsWindow.h"
+#include "qdrum/presentation/FLRSettingsWindow.h"
 
-#include "gavel/GvReset.h"
-#include "gavel/GvResourceLibrary.h"
-#include "repository/YvHalvernObject.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 namespace {
 std::vector<GvString>& keys() {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "kit/YvStaticText.h"
-#include "presentation/YvFrameWindow.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/presentation/YvFrameWindow.h"
 
 class YvHalvernObject;
 

@@ -1,6 +1,6 @@
-#include "presentation/FLRStatusArea.h"
+#include "qdrum/presentation/FLRStatusArea.h"
 
-#include "repository/YvHalvernObject.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 void FLRStatusArea::setVersionText(YvHalvernObject* object) {
   versionText_ = object ? object->getRepositoryKey().getVersionString() : GvString();

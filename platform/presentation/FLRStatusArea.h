@@ -1,7 +1,7 @@
 #pragma once
 // The status area of a product frame: the version of the object it shows.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class YvHalvernObject;
 

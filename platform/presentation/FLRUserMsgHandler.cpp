@@ -1,4 +1,4 @@
-#include "presentation/FLRUserMsgHandler.h"
+#include "qdrum/presentation/FLRUserMsgHandler.h"
 
 bool FLRUserMsgHandler::dispatchHandlerEvent(GvEvent& event) {
   if (event.eventId() != modelObjectDeleted) return false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gavel/GvEvent.h"
-#include "gavel/GvHandler.h"
+#include "qdrum/gavel/GvEvent.h"
+#include "qdrum/gavel/GvHandler.h"
 
 // User messages that the frame-window layer exchanges with its frames (model object deleted: 1058).
 class FLRUserMsgHandler : public GvHandler {

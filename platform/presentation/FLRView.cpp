@@ -1,8 +1,8 @@
-#include "presentation/FLRView.h"
+#include "qdrum/presentation/FLRView.h"
 
-#include "presentation/FLRPresentor.h"
-#include "presentation/YvFrameDirectory.h"
-#include "repository/YvHalvernObject.h"
+#include "qdrum/presentation/FLRPresentor.h"
+#include "qdrum/presentation/YvFrameDirectory.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 FLRView::~FLRView() = default;
 

@@ -1,8 +1,8 @@
-#include "presentation/HVProfile.h"
+#include "qdrum/presentation/HVProfile.h"
 
 #include <algorithm>
 
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvReset.h"
 
 void ComboBoxWithHistory::remember(const GvString& text) {
   std::erase(history_, text);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class ComboBoxWithHistory {
  public:

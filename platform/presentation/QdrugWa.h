@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/FLRPresentor.h"
+#include "qdrum/presentation/FLRPresentor.h"
 
 // The GUI kit's presentor layer; adds nothing the designers use.
 class QdrugWa : public FLRPresentor {};

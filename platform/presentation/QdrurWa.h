@@ -2,7 +2,7 @@
 // The relational-object presentor layer: the physical-design model object of the presentor and the
 // target-version code.
 
-#include "presentation/QdrugWa.h"
+#include "qdrum/presentation/QdrugWa.h"
 
 using yvEnumRDBVersion = int;
 

@@ -1,6 +1,6 @@
-#include "presentation/WFIconicList.h"
+#include "qdrum/presentation/WFIconicList.h"
 
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvReset.h"
 
 namespace {
 std::vector<std::pair<YvHalvernObject*, YvHalvernObject*>>& log() {

@@ -1,6 +1,6 @@
-#include "presentation/YvFrameDirectory.h"
+#include "qdrum/presentation/YvFrameDirectory.h"
 
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvReset.h"
 
 YvFrameDirectory& YvFrameDirectory::current() {
   static YvFrameDirectory* directory = new YvFrameDirectory;  // lives as long as the process

@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "gavel/GvString.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/gavel/GvWindow.h"
 
 class YvFrameDirectory {
  public:

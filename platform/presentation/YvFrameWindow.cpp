@@ -1,11 +1,11 @@
-#include "presentation/YvFrameWindow.h"
+#include "qdrum/presentation/YvFrameWindow.h"
 
 #include <algorithm>
 
-#include "gavel/GvReset.h"
-#include "gavel/GvResourceLibrary.h"
-#include "kit/YvMenuBar.h"
-#include "presentation/YvFrameDirectory.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/kit/YvMenuBar.h"
+#include "qdrum/presentation/YvFrameDirectory.h"
 
 namespace {
 std::vector<GvWindowHandle>& windowListEntries() {

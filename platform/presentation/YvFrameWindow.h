@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "gavel/GvFrameWindow.h"
-#include "gavel/GvHelpHandler.h"
-#include "kit/YvInfoArea.h"
-#include "presentation/FLRPositionHandler.h"
-#include "presentation/FLRStatusArea.h"
-#include "presentation/FLRUserMsgHandler.h"
-#include "presentation/FLRView.h"
+#include "qdrum/gavel/GvFrameWindow.h"
+#include "qdrum/gavel/GvHelpHandler.h"
+#include "qdrum/kit/YvInfoArea.h"
+#include "qdrum/presentation/FLRPositionHandler.h"
+#include "qdrum/presentation/FLRStatusArea.h"
+#include "qdrum/presentation/FLRUserMsgHandler.h"
+#include "qdrum/presentation/FLRView.h"
 
 class YvFrameWindow : public GvFrameWindow,
                       public virtual FLRView,

@@ -1,6 +1,6 @@
-#include "presentation/YvObjectId.h"
+#include "qdrum/presentation/YvObjectId.h"
 
-#include "repository/YvHalvernObject.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 YvObjectId::YvObjectId(const YvHalvernObject* object)
     : text_(object ? object->getRepositoryKey().getKey() : GvString()) {}

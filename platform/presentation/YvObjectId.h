@@ -2,7 +2,7 @@
 // The identifier of a repository object as the frame directory and the model notifiers know it: the
 // text of its repository key.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class YvHalvernObject;
 

@@ -1,7 +1,7 @@
-#include "presentation/YvTrace.h"
+#include "qdrum/presentation/YvTrace.h"
 
-#include "gavel/GvTrace.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/repository/YvRepository.h"
 
 void YvTrace::yvDumpCache(const GvString& name, int level) {
   if (!GvTrace::isOn()) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 // The presentation framework's trace services.
 class YvTrace {

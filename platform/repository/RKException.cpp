@@ -1,8 +1,8 @@
-#include "repository/RKException.h"
+#include "qdrum/repository/RKException.h"
 
 #include <memory>
 
-#include "gavel/GvForeignException.h"
+#include "qdrum/gavel/GvForeignException.h"
 
 namespace {
 // A repository failure that escapes event handling reaches the process-wide exception handler under its

@@ -2,7 +2,7 @@
 // A failure of the repository. Thrown by pointer, as the repository client throws it; whoever catches
 // it deletes it.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class RKException {
  public:

@@ -2,7 +2,7 @@
 // The identity of a repository object: the version it lives in and a key that is unique and stable
 // for the object across runs.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class WBRepositoryKey {
  public:

@@ -1,8 +1,8 @@
-#include "repository/YvAttributes.h"
+#include "qdrum/repository/YvAttributes.h"
 
 #include <algorithm>
 
-#include "repository/YvTextHash.h"
+#include "qdrum/repository/YvTextHash.h"
 
 namespace {
 // The order of std::string's comparison, byte by byte: names are short and mostly differ early.

@@ -1,8 +1,8 @@
-#include "repository/YvDataElement.h"
+#include "qdrum/repository/YvDataElement.h"
 
-#include "repository/YvRDBDataAttributes.h"
-#include "repository/YvRepository.h"
-#include "repository/YvSimpleTypeDef.h"
+#include "qdrum/repository/YvRDBDataAttributes.h"
+#include "qdrum/repository/YvRepository.h"
+#include "qdrum/repository/YvSimpleTypeDef.h"
 
 namespace {
 constexpr const char* kDataType = "dataType";

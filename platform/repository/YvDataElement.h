@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "repository/YvHalvernObject.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 class YvSimpleTypeDef;
 

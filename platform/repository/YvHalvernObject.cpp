@@ -1,9 +1,9 @@
-#include "repository/YvHalvernObject.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 #include <algorithm>
 
-#include "gavel/GvException.h"
-#include "repository/YvRepository.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/repository/YvRepository.h"
 
 namespace {
 const std::vector<YvHalvernObject*>& noObjects() {

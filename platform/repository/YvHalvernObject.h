@@ -18,9 +18,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "gavel/GvString.h"
-#include "repository/WBRepositoryKey.h"
-#include "repository/YvObjectImage.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/repository/WBRepositoryKey.h"
+#include "qdrum/repository/YvObjectImage.h"
 
 class YvRepository;
 

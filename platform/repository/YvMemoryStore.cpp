@@ -1,9 +1,9 @@
-#include "repository/YvMemoryStore.h"
+#include "qdrum/repository/YvMemoryStore.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "repository/RKException.h"
+#include "qdrum/repository/RKException.h"
 
 std::optional<YvObjectImage> YvMemoryStore::read(long long id, std::string_view) {
   auto found = images_.find(id);

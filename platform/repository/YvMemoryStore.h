@@ -8,7 +8,7 @@
 #include <set>
 #include <tuple>
 
-#include "repository/YvStoreBackend.h"
+#include "qdrum/repository/YvStoreBackend.h"
 
 class YvMemoryStore : public YvStoreBackend {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // An ordered collection of repository objects, as searches deliver them. It does not own them.
 
-#include "gavel/GvSequence.h"
+#include "qdrum/gavel/GvSequence.h"
 
 class YvHalvernObject;
 

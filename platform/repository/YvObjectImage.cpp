@@ -1,4 +1,4 @@
-#include "repository/YvObjectImage.h"
+#include "qdrum/repository/YvObjectImage.h"
 
 YvObjectRow YvObjectRow::of(const YvObjectImage& image) {
   YvObjectRow row;

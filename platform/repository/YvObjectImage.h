@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "repository/YvAttributes.h"
+#include "qdrum/repository/YvAttributes.h"
 
 // A related object as the store names it: enough to stand for the object until it is read.
 struct YvObjectRef {

@@ -1,6 +1,6 @@
-#include "repository/YvRCollection.h"
+#include "qdrum/repository/YvRCollection.h"
 
-#include "repository/YvRDBSystem.h"
+#include "qdrum/repository/YvRDBSystem.h"
 
 YvRDBSystem* YvRCollection::system() const {
   return dynamic_cast<YvRDBSystem*>(firstRelated(kOnSystem));

@@ -2,7 +2,7 @@
 // A collection (authorization ID, class "HalvernRCollection") on a relational system; tables lie in
 // collections.
 
-#include "repository/YvHalvernObject.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 class YvRDBSystem;
 

@@ -1,7 +1,7 @@
-#include "repository/YvRColumnDefinition.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
 
-#include "repository/YvDataElement.h"
-#include "repository/YvRepository.h"
+#include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvRepository.h"
 
 const char* YvRColumnDefinition::_get_columnName() const {
   const std::string* name = attribute(kColumnName);

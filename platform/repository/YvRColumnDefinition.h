@@ -3,7 +3,7 @@
 // a column of type origin SHARED takes it from the data element it uses. A column may reference
 // another column (the column of a parent key, for instance).
 
-#include "repository/YvHalvernObject.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 class YvDataElement;
 

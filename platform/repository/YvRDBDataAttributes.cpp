@@ -1,4 +1,4 @@
-#include "repository/YvRDBDataAttributes.h"
+#include "qdrum/repository/YvRDBDataAttributes.h"
 
 #include <iterator>
 

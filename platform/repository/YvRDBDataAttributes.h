@@ -9,7 +9,7 @@
 // VARCHAR, 20 LONG VARGRAPHIC (long strings); 0 for UNDEFINED and any other name.
 // Subtypes: 0 for bit data, 1 single-byte, 2 mixed, 3 none.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class YvRDBDataAttributes {
  public:

@@ -2,7 +2,7 @@
 // A relational database system (class "HalvernRDBSystem") with the target-version code of its
 // database release.
 
-#include "repository/YvHalvernObject.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 class YvRDBSystem : public YvHalvernObject {
  public:

@@ -1,6 +1,6 @@
-#include "repository/YvRPersistentRelDef.h"
+#include "qdrum/repository/YvRPersistentRelDef.h"
 
-#include "repository/YvRColumnDefinition.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
 
 YvRColumnDefinition* YvRPersistentRelDef::_getFirst_pHasColumns() const {
   return dynamic_cast<YvRColumnDefinition*>(firstRelated(kHasColumns));

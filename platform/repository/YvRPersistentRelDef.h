@@ -2,7 +2,7 @@
 // A table definition (class "HalvernPersistentRelDef"): the ordered columns a table is made of. The
 // columns are its parts.
 
-#include "repository/YvHalvernObject.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 class YvRColumnDefinition;
 

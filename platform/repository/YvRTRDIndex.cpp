@@ -1,7 +1,7 @@
-#include "repository/YvRTRDIndex.h"
+#include "qdrum/repository/YvRTRDIndex.h"
 
-#include "repository/YvRTRDTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
 
 YvRTRDTable* YvRTRDIndex::owningTable() const {
   auto tables = repository().referrersOf(this, YvRTRDTable::kHasIndexes);

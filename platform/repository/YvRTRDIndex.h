@@ -2,7 +2,7 @@
 // An index on a table (class "HalvernTRDIndex"), a part of its table, with an ordered list of the
 // columns it uses.
 
-#include "repository/YvHalvernObject.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 class YvRTRDTable;
 

@@ -1,6 +1,6 @@
-#include "repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRTRDTable.h"
 
-#include "repository/YvRPersistentRelDef.h"
+#include "qdrum/repository/YvRPersistentRelDef.h"
 
 YvRPersistentRelDef* YvRTRDTable::_getFirst_pHasTDefinition() const {
   return dynamic_cast<YvRPersistentRelDef*>(firstRelated(kHasTDefinition));

@@ -3,7 +3,7 @@
 // table definition (shared: several tables may use one) and owns its indexes, column statistics, keys,
 // check constraints and partitions.
 
-#include "repository/YvHalvernObject.h"
+#include "qdrum/repository/YvHalvernObject.h"
 
 class YvRPersistentRelDef;
 

@@ -1,21 +1,21 @@
-#include "repository/YvRepository.h"
+#include "qdrum/repository/YvRepository.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "gavel/GvException.h"
-#include "gavel/GvReset.h"
-#include "repository/RKException.h"
-#include "repository/YvDataElement.h"
-#include "repository/YvMemoryStore.h"
-#include "repository/YvRCollection.h"
-#include "repository/YvRColumnDefinition.h"
-#include "repository/YvRDBSystem.h"
-#include "repository/YvRPersistentRelDef.h"
-#include "repository/YvRTRDIndex.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvSqliteStore.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvMemoryStore.h"
+#include "qdrum/repository/YvRCollection.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
+#include "qdrum/repository/YvRDBSystem.h"
+#include "qdrum/repository/YvRPersistentRelDef.h"
+#include "qdrum/repository/YvRTRDIndex.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvSqliteStore.h"
 
 namespace {
 unsigned long nextSerial() {

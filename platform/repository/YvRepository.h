@@ -30,11 +30,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "gavel/GvString.h"
-#include "repository/YvHalvernObject.h"
-#include "repository/YvModelCollection.h"
-#include "repository/YvStoreBackend.h"
-#include "repository/YvTextHash.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/repository/YvHalvernObject.h"
+#include "qdrum/repository/YvModelCollection.h"
+#include "qdrum/repository/YvStoreBackend.h"
+#include "qdrum/repository/YvTextHash.h"
 
 class YvRepository {
  public:

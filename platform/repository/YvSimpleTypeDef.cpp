@@ -1,6 +1,6 @@
-#include "repository/YvSimpleTypeDef.h"
+#include "qdrum/repository/YvSimpleTypeDef.h"
 
-#include "repository/YvRDBDataAttributes.h"
+#include "qdrum/repository/YvRDBDataAttributes.h"
 
 namespace {
 // Bits of the binary integers, without the sign.

@@ -6,7 +6,7 @@
 // (precision in bits of the mantissa), 6 character string, 7 graphic string, 9 date, 10 time,
 // 11 timestamp, 13 undefined. Varying flag: 2 fixed length, 1 varying, 0 not a string.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class YvRDBDataAttributes;
 

@@ -1,4 +1,4 @@
-#include "repository/YvSqliteStore.h"
+#include "qdrum/repository/YvSqliteStore.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "repository/RKException.h"
+#include "qdrum/repository/RKException.h"
 
 // One prepared statement, kept for the life of the connection. Values are bound by position from 1;
 // `Use` resets the statement when the caller is done, so no read keeps the file locked.

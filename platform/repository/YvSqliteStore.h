@@ -25,8 +25,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "repository/YvStoreBackend.h"
-#include "repository/YvTextHash.h"
+#include "qdrum/repository/YvStoreBackend.h"
+#include "qdrum/repository/YvTextHash.h"
 
 struct sqlite3;
 

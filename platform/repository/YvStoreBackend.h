@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "repository/YvObjectImage.h"
+#include "qdrum/repository/YvObjectImage.h"
 
 // The store-wide counters: how many stores were made, and the first object id nobody was given.
 struct YvCounters {

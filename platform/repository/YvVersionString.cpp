@@ -1,8 +1,8 @@
-#include "repository/YvVersionString.h"
+#include "qdrum/repository/YvVersionString.h"
 
 #include <vector>
 
-#include "gavel/GvException.h"
+#include "qdrum/gavel/GvException.h"
 
 namespace {
 void refuse(const GvString& text) {

@@ -3,7 +3,7 @@
 // part non-empty and made of printable characters other than ':' and blanks (for example
 // "QDR:R1:MAIN"). Anything else is refused with GvInvalidRequest.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class YvVersionString {
  public:

@@ -1,4 +1,4 @@
-#include "services/HVBaseProgressIndicator.h"
+#include "qdrum/services/HVBaseProgressIndicator.h"
 
 HVBaseProgressIndicator::HVBaseProgressIndicator(unsigned long id, GvWindow* parent, GvWindow* owner,
                                                  const GvRectangle& rect)

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "presentation/YvFrameWindow.h"
+#include "qdrum/presentation/YvFrameWindow.h"
 
 class HVBaseProgressIndicator : public YvFrameWindow {
  public:

@@ -1,9 +1,9 @@
-#include "services/HVException.h"
+#include "qdrum/services/HVException.h"
 
 #include <cstdarg>
 
-#include "repository/RKException.h"
-#include "services/HVMessageCatalogue.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/services/HVMessageCatalogue.h"
 
 HVException::HVException(const GvString& id) : id_(id) {
   addText(getUserMessage());

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "gavel/GvException.h"
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvString.h"
 
 class RKException;
 

@@ -1,8 +1,8 @@
-#include "services/HVMessageCatalogue.h"
+#include "qdrum/services/HVMessageCatalogue.h"
 
 #include <string>
 
-#include "gavel/GvCatalogue.h"
+#include "qdrum/gavel/GvCatalogue.h"
 
 bool HVMessageCatalogue::hasMessage(const GvString& id) {
   return GvCatalogue::find(GvCatalogue::Kind::messages, id.str()) != nullptr;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class HVMessageCatalogue {
  public:

@@ -1,6 +1,6 @@
-#include "services/HVOpenProgressIndicator.h"
+#include "qdrum/services/HVOpenProgressIndicator.h"
 
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvReset.h"
 
 namespace {
 std::vector<YvHalvernObject*>& openedObjects() {

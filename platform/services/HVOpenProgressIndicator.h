@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "services/HVBaseProgressIndicator.h"
+#include "qdrum/services/HVBaseProgressIndicator.h"
 
 class YvHalvernObject;
 

@@ -1,4 +1,4 @@
-#include "services/HVPIMessageHandler.h"
+#include "qdrum/services/HVPIMessageHandler.h"
 
 bool HVPIMessageHandler::dispatchHandlerEvent(GvEvent& event) {
   if (event.eventId() < GvEventId::userBase || event.eventId() >= GvEventId::userBase + 0x400) return false;

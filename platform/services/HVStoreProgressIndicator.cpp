@@ -1,12 +1,12 @@
-#include "services/HVStoreProgressIndicator.h"
+#include "qdrum/services/HVStoreProgressIndicator.h"
 
 #include <exception>
 
-#include "gavel/GvReset.h"
-#include "repository/RKException.h"
-#include "repository/YvRepository.h"
-#include "services/HVException.h"
-#include "services/HVPIMessageHandler.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvRepository.h"
+#include "qdrum/services/HVException.h"
+#include "qdrum/services/HVPIMessageHandler.h"
 
 namespace {
 constexpr unsigned long runStore = GvEventId::userBase + 900;

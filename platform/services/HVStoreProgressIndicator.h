@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "services/HVBaseProgressIndicator.h"
-#include "services/PISequence.h"
-#include "services/StoreDataObject.h"
+#include "qdrum/services/HVBaseProgressIndicator.h"
+#include "qdrum/services/PISequence.h"
+#include "qdrum/services/StoreDataObject.h"
 
 class HVStoreProgressIndicator : public HVBaseProgressIndicator {
  public:

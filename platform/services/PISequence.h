@@ -1,8 +1,8 @@
 #pragma once
 // The objects handed to the store service: each repository object with the view type it is stored as.
 
-#include "gavel/GvSequence.h"
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvSequence.h"
+#include "qdrum/gavel/GvString.h"
 
 class YvHalvernObject;
 

@@ -1,6 +1,6 @@
-#include "services/QdruminwWin.h"
+#include "qdrum/services/QdruminwWin.h"
 
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvReset.h"
 
 namespace {
 std::vector<void*>& openingLog() {

@@ -1,6 +1,6 @@
-#include "services/QdrupsavPnl.h"
+#include "qdrum/services/QdrupsavPnl.h"
 
-#include "gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
 
 QdrupsavPnl* QdrupsavPnl::invoke(GvWindow* owner, const GvString& fullName, const GvString& release,
                                  const GvString& workarea) {

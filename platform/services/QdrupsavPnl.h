@@ -3,14 +3,14 @@
 // and whether dependent objects go along. OK keeps what the person entered; Cancel (or closing the
 // dialog) marks the store data cancelled. The caller deletes the dialog.
 
-#include "gavel/GvCommandHandler.h"
-#include "kit/YvCheckBox.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvPushButton.h"
-#include "kit/YvStaticText.h"
-#include "presentation/YvFrameWindow.h"
-#include "services/StoreDataObject.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/kit/YvCheckBox.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvStaticText.h"
+#include "qdrum/presentation/YvFrameWindow.h"
+#include "qdrum/services/StoreDataObject.h"
 
 class QdrupsavPnl : public YvFrameWindow, public GvCommandHandler {
  public:

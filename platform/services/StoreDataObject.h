@@ -2,7 +2,7 @@
 // The store options the save-options dialog hands back: three texts and two numbers, in this order.
 // The first number is not 0 when the person cancelled the dialog.
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 struct StoreDataObject {
   GvString release;

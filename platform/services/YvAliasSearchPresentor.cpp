@@ -1,9 +1,9 @@
-#include "services/YvAliasSearchPresentor.h"
+#include "qdrum/services/YvAliasSearchPresentor.h"
 
-#include "gavel/GvException.h"
-#include "gavel/GvResourceLibrary.h"
-#include "kit/YvSearchResultsHandler.h"
-#include "services/YvVantrelTolvarServices.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/kit/YvSearchResultsHandler.h"
+#include "qdrum/services/YvVantrelTolvarServices.h"
 
 void YvAliasSearchPresentor::open() {
   if (YvVantrelTolvarServices::aliases().empty()) throw GvInvalidRequest("No database alias is catalogued");

@@ -6,11 +6,11 @@
 // of the inputs, so the presentor and the inputs may go once open() returned. Without any alias to
 // offer, open() throws GvException.
 
-#include "gavel/GvCommandHandler.h"
-#include "kit/YvListBox.h"
-#include "kit/YvMultiCellCanvas.h"
-#include "kit/YvPushButton.h"
-#include "presentation/YvFrameWindow.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/kit/YvListBox.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/presentation/YvFrameWindow.h"
 
 class YvEntryField;
 

@@ -1,15 +1,15 @@
-#include "services/YvRepositoryQuery.h"
+#include "qdrum/services/YvRepositoryQuery.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
 
-#include "repository/RKException.h"
-#include "repository/YvHalvernObject.h"
-#include "repository/YvRCollection.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvHalvernObject.h"
+#include "qdrum/repository/YvRCollection.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
 
 namespace {
 // What the query language calls the repository's relations and attributes.

@@ -18,7 +18,7 @@
 
 #include <vector>
 
-#include "gavel/GvString.h"
+#include "qdrum/gavel/GvString.h"
 
 class YvHalvernObject;
 class YvRepository;

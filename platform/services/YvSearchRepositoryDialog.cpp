@@ -1,12 +1,12 @@
-#include "services/YvSearchRepositoryDialog.h"
+#include "qdrum/services/YvSearchRepositoryDialog.h"
 
 #include <algorithm>
 
-#include "gavel/GvReset.h"
-#include "gavel/GvResourceLibrary.h"
-#include "kit/YvSearchResultsHandler.h"
-#include "repository/YvRepository.h"
-#include "services/YvRepositoryQuery.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/kit/YvSearchResultsHandler.h"
+#include "qdrum/repository/YvRepository.h"
+#include "qdrum/services/YvRepositoryQuery.h"
 
 namespace {
 std::vector<popOrSearchData>& requestLog() {

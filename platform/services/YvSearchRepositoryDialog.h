@@ -13,13 +13,13 @@
 
 #include <vector>
 
-#include "gavel/GvCommandHandler.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvListBox.h"
-#include "kit/YvPushButton.h"
-#include "presentation/YvFrameWindow.h"
-#include "repository/YvModelCollection.h"
-#include "services/popOrSearchData.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvListBox.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/presentation/YvFrameWindow.h"
+#include "qdrum/repository/YvModelCollection.h"
+#include "qdrum/services/popOrSearchData.h"
 
 class YvHalvernObject;
 

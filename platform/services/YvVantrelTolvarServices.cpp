@@ -1,10 +1,10 @@
-#include "services/YvVantrelTolvarServices.h"
+#include "qdrum/services/YvVantrelTolvarServices.h"
 
-#include "gavel/GvException.h"
-#include "gavel/GvReset.h"
-#include "model/ZEMTable.h"
-#include "repository/YvHalvernObject.h"
-#include "repository/YvRTRDTable.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvReset.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/YvHalvernObject.h"
+#include "qdrum/repository/YvRTRDTable.h"
 
 namespace {
 struct LiveDatabase {

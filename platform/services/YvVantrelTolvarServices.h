@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "gavel/GvString.h"
-#include "model/ZEMTableStatistics.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMTableStatistics.h"
 
 class YvHalvernObject;
 

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "gavel/GvString.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMPDOList.h"
-#include "model/ZEMTable.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMPDOList.h"
+#include "qdrum/model/ZEMTable.h"
 
 class ZEMFKProp {
  public:

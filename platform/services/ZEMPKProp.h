@@ -2,8 +2,8 @@
 // The design adviser's proposal of a primary key: the columns it proposes, in key order. The adviser
 // hands it to the table window with zemgSetAdviserData (kind "Primary key").
 
-#include "model/ZEMColumn.h"
-#include "model/ZEMPDOList.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMPDOList.h"
 
 class ZEMPKProp {
  public:

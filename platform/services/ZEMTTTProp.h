@@ -3,7 +3,7 @@
 // window with zemgSetAdviserData (kind "Table space") and keeps it: whoever takes the table space over
 // takes a copy of the handle.
 
-#include "model/ZEMTablespace.h"
+#include "qdrum/model/ZEMTablespace.h"
 
 class ZEMTTTProp {
  public:

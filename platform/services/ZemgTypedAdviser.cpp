@@ -1,6 +1,6 @@
-#include "services/ZemgTypedAdviser.h"
+#include "qdrum/services/ZemgTypedAdviser.h"
 
-#include "gavel/GvReset.h"
+#include "qdrum/gavel/GvReset.h"
 
 namespace {
 std::vector<ZemgAdviserJournal::Start>& startList() {

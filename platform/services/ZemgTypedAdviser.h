@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "gavel/GvString.h"
-#include "gavel/GvWindow.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/gavel/GvWindow.h"
 
 enum ZEMRuleTypeEnum { ZEMRulePropose = 0, ZEMRuleValidate = 1, ZEMRuleInform = 2 };
 
@@ -19,7 +19,7 @@ class ZemgAdviserJournal {
   };
   static void record(GvWindow* owner, const void* object, ZEMRuleTypeEnum rule);
   static const std::vector<Start>& starts();
-  // The next start throws what `failure` throws instead of starting.
+  // Test hook: the next start throws what `failure` throws instead of starting.
   static void failNextStart(std::function<void()> failure);
   static void reset();
 };

@@ -3,8 +3,8 @@
 // search is for, the window that receives the results, the version context and an optional query whose
 // name condition is the placeholder "##FULLNAME##".
 
-#include "gavel/GvString.h"
-#include "kit/YvGUI.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/kit/YvGUI.h"
 
 class GvWindow;
 class YvEntryField;

@@ -5,14 +5,14 @@
 
 #include <functional>
 
-#include "column_designer/QdrumcnbNbk.h"
-#include "column_designer/QdrumcnwWin.h"
-#include "column_designer/QdrumcpaPnl.h"
-#include "column_designer/QdrumcpbPnl.h"
-#include "column_designer/QdrumcpdPnl.h"
-#include "column_designer/QdrumcpiPnl.h"
-#include "column_designer/QdrumcpwPnl.h"
-#include "columns_page/ColumnsPageFixture.h"
+#include "support/ColumnsPageFixture.h"
+#include "qdrum/column_designer/QdrumcnbNbk.h"
+#include "qdrum/column_designer/QdrumcnwWin.h"
+#include "qdrum/column_designer/QdrumcpaPnl.h"
+#include "qdrum/column_designer/QdrumcpbPnl.h"
+#include "qdrum/column_designer/QdrumcpdPnl.h"
+#include "qdrum/column_designer/QdrumcpiPnl.h"
+#include "qdrum/column_designer/QdrumcpwPnl.h"
 
 class ColumnDesignerFixture : public ColumnsPageFixture {
  protected:

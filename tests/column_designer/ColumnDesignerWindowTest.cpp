@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "column_designer/ColumnDesignerFixture.h"
-#include "gavel/GvApplication.h"
-#include "gavel/GvResourceLibrary.h"
-#include "kit/YvMenuBar.h"
-#include "services/HVException.h"
-#include "services/ZemgTypedAdviser.h"
-#include "table_designer/QdrumcPresentor.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/kit/YvMenuBar.h"
+#include "qdrum/services/HVException.h"
+#include "qdrum/services/ZemgTypedAdviser.h"
+#include "qdrum/table_designer/QdrumcPresentor.h"
 
 namespace {
 using Names = std::vector<GvString>;

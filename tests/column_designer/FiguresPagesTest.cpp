@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "column_designer/ColumnDesignerFixture.h"
-#include "gavel/GvEditControl.h"
-#include "gavel/GvResourceLibrary.h"
-#include "kit/YvTextSpinButton.h"
+#include "qdrum/gavel/GvEditControl.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/kit/YvTextSpinButton.h"
 
 namespace {
 class FiguresPagesTest : public ColumnDesignerFixture {

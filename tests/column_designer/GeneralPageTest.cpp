@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "column_designer/ColumnDesignerFixture.h"
-#include "gavel/GvResourceLibrary.h"
-#include "kit/YvNumericSpinButton.h"
-#include "kit/YvRadioButton.h"
-#include "repository/YvRColumnDefinition.h"
-#include "repository/YvRTRDTable.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/kit/YvNumericSpinButton.h"
+#include "qdrum/kit/YvRadioButton.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
+#include "qdrum/repository/YvRTRDTable.h"
 #include "support/TempFile.h"
 
 namespace {

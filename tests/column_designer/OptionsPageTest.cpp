@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "column_designer/ColumnDesignerFixture.h"
-#include "kit/YvCheckBox.h"
-#include "kit/YvRadioButton.h"
+#include "qdrum/kit/YvCheckBox.h"
+#include "qdrum/kit/YvRadioButton.h"
 
 namespace {
 using Page = QdrumcpaPnl;

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "column_designer/ColumnDesignerFixture.h"
-#include "kit/YvRadioButton.h"
-#include "model/ZEMPDDSystem.h"
-#include "presentation/FLRSettingsWindow.h"
-#include "repository/YvDataElement.h"
-#include "repository/YvVersionString.h"
-#include "services/YvSearchRepositoryDialog.h"
+#include "qdrum/kit/YvRadioButton.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/presentation/FLRSettingsWindow.h"
+#include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvVersionString.h"
+#include "qdrum/services/YvSearchRepositoryDialog.h"
 
 namespace {
 using Page = QdrumcpiPnl;

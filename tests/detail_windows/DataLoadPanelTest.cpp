@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "DetailWindowsFixture.h"
-#include "detail_windows/QdrumtxdPnl.h"
-#include "detail_windows/QdrumtxdWin.h"
-#include "kit/YvCheckBox.h"
-#include "kit/YvComboBox.h"
-#include "kit/YvNumericSpinButton.h"
+#include "qdrum/detail_windows/QdrumtxdPnl.h"
+#include "qdrum/detail_windows/QdrumtxdWin.h"
+#include "qdrum/kit/YvCheckBox.h"
+#include "qdrum/kit/YvComboBox.h"
+#include "qdrum/kit/YvNumericSpinButton.h"
 
 namespace {
 class DataLoadPanelTest : public DetailWindowsFixture {

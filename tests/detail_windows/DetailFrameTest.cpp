@@ -6,15 +6,15 @@
 #include <cstdlib>
 
 #include "DetailWindowsFixture.h"
-#include "detail_windows/QdrumtxdPnl.h"
-#include "detail_windows/QdrumtxdWin.h"
-#include "detail_windows/QdrumtxeWin.h"
-#include "detail_windows/QdrumtxwWin.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvException.h"
-#include "gavel/GvFont.h"
-#include "kit/YvEnvironment.h"
-#include "kit/YvHelpWindow.h"
+#include "qdrum/detail_windows/QdrumtxdPnl.h"
+#include "qdrum/detail_windows/QdrumtxdWin.h"
+#include "qdrum/detail_windows/QdrumtxeWin.h"
+#include "qdrum/detail_windows/QdrumtxwWin.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvFont.h"
+#include "qdrum/kit/YvEnvironment.h"
+#include "qdrum/kit/YvHelpWindow.h"
 
 namespace {
 class DetailFrameTest : public DetailWindowsFixture {

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvCanvas.h"
-#include "presentation/YvFrameWindow.h"
-#include "storage_pages/QdrumtcdObject.h"
-#include "storage_pages/QdrumtcwObject.h"
-#include "storage_pages/ZEMGOpenPartitionData.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvCanvas.h"
+#include "qdrum/presentation/YvFrameWindow.h"
+#include "qdrum/storage_pages/rows/QdrumtcdObject.h"
+#include "qdrum/storage_pages/rows/QdrumtcwObject.h"
+#include "qdrum/storage_pages/rows/ZEMGOpenPartitionData.h"
 #include "support/DriverTest.h"
 
 // A page in a frame: what a detail window reports to.

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "DetailWindowsFixture.h"
-#include "detail_windows/QdrumtxePnl.h"
-#include "detail_windows/QdrumtxeWin.h"
-#include "kit/YvNotebook.h"
+#include "qdrum/detail_windows/QdrumtxePnl.h"
+#include "qdrum/detail_windows/QdrumtxeWin.h"
+#include "qdrum/kit/YvNotebook.h"
 
 namespace {
 class LimitKeyPanelTest : public DetailWindowsFixture {

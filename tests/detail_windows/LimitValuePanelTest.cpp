@@ -5,13 +5,13 @@
 #include <future>
 
 #include "DetailWindowsFixture.h"
-#include "detail_windows/QdrumtxrPnl.h"
-#include "kit/YvNotebook.h"
-#include "model/ZEMKeyRange.h"
-#include "model/ZEMTablePartition.h"
-#include "pagekit/KDobManager.h"
+#include "qdrum/detail_windows/QdrumtxrPnl.h"
+#include "qdrum/kit/YvNotebook.h"
+#include "qdrum/model/ZEMKeyRange.h"
+#include "qdrum/model/ZEMTablePartition.h"
+#include "qdrum/pagekit/KDobManager.h"
+#include "qdrum/table_designer/shared/Qdrumtda.h"
 #include "support/SampleRepository.h"
-#include "table_designer/Qdrumtda.h"
 
 namespace {
 class LimitValuePanelTest : public DetailWindowsFixture {

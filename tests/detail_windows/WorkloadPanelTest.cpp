@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "DetailWindowsFixture.h"
-#include "detail_windows/QdrumtxwPnl.h"
-#include "detail_windows/QdrumtxwWin.h"
-#include "kit/YvComboBox.h"
+#include "qdrum/detail_windows/QdrumtxwPnl.h"
+#include "qdrum/detail_windows/QdrumtxwWin.h"
+#include "qdrum/kit/YvComboBox.h"
 
 namespace {
 class WorkloadPanelTest : public DetailWindowsFixture {

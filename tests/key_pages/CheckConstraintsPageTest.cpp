@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "gavel/GvResourceLibrary.h"
 #include "key_pages/KeyPagesFixture.h"
-#include "key_pages/QdrumtchPnl.h"
-#include "model/ZEMCheckConstraint.h"
-#include "services/YvSearchRepositoryDialog.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/key_pages/QdrumtchPnl.h"
+#include "qdrum/model/ZEMCheckConstraint.h"
+#include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "support/TempFile.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/QdrumxpgPnl.h"
-#include "gavel/GvResourceLibrary.h"
 #include "key_pages/KeyPagesFixture.h"
-#include "key_pages/QdrumtpsPnl.h"
-#include "kit/YvEntryField.h"
-#include "services/YvSearchRepositoryDialog.h"
-#include "services/ZEMFKProp.h"
+#include "qdrum/framework/QdrumxpgPnl.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/key_pages/QdrumtpsPnl.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/services/YvSearchRepositoryDialog.h"
+#include "qdrum/services/ZEMFKProp.h"
 #include "support/TempFile.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "columns_page/ColumnsPageFixture.h"
-#include "framework/ZEMGAddRemoveControl.h"
-#include "model/ZEMForeignKey.h"
-#include "model/ZEMPrimaryKey.h"
-#include "model/ZEMUniqueKey.h"
+#include "support/ColumnsPageFixture.h"
+#include "qdrum/framework/ZEMGAddRemoveControl.h"
+#include "qdrum/model/ZEMForeignKey.h"
+#include "qdrum/model/ZEMPrimaryKey.h"
+#include "qdrum/model/ZEMUniqueKey.h"
 
 using Names = std::vector<GvString>;
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "key_pages/KeyPagesFixture.h"
-#include "key_pages/QdrumtppPnl.h"
-#include "repository/YvRTRDTable.h"
-#include "services/ZEMPKProp.h"
+#include "qdrum/key_pages/QdrumtppPnl.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/services/ZEMPKProp.h"
 #include "support/TempFile.h"
 
 namespace {

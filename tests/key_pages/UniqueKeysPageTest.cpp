@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "gavel/GvResourceLibrary.h"
 #include "key_pages/KeyPagesFixture.h"
-#include "key_pages/QdrumtpuPnl.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/key_pages/QdrumtpuPnl.h"
 #include "support/TempFile.h"
 
 namespace {

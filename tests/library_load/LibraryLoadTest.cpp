@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "gavel/GvResourceLibrary.h"
-#include "gavel/GvWindow.h"
-#include "pagekit/KDataFactory.h"
-#include "services/HVMessageCatalogue.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/gavel/GvWindow.h"
+#include "qdrum/pagekit/KDataFactory.h"
+#include "qdrum/services/HVMessageCatalogue.h"
 
 namespace {
 const std::vector<GvString> factories = {"QdrumtpcData", "Qdrumtda", "QdrumtpfData", "ZEMGRangePanelData"};

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "PartitionPagesFixture.h"
-#include "detail_windows/QdrumtxdPnl.h"
-#include "gavel/GvTrace.h"
+#include "qdrum/detail_windows/QdrumtxdPnl.h"
+#include "qdrum/gavel/GvTrace.h"
 
 namespace {
 class DataLoadPageTest : public PartitionPagesFixture {

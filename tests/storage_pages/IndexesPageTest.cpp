@@ -3,17 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/YvListBox.h"
-#include "presentation/FLRModelNotifier.h"
-#include "presentation/FLRUserMsgHandler.h"
-#include "presentation/YvObjectId.h"
-#include "repository/YvRTRDIndex.h"
-#include "services/HVOpenProgressIndicator.h"
-#include "services/QdruminwWin.h"
-#include "storage_pages/QdrumtpiPnl.h"
+#include "qdrum/kit/YvListBox.h"
+#include "qdrum/presentation/FLRModelNotifier.h"
+#include "qdrum/presentation/FLRUserMsgHandler.h"
+#include "qdrum/presentation/YvObjectId.h"
+#include "qdrum/repository/YvRTRDIndex.h"
+#include "qdrum/services/HVOpenProgressIndicator.h"
+#include "qdrum/services/QdruminwWin.h"
+#include "qdrum/storage_pages/QdrumtpiPnl.h"
+#include "qdrum/table_designer/shared/QdrumiPresentor.h"
 #include "storage_pages/TablePropertiesFixture.h"
 #include "support/TempFile.h"
-#include "table_designer/QdrumiPresentor.h"
 
 namespace {
 constexpr unsigned long indexesTab = 42271;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PartitionPagesFixture.h"
-#include "storage_pages/QdrumicrObject.h"
+#include "qdrum/storage_pages/QdrumicrObject.h"
 
 namespace {
 class KeyRangeRowsTest : public PartitionPagesFixture {};

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/YvCheckBox.h"
-#include "kit/YvRadioButton.h"
-#include "storage_pages/QdrumtpoPnl.h"
+#include "qdrum/kit/YvCheckBox.h"
+#include "qdrum/kit/YvRadioButton.h"
+#include "qdrum/storage_pages/QdrumtpoPnl.h"
 #include "storage_pages/TablePropertiesFixture.h"
 #include "support/TempFile.h"
 

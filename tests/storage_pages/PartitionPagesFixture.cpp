@@ -1,6 +1,6 @@
 #include "PartitionPagesFixture.h"
 
-#include "model/ZEMColumn.h"
+#include "qdrum/model/ZEMColumn.h"
 
 ZEMTable PartitionPagesFixture::orders(SampleRepository& repository, int partitions, bool ranged) {
   ZEMTable table =

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "PartitionPagesFixture.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMIndex.h"
-#include "repository/YvRTRDTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMIndex.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
+#include "qdrum/table_designer/QdrumtpcPnl.h"
+#include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "support/TempFile.h"
-#include "table_designer/QdrumtccCnr.h"
-#include "table_designer/QdrumtpcPnl.h"
 
 namespace {
 class PartitionsPageTest : public PartitionPagesFixture {

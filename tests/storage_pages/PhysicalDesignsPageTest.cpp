@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/ZEMGPhysicalDesignControl.h"
-#include "kit/YvListBox.h"
-#include "model/ZEMPhysicalDesign.h"
-#include "presentation/HVProfile.h"
-#include "storage_pages/QdrumtpfPnl.h"
+#include "qdrum/framework/ZEMGPhysicalDesignControl.h"
+#include "qdrum/kit/YvListBox.h"
+#include "qdrum/model/ZEMPhysicalDesign.h"
+#include "qdrum/presentation/HVProfile.h"
+#include "qdrum/storage_pages/QdrumtpfPnl.h"
 #include "storage_pages/TablePropertiesFixture.h"
 #include "support/TempFile.h"
 

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "gavel/GvFrameWindow.h"
-#include "gavel/GvTrace.h"
-#include "kit/YvListBox.h"
-#include "model/ZEMTableStatistics.h"
-#include "services/YvAliasSearchPresentor.h"
-#include "services/YvVantrelTolvarServices.h"
-#include "storage_pages/QdrumtpbPnl.h"
+#include "qdrum/gavel/GvFrameWindow.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/kit/YvListBox.h"
+#include "qdrum/model/ZEMTableStatistics.h"
+#include "qdrum/services/YvAliasSearchPresentor.h"
+#include "qdrum/services/YvVantrelTolvarServices.h"
+#include "qdrum/storage_pages/QdrumtpbPnl.h"
 #include "storage_pages/TablePropertiesFixture.h"
 
 namespace {

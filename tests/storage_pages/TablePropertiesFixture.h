@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "gavel/GvResourceLibrary.h"
-#include "kit/YvEntryField.h"
-#include "kit/YvPushButton.h"
-#include "model/ZEMTable.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/kit/YvEntryField.h"
+#include "qdrum/kit/YvPushButton.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/table_designer/QdrumtnbNbk.h"
+#include "qdrum/table_designer/QdrumtnwWin.h"
 #include "support/TableDesignerTest.h"
-#include "table_designer/QdrumtnbNbk.h"
-#include "table_designer/QdrumtnwWin.h"
 
 class TablePropertiesTest : public TableDesignerTest {
  protected:

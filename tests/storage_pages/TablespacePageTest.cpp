@@ -5,15 +5,15 @@
 
 #include <algorithm>
 
-#include "framework/QdrumxpgPnl.h"
-#include "gavel/GvTrace.h"
-#include "kit/YvListBox.h"
-#include "model/ZEMDatabase.h"
-#include "model/ZEMTablespace.h"
-#include "services/HVOpenProgressIndicator.h"
-#include "services/YvSearchRepositoryDialog.h"
-#include "services/ZEMTTTProp.h"
-#include "storage_pages/QdrumtptPnl.h"
+#include "qdrum/framework/QdrumxpgPnl.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/kit/YvListBox.h"
+#include "qdrum/model/ZEMDatabase.h"
+#include "qdrum/model/ZEMTablespace.h"
+#include "qdrum/services/HVOpenProgressIndicator.h"
+#include "qdrum/services/YvSearchRepositoryDialog.h"
+#include "qdrum/services/ZEMTTTProp.h"
+#include "qdrum/storage_pages/QdrumtptPnl.h"
 #include "storage_pages/TablePropertiesFixture.h"
 #include "support/TempFile.h"
 

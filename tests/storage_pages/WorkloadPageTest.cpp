@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PartitionPagesFixture.h"
-#include "detail_windows/QdrumtxwPnl.h"
+#include "qdrum/detail_windows/QdrumtxwPnl.h"
 
 namespace {
 class WorkloadPageTest : public PartitionPagesFixture {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/UserDriver.h"
+#include "qdrum/driver/UserDriver.h"
 
 class DriverTest : public testing::Test {
  protected:

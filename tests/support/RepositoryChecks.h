@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "gavel/GvString.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMTable.h"
-#include "repository/RKException.h"
+#include "qdrum/gavel/GvString.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/RKException.h"
 
 // Runs `call`, expects it to throw RKException*, and answers its text.
 template <class Call>

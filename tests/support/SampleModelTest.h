@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/ZEMPDDSystem.h"
-#include "repository/YvRepository.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/repository/YvRepository.h"
 #include "support/SampleRepository.h"
 
 class SampleModelTest : public testing::Test {

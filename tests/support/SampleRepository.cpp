@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "model/ZEMPDDSystem.h"
-#include "repository/YvDataElement.h"
-#include "repository/YvRColumnDefinition.h"
-#include "repository/YvRPersistentRelDef.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
+#include "qdrum/repository/YvRPersistentRelDef.h"
 
 SampleRepository::SampleRepository() {
   YvRepository::resetCurrent();

@@ -13,13 +13,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "model/ZEMAuthorizationID.h"
-#include "model/ZEMColumn.h"
-#include "model/ZEMColumnEnum.h"
-#include "model/ZEMIndex.h"
-#include "model/ZEMRDBSystem.h"
-#include "model/ZEMTable.h"
-#include "repository/YvRepository.h"
+#include "qdrum/model/ZEMAuthorizationID.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMColumnEnum.h"
+#include "qdrum/model/ZEMIndex.h"
+#include "qdrum/model/ZEMRDBSystem.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/repository/YvRepository.h"
 
 class YvDataElement;
 

@@ -1,9 +1,9 @@
 #include "support/TableDesignerTest.h"
 
-#include "gavel/GvContainerColumn.h"
-#include "gavel/GvResourceLibrary.h"
-#include "services/QdrupsavPnl.h"
-#include "table_designer/QdrumtnbNbk.h"
+#include "qdrum/gavel/GvContainerColumn.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/services/QdrupsavPnl.h"
+#include "qdrum/table_designer/QdrumtnbNbk.h"
 
 QdrumtnwWin& TableDesignerTest::openTable(const ZEMTable& table) {
   auto presentor = std::make_unique<QdrumtPresentor>(nullptr, true, 0);

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "gavel/GvCnrCtl.h"
+#include "qdrum/gavel/GvCnrCtl.h"
+#include "qdrum/table_designer/QdrumtnwWin.h"
+#include "qdrum/table_designer/shared/QdrumtPresentor.h"
 #include "support/DriverTest.h"
 #include "support/SampleRepository.h"
-#include "table_designer/QdrumtPresentor.h"
-#include "table_designer/QdrumtnwWin.h"
 
 class TableDesignerTest : public DriverTest {
  protected:

@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ZEMGEventHandler.h"
-#include "gavel/GvApplication.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvException.h"
-#include "kit/YvNotebook.h"
-#include "pagekit/KStandardHandler.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvException.h"
+#include "qdrum/kit/YvNotebook.h"
+#include "qdrum/pagekit/KStandardHandler.h"
+#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/QdrumRelay.h"
 #include "support/DriverTest.h"
-#include "table_designer/QdrumPageCheck.h"
-#include "table_designer/QdrumRelay.h"
 
 namespace {
 // A page whose checks answer what the test sets and that records the events it receives.

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "column_designer/ColumnDesignerFixture.h"
-#include "gavel/GvResourceLibrary.h"
-#include "kit/YvHelpWindow.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/kit/YvHelpWindow.h"
 
 namespace {
 class HelpPanelsTest : public ColumnDesignerFixture {

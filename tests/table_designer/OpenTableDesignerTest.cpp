@@ -4,18 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/QdrumxpgPnl.h"
-#include "framework/ZEMNotificationIds.h"
-#include "gavel/GvCommandHandler.h"
-#include "gavel/GvResourceLibrary.h"
-#include "kit/YvMenuBar.h"
-#include "model/ZEMPDDSystem.h"
-#include "services/HVException.h"
-#include "services/QdruminwWin.h"
-#include "services/QdrupsavPnl.h"
+#include "qdrum/framework/QdrumxpgPnl.h"
+#include "qdrum/framework/ZEMNotificationIds.h"
+#include "qdrum/gavel/GvCommandHandler.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/kit/YvMenuBar.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/services/HVException.h"
+#include "qdrum/services/QdruminwWin.h"
+#include "qdrum/services/QdrupsavPnl.h"
+#include "qdrum/table_designer/QdrumtnbNbk.h"
+#include "qdrum/table_designer/shared/QdrumiPresentor.h"
 #include "support/TableDesignerTest.h"
-#include "table_designer/QdrumiPresentor.h"
-#include "table_designer/QdrumtnbNbk.h"
 
 namespace {
 class OpenTableDesignerTest : public TableDesignerTest {

@@ -7,19 +7,19 @@
 
 #include <filesystem>
 
-#include "column_designer/QdrumcnwWin.h"
-#include "column_designer/QdrumcpiPnl.h"
-#include "framework/QdrumxpgPnl.h"
-#include "gavel/GvResourceLibrary.h"
-#include "repository/YvDataElement.h"
-#include "repository/YvRTRDTable.h"
-#include "services/QdrupsavPnl.h"
-#include "services/YvSearchRepositoryDialog.h"
+#include "qdrum/column_designer/QdrumcnwWin.h"
+#include "qdrum/column_designer/QdrumcpiPnl.h"
+#include "qdrum/framework/QdrumxpgPnl.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/services/QdrupsavPnl.h"
+#include "qdrum/services/YvSearchRepositoryDialog.h"
+#include "qdrum/table_designer/QdrumtnbNbk.h"
+#include "qdrum/table_designer/QdrumtpcPnl.h"
+#include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "support/TableDesignerTest.h"
 #include "support/TempFile.h"
-#include "table_designer/QdrumtccCnr.h"
-#include "table_designer/QdrumtnbNbk.h"
-#include "table_designer/QdrumtpcPnl.h"
 
 namespace {
 using namespace std::chrono_literals;

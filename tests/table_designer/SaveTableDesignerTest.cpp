@@ -3,23 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/QdrumxpgPnl.h"
-#include "framework/ZEMGEventHandler.h"
-#include "framework/ZEMNotificationIds.h"
-#include "gavel/GvApplication.h"
-#include "gavel/GvResourceLibrary.h"
-#include "kit/YvMenuBar.h"
-#include "model/ZEMPDDSystem.h"
-#include "presentation/WFIconicList.h"
-#include "repository/RKException.h"
-#include "services/HVException.h"
-#include "services/HVStoreProgressIndicator.h"
-#include "services/ZemgTypedAdviser.h"
+#include "qdrum/framework/QdrumxpgPnl.h"
+#include "qdrum/framework/ZEMGEventHandler.h"
+#include "qdrum/framework/ZEMNotificationIds.h"
+#include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/kit/YvMenuBar.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/presentation/WFIconicList.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/services/HVException.h"
+#include "qdrum/services/HVStoreProgressIndicator.h"
+#include "qdrum/services/ZemgTypedAdviser.h"
+#include "qdrum/table_designer/QdrumtnbNbk.h"
+#include "qdrum/table_designer/QdrumtpcPnl.h"
+#include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "support/TableDesignerTest.h"
 #include "support/TempFile.h"
-#include "table_designer/QdrumtccCnr.h"
-#include "table_designer/QdrumtnbNbk.h"
-#include "table_designer/QdrumtpcPnl.h"
 
 namespace {
 // The window that opened a designer: it hears when the designer closes.

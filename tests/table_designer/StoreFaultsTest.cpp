@@ -8,20 +8,20 @@
 
 #include <filesystem>
 
-#include "column_designer/QdrumcnwWin.h"
-#include "column_designer/QdrumcpiPnl.h"
-#include "framework/QdrumxpgPnl.h"
-#include "gavel/GvResourceLibrary.h"
-#include "repository/RKException.h"
-#include "repository/YvRTRDTable.h"
-#include "services/HVStoreProgressIndicator.h"
-#include "services/ZemgTypedAdviser.h"
+#include "qdrum/column_designer/QdrumcnwWin.h"
+#include "qdrum/column_designer/QdrumcpiPnl.h"
+#include "qdrum/framework/QdrumxpgPnl.h"
+#include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/services/HVStoreProgressIndicator.h"
+#include "qdrum/services/ZemgTypedAdviser.h"
+#include "qdrum/table_designer/QdrumtnbNbk.h"
+#include "qdrum/table_designer/QdrumtpcPnl.h"
+#include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "support/RepositoryChecks.h"
 #include "support/TableDesignerTest.h"
 #include "support/TempFile.h"
-#include "table_designer/QdrumtccCnr.h"
-#include "table_designer/QdrumtnbNbk.h"
-#include "table_designer/QdrumtpcPnl.h"
 
 namespace {
 using namespace std::chrono_literals;

@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "gavel/GvTrace.h"
-#include "kit/YvEnvironment.h"
-#include "kit/YvHelpWindow.h"
-#include "presentation/FLRPositionHandler.h"
+#include "qdrum/gavel/GvTrace.h"
+#include "qdrum/kit/YvEnvironment.h"
+#include "qdrum/kit/YvHelpWindow.h"
+#include "qdrum/presentation/FLRPositionHandler.h"
+#include "qdrum/table_designer/QdrumtnbNbk.h"
 #include "support/TableDesignerTest.h"
-#include "table_designer/QdrumtnbNbk.h"
 
 namespace {
 class TableWindowDetailsTest : public TableDesignerTest {

@@ -1,0 +1,23 @@
+# Refuses any include spelt relative to the including file ("../x.h", "./x.h", "a/../b.h"): such an
+# include finds a header past the include roots that keep each layer and floor to those below it.
+#   cmake -DFOLDERS=<folder>|<folder>... -P CheckRelativeIncludes.cmake
+string(REPLACE "|" ";" folders "${FOLDERS}")
+set(found)
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE sources ${folder}/*.h ${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">]")
+        set(path "${CMAKE_MATCH_1}")
+        if(path MATCHES "(^|/)\\.\\.?/")
+          string(APPEND found "${source}: relative include \"${path}\"\n")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(found)
+  message(NOTICE "${found}")
+  message(FATAL_ERROR "Includes must name the header from an include root.")
+endif()

@@ -1,6 +1,0 @@
-#include "storage_pages/ZEMGOpenPartitionData.h"
-
-ZEMGPartitionInfo& ZEMGPartitionInfoList::addAsLast(const GvString& columnName, const GvString& limitValue) {
-  entries_.push_back(std::make_unique<ZEMGPartitionInfo>(ZEMGPartitionInfo{columnName, limitValue}));
-  return *entries_.back();
-}
