@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "host/DesignImportStorage.h"
-#include "host/LinedJson.h"
+#include "qdrum/description/DesignImportStorage.h"
+#include "qdrum/description/LinedJson.h"
 #include "qdrum/model/ZEMColumnEnum.h"
 #include "qdrum/model/ZEMTableEnum.h"
 

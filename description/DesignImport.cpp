@@ -1,4 +1,4 @@
-#include "host/DesignImport.h"
+#include "qdrum/description/DesignImport.h"
 
 #include <algorithm>
 #include <map>
@@ -6,10 +6,10 @@
 #include <set>
 #include <tuple>
 
-#include "host/DesignError.h"
-#include "host/DesignPartitionTerms.h"
-#include "host/DesignTerms.h"
-#include "host/DesignText.h"
+#include "qdrum/description/DesignError.h"
+#include "qdrum/description/DesignPartitionTerms.h"
+#include "qdrum/description/DesignTerms.h"
+#include "qdrum/description/DesignText.h"
 #include "qdrum/model/ZEMAuthorizationID.h"
 #include "qdrum/model/ZEMCheckConstraint.h"
 #include "qdrum/model/ZEMColumn.h"
