@@ -141,6 +141,7 @@ class DesignImport {
     std::vector<Collection> collections;
     int line = 0;
   };
+  // Reads the description into the parts above (DesignImportReader.h).
   class Reader;
 
   void checkForeignKeys() const;
