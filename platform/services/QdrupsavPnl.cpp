@@ -15,8 +15,11 @@ QdrupsavPnl::QdrupsavPnl(GvWindow* owner, const GvString& fullName, const GvStri
                     YvFrameWindow::defaultStyle),
       canvas_(100, this, this),
       name_(nameText, &canvas_, &canvas_),
+      releaseLabel_(releaseLabel, &canvas_, &canvas_),
       release_(releaseEntry, &canvas_, &canvas_),
+      workareaLabel_(workareaLabel, &canvas_, &canvas_),
       workarea_(workareaEntry, &canvas_, &canvas_),
+      commentLabel_(commentLabel, &canvas_, &canvas_),
       comment_(commentEntry, &canvas_, &canvas_),
       dependents_(dependentsCheck, &canvas_, &canvas_),
       ok_(okButton, &canvas_, &canvas_),
@@ -26,16 +29,23 @@ QdrupsavPnl::QdrupsavPnl(GvWindow* owner, const GvString& fullName, const GvStri
   release_.setLimit(8).setText(release);
   workarea_.setLimit(8).setText(workarea);
   comment_.setLimit(254);
-  dependents_.setText(GvResourceLibrary::text(dependentsCheck + 47000));
+  // The labels' texts are numbered after the entries they name, as the check box's is.
+  releaseLabel_.setText(GvResourceLibrary::text(releaseEntry + textBase));
+  workareaLabel_.setText(GvResourceLibrary::text(workareaEntry + textBase));
+  commentLabel_.setText(GvResourceLibrary::text(commentEntry + textBase));
+  dependents_.setText(GvResourceLibrary::text(dependentsCheck + textBase));
   ok_.setText(GvResourceLibrary::text(okButton));
   cancel_.setText(GvResourceLibrary::text(cancelButton));
   canvas_.addToCell(&name_, 1, 1, 2, 1);
-  canvas_.addToCell(&release_, 1, 2, 1, 1);
-  canvas_.addToCell(&workarea_, 2, 2, 1, 1);
-  canvas_.addToCell(&comment_, 1, 3, 2, 1);
-  canvas_.addToCell(&dependents_, 1, 4, 2, 1);
-  canvas_.addToCell(&ok_, 1, 5, 1, 1);
-  canvas_.addToCell(&cancel_, 2, 5, 1, 1);
+  canvas_.addToCell(&releaseLabel_, 1, 2, 1, 1);
+  canvas_.addToCell(&release_, 2, 2, 1, 1);
+  canvas_.addToCell(&workareaLabel_, 1, 3, 1, 1);
+  canvas_.addToCell(&workarea_, 2, 3, 1, 1);
+  canvas_.addToCell(&commentLabel_, 1, 4, 1, 1);
+  canvas_.addToCell(&comment_, 2, 4, 1, 1);
+  canvas_.addToCell(&dependents_, 1, 5, 2, 1);
+  canvas_.addToCell(&ok_, 1, 6, 1, 1);
+  canvas_.addToCell(&cancel_, 2, 6, 1, 1);
   data_.release = release;
   data_.workarea = workarea;
   GvCommandHandler::handleEventsFor(this);

@@ -1,7 +1,7 @@
 #pragma once
 // The save-options dialog: shown modally before a store, it asks for the release, workarea and a comment
-// and whether dependent objects go along. OK keeps what the person entered; Cancel (or closing the
-// dialog) marks the store data cancelled. The caller deletes the dialog.
+// (each beside its label) and whether dependent objects go along. OK keeps what the person entered; Cancel
+// (or closing the dialog) marks the store data cancelled. The caller deletes the dialog.
 
 #include "qdrum/gavel/GvCommandHandler.h"
 #include "qdrum/kit/YvCheckBox.h"
@@ -20,6 +20,12 @@ class QdrupsavPnl : public YvFrameWindow, public GvCommandHandler {
   static constexpr unsigned long workareaEntry = 112;
   static constexpr unsigned long commentEntry = 113;
   static constexpr unsigned long dependentsCheck = 114;
+  // The dialog's texts are numbered from here by the ids of the controls that show them.
+  static constexpr unsigned long textBase = 47000;
+  // The labels of the three entries.
+  static constexpr unsigned long releaseLabel = 121;
+  static constexpr unsigned long workareaLabel = 122;
+  static constexpr unsigned long commentLabel = 123;
   static constexpr unsigned long okButton = 9801;
   static constexpr unsigned long cancelButton = 9804;
 
@@ -41,8 +47,11 @@ class QdrupsavPnl : public YvFrameWindow, public GvCommandHandler {
 
   YvMultiCellCanvas canvas_;
   YvStaticText name_;
+  YvStaticText releaseLabel_;
   YvEntryField release_;
+  YvStaticText workareaLabel_;
   YvEntryField workarea_;
+  YvStaticText commentLabel_;
   YvEntryField comment_;
   YvCheckBox dependents_;
   YvPushButton ok_;
