@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/gavel/GvFrameWindow.h"
@@ -304,7 +305,7 @@ void QdrumtpbPnl::extract() {
   } catch (const GvException&) {
     GvTrace::write("Exception in DB bind and connect");
   } catch (RKException* failure) {
-    delete failure;
+    std::unique_ptr<RKException> owned(failure);
     GvTrace::write("Exception in DB bind and connect");
   }
   if (hasTable()) {
@@ -319,7 +320,7 @@ void QdrumtpbPnl::extract() {
         GvTrace::write("Exception in extractTableStats");
         showExtractionMessage("QDR2298E");
       } catch (RKException* failure) {
-        delete failure;
+        std::unique_ptr<RKException> owned(failure);
         GvTrace::write("Exception in extractTableStats");
         showExtractionMessage("QDR2298E");
       }

@@ -255,7 +255,7 @@ bool QdrumtnwWin::savePages() {
     notebook->sendEvent(save);
   } catch (RKException* raised) {
     std::unique_ptr<RKException> owned(raised);
-    failure = raised->getText();
+    failure = owned->getText();
   } catch (GvException& raised) {
     unsigned long count = raised.textCount();
     failure = count == 0 ? GvString() : raised.text(count - 1);
@@ -396,7 +396,7 @@ void QdrumtnwWin::createTable(const ZEMGRepositoryPageData& data) {
     showNamingMessage("QDR2315E", namingTitle,
                       {data.name, data.variation, data.revision, authText, systemText});
   } catch (RKException* failure) {
-    delete failure;
+    std::unique_ptr<RKException> owned(failure);
     showNamingMessage("QDR2315E", namingTitle,
                       {data.name, data.variation, data.revision, authText, systemText});
   }
@@ -500,8 +500,8 @@ void QdrumtnwWin::refreshAfterFailedStore() {
     YvRepository::current().retrieve(object, tableViewType, object->getRepositoryKey().getVersionString());
     renamedSinceStore_ = false;
   } catch (RKException* failure) {
-    report(HVException(failure));
-    delete failure;
+    std::unique_ptr<RKException> owned(failure);
+    report(HVException(owned.get()));
   } catch (const GvException& exception) {
     report(exception);
   }

@@ -119,7 +119,7 @@ class QdrumDesignerWin : public YvFrameWindow,
       ZemgTypedAdviser<Designed>::start(this, object, static_cast<ZEMRuleTypeEnum>(rule));
     } catch (RKException* failure) {
       std::unique_ptr<RKException> owned(failure);
-      showAdviserFailure(HVException(failure));
+      showAdviserFailure(HVException(owned.get()));
     } catch (const GvException& exception) {
       showAdviserFailure(exception);
     }
