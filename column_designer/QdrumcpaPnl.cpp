@@ -1,8 +1,8 @@
 #include "qdrum/column_designer/QdrumcpaPnl.h"
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/DialogUnits.h"
 #include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
 #include "qdrum/table_designer/shared/QdrumPageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
@@ -130,7 +130,7 @@ int QdrumcpaPnl::accept() {
 }
 
 GvRectangle QdrumcpaPnl::mapDialogRect(const GvRectangle& dialogRect) {
-  return QdrumcPageSupport::mapDialogRect(dialogRect);
+  return qdr::DialogUnits::toPixels(dialogRect);
 }
 
 // ---- loading and saving ----

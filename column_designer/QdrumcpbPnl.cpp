@@ -1,8 +1,8 @@
 #include "qdrum/column_designer/QdrumcpbPnl.h"
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/NumberText.h"
 #include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
 #include "qdrum/table_designer/shared/QdrumPageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
@@ -93,7 +93,8 @@ bool QdrumcpbPnl::setControls(GvEvent& event) {
 bool QdrumcpbPnl::queryControls(GvEvent& event) {
   unsigned short control = event.parameter1Low();
   if (control == 0 || control == QDRUMCPB_ENTRY_DISTINCT)
-    distinctValues = QdrumcPageSupport::leadingNumber(distinctEntry.text());
+    distinctValues =
+        static_cast<int>(qdr::NumberText::leading(distinctEntry.text(), qdr::NumberText::digitsAsInt));
   if (control == 0 || control == QDRUMCPB_ENTRY_HIGH2KEY) secondHighest = highEntry.text();
   if (control == 0 || control == QDRUMCPB_ENTRY_LOW2KEY) secondLowest = lowEntry.text();
   return true;

@@ -1,8 +1,9 @@
 #include "qdrum/column_designer/QdrumcpdPnl.h"
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/DialogUnits.h"
+#include "qdrum/table_designer/shared/NumberText.h"
 #include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
 #include "qdrum/table_designer/shared/QdrumPageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
@@ -57,7 +58,7 @@ int QdrumcpdPnl::accept() {
 }
 
 GvRectangle QdrumcpdPnl::mapDialogRect(const GvRectangle& dialogRect) {
-  return QdrumcPageSupport::mapDialogRect(dialogRect);
+  return qdr::DialogUnits::toPixels(dialogRect);
 }
 
 bool QdrumcpdPnl::zemgInit(GvEvent&) {
@@ -98,14 +99,7 @@ GvString figureText(int value) {
 
 // An empty text, or one with anything but digits, is no figure.
 int figureOf(const GvString& text) {
-  if (text.isEmpty()) return -1;
-  long long value = 0;
-  for (char c : text.str()) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-    if (value > ZEMGUnsignedIntegerValidator::largest) return -1;
-  }
-  return static_cast<int>(value);
+  return static_cast<int>(qdr::NumberText::whole(text, ZEMGUnsignedIntegerValidator::largest).value_or(-1));
 }
 }  // namespace
 

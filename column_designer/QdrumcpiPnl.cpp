@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
 #include "qdrum/column_designer/QdrumcnwWin.h"
 #include "qdrum/column_designer/QdrumcpaPnl.h"
 #include "qdrum/framework/QdrumxUtil.h"
@@ -21,6 +20,7 @@
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/popOrSearchData.h"
+#include "qdrum/table_designer/shared/NumberText.h"
 #include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
 #include "qdrum/table_designer/shared/QdrumPageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccCnr.h"
@@ -48,6 +48,11 @@ bool isOneOf(const GvString& typeName, std::initializer_list<const char*> names)
 // The string types whose length the person gives.
 bool needsLength(const GvString& typeName) {
   return isOneOf(typeName, {"CHAR", "GRAPHIC", "VARCHAR", "VARGRAPHIC"});
+}
+
+// The length a text gives: its leading digits, 0 when it has none.
+int lengthOf(const GvString& text) {
+  return static_cast<int>(qdr::NumberText::leading(text, qdr::NumberText::digitsAsInt));
 }
 
 bool isAllDigits(const GvString& text) {
@@ -215,7 +220,7 @@ GvString QdrumcpiPnl::comboTypeName() const {
 }
 
 int QdrumcpiPnl::lengthFieldValue() const {
-  return QdrumcPageSupport::leadingNumber(lengthEntry.text());
+  return lengthOf(lengthEntry.text());
 }
 
 void QdrumcpiPnl::message(const char* messageId, std::vector<GvString> inserts) {
@@ -458,12 +463,11 @@ bool QdrumcpiPnl::edit(GvControlEvent& event) {
     case QDRUMCPI_ENTRY_LENGTH: {
       GvString text = lengthEntry.text();
       GvString type = comboTypeName();
-      if (!text.isEmpty() &&
-          (!isAllDigits(text) || (needsLength(type) && QdrumcPageSupport::leadingNumber(text) == 0))) {
+      if (!text.isEmpty() && (!isAllDigits(text) || (needsLength(type) && lengthOf(text) == 0))) {
         message("QDR2055E");
         lengthEntry.setText("1");
       }
-      int value = QdrumcPageSupport::leadingNumber(lengthEntry.text());
+      int value = lengthOf(lengthEntry.text());
       if (type == "CHAR" && value > 254) {
         message("QDR2056E", {"254", "CHAR"});
         lengthEntry.setText("254");

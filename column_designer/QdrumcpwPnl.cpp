@@ -1,8 +1,8 @@
 #include "qdrum/column_designer/QdrumcpwPnl.h"
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/DialogUnits.h"
 #include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
 #include "qdrum/table_designer/shared/QdrumPageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
@@ -78,7 +78,7 @@ int QdrumcpwPnl::accept() {
 }
 
 GvRectangle QdrumcpwPnl::mapDialogRect(const GvRectangle& dialogRect) {
-  return QdrumcPageSupport::mapDialogRect(dialogRect);
+  return qdr::DialogUnits::toPixels(dialogRect);
 }
 
 bool QdrumcpwPnl::zemgInit(GvEvent&) {

@@ -1,13 +1,12 @@
 #include "qdrum/detail_windows/QdrumDetailWin.h"
 
-#include "qdrum/detail_windows/QdrumDetailText.h"
-
 #include <sstream>
 
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/gavel/GvFont.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/kit/YvEnvironment.h"
+#include "qdrum/table_designer/shared/NumberText.h"
 
 namespace {
 constexpr unsigned long frameStyle = YvFrameWindow::defaultStyle & ~YvFrameWindow::styleSizeBorder;
@@ -130,7 +129,9 @@ void QdrumDetailWin::chooseFont() {
   if (face == "*") face = current.name();
   if (size.isEmpty()) size = "10";
   if (size == "*") size = GvString::number(current.pointSize());
-  GvFont suggested(face, static_cast<unsigned long>(QdrumDetailText::leadingNumber(size, highestPointSize)),
+  GvFont suggested(face,
+                   static_cast<unsigned long>(
+                       qdr::NumberText::leading(size, qdr::NumberText::digitsAfterBlanks(highestPointSize))),
                    current.isFixed(), false, nullptr);
   GvTrace::write(fontLine("Suggested font: ", "newFont", suggested));
   GvFont::setForWindow(*this, suggested);

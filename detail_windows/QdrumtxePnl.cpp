@@ -1,10 +1,10 @@
 #include "qdrum/detail_windows/QdrumtxePnl.h"
 
-#include "qdrum/detail_windows/QdrumDialogUnits.h"
 #include "qdrum/detail_windows/QdrumPanelFrame.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/storage_pages/rows/ZEMGOpenPartitionData.h"
+#include "qdrum/table_designer/shared/DialogUnits.h"
 #include "qdrum/table_designer/shared/KActionHandler.h"
 #include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
 #include "qdrum/table_designer/shared/QdrumPageCheck.h"
@@ -62,7 +62,7 @@ void QdrumtxePnl::setupControls() {
 }
 
 GvRectangle QdrumtxePnl::mapDialogRect(const GvRectangle& dialogRect) {
-  return QdrumDialogUnits::toPixels(dialogRect);
+  return qdr::DialogUnits::toPixels(dialogRect);
 }
 
 int QdrumtxePnl::invoke(GvWindow* owner, void* data) {

@@ -1,12 +1,12 @@
 #include "qdrum/detail_windows/QdrumtxrPnl.h"
 
-#include "qdrum/detail_windows/QdrumDialogUnits.h"
 #include "qdrum/detail_windows/QdrumPanelFrame.h"
 #include "qdrum/gavel/GvLockGuard.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/model/ZEMKeyRange.h"
 #include "qdrum/pagekit/KDobManager.h"
 #include "qdrum/pagekit/KValidator.h"
+#include "qdrum/table_designer/shared/DialogUnits.h"
 #include "qdrum/table_designer/shared/KActionHandler.h"
 #include "qdrum/table_designer/shared/QdrumPageCheck.h"
 #include "qdrum/table_designer/shared/Qdrumtda.h"
@@ -52,7 +52,7 @@ void QdrumtxrPnl::setupControls() {
 }
 
 GvRectangle QdrumtxrPnl::mapDialogRect(const GvRectangle& dialogRect) {
-  return QdrumDialogUnits::toPixels(dialogRect);
+  return qdr::DialogUnits::toPixels(dialogRect);
 }
 
 int QdrumtxrPnl::invoke(GvWindow* owner, void* data) {

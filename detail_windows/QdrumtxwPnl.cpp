@@ -1,12 +1,13 @@
 #include "qdrum/detail_windows/QdrumtxwPnl.h"
 
 #include <algorithm>
+#include <limits>
 
-#include "qdrum/detail_windows/QdrumDetailText.h"
 #include "qdrum/detail_windows/QdrumPanelFrame.h"
 #include "qdrum/framework/ZEMGEventHandler.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/NumberText.h"
 #include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
 #include "qdrum/table_designer/shared/QdrumPageCheck.h"
 
@@ -17,6 +18,7 @@ constexpr unsigned long concurrencyItems[] = {
     QdrumtcwObject::concurrencyHighText, QdrumtcwObject::noConcurrencyText};
 constexpr char concurrencyCodes[] = {'L', 'M', 'H', 'N'};
 constexpr int highestLevel = 10;
+constexpr long long highestPartitionNumber = std::numeric_limits<int>::max();
 constexpr unsigned long measuringEntryId = 100;
 
 bool names(const GvEvent& event, unsigned long control) {
@@ -134,10 +136,8 @@ GvString QdrumtxwPnl::categoryText(int level) {
 }
 
 int QdrumtxwPnl::levelOf(const YvTextSpinButton& spin) {
-  const std::string text = spin.text().str();
-  bool digits =
-      !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return digits ? std::stoi(text) : noLevel;
+  return static_cast<int>(
+      qdr::NumberText::whole(spin.text(), std::numeric_limits<int>::max()).value_or(noLevel));
 }
 
 bool QdrumtxwPnl::setControls(GvEvent& event) {
@@ -164,8 +164,8 @@ bool QdrumtxwPnl::setControls(GvEvent& event) {
 bool QdrumtxwPnl::queryControls(GvEvent& event) {
   if (!row_) return true;
   if (names(event, QDRUMTXW_ENTRY_NUMBER))
-    row_->set_PartitionNumber(
-        static_cast<int>(QdrumDetailText::leadingNumber(numberEntry_.text(), 2147483647)));
+    row_->set_PartitionNumber(static_cast<int>(qdr::NumberText::leading(
+        numberEntry_.text(), qdr::NumberText::digitsAfterBlanks(highestPartitionNumber))));
   if (names(event, QDRUMTXW_COMBO_CONCURRENCY)) {
     GvString text = concurrencyCombo_.text();
     row_->setConcurrencyText(text);

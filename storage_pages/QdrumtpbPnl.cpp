@@ -1,7 +1,6 @@
 #include "qdrum/storage_pages/QdrumtpbPnl.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "qdrum/gavel/GvException.h"
@@ -15,6 +14,7 @@
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/YvAliasSearchPresentor.h"
 #include "qdrum/services/YvVantrelTolvarServices.h"
+#include "qdrum/table_designer/shared/NumberText.h"
 #include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
 #include "qdrum/table_designer/shared/QdrumPageCheck.h"
 
@@ -50,7 +50,7 @@ GvString paddedPart(const GvString& text, std::size_t from, std::size_t count) {
 }
 
 long leadingNumber(const GvString& text) {
-  return std::strtol(text.c_str(), nullptr, 10);
+  return static_cast<long>(qdr::NumberText::leading(text, qdr::NumberText::asLong));
 }
 }  // namespace
 
