@@ -2,9 +2,9 @@
 
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
 
 namespace {
@@ -12,7 +12,7 @@ constexpr std::size_t keyLimit = 10;
 }  // namespace
 
 QdrumcpbPnl* QdrumcpbPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumcpbPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumcpbPnl>(notebook, handle, data);
 }
 
 QdrumcpbPnl::QdrumcpbPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -55,7 +55,7 @@ void QdrumcpbPnl::setupControls() {
 }
 
 int QdrumcpbPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumcpbPnl::zemgSetTable(GvEvent&) {
@@ -101,7 +101,7 @@ bool QdrumcpbPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumcpbPnl::validateControls(GvEvent& event) {
-  return QdrumPageCheck::answerFirstInvalid(event, {&distinctEntry, &highEntry, &lowEntry});
+  return qdr::PageCheck::answerFirstInvalid(event, {&distinctEntry, &highEntry, &lowEntry});
 }
 
 bool QdrumcpbPnl::requiredControls(GvEvent& event) {

@@ -3,9 +3,9 @@
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/table_designer/shared/DialogUnits.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr std::size_t figureLimit = 10;
 }  // namespace
 
 QdrumcpdPnl* QdrumcpdPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumcpdPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumcpdPnl>(notebook, handle, data);
 }
 
 QdrumcpdPnl::QdrumcpdPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -54,7 +54,7 @@ void QdrumcpdPnl::setupControls() {
 }
 
 int QdrumcpdPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 GvRectangle QdrumcpdPnl::mapDialogRect(const GvRectangle& dialogRect) {
@@ -118,7 +118,7 @@ bool QdrumcpdPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumcpdPnl::validateControls(GvEvent& event) {
-  return QdrumPageCheck::answerFirstInvalid(event, {&distinctEntry, &averageEntry});
+  return qdr::PageCheck::answerFirstInvalid(event, {&distinctEntry, &averageEntry});
 }
 
 bool QdrumcpdPnl::requiredControls(GvEvent& event) {

@@ -20,9 +20,9 @@
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/popOrSearchData.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
 
@@ -77,7 +77,7 @@ int subtypeOf(unsigned long radio) {
 }  // namespace
 
 QdrumcpiPnl* QdrumcpiPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumcpiPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumcpiPnl>(notebook, handle, data);
 }
 
 QdrumcpiPnl::QdrumcpiPnl(GvWindow* parent, GvWindow* owner, GvWindow* third, void* data)
@@ -202,7 +202,7 @@ void QdrumcpiPnl::setupControls() {
 }
 
 int QdrumcpiPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 GvString QdrumcpiPnl::convertEnumDataTypeToString(ZEMColumnEnum::DataType type) {

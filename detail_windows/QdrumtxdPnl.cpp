@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "qdrum/detail_windows/QdrumPanelFrame.h"
+#include "qdrum/detail_windows/PanelFrame.h"
 #include "qdrum/framework/ZEMGEventHandler.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/storage_pages/rows/QdrumtcdObject.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
 // The combo boxes list the row's codes in this order (the confidence factor by item, the periods by
@@ -25,7 +25,7 @@ bool names(const GvEvent& event, unsigned long control) {
 }  // namespace
 
 QdrumtxdPnl::QdrumtxdPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
-    : QdrumDetailPnl(panelId, parent, owner, invoker),
+    : qdr::DetailPnl(panelId, parent, owner, invoker),
       row_(static_cast<QdrumtcdObject*>(data)),
       ratesCanvas_(QDRUMTXD_CANVAS_RATES, this, this),
       numberLabel_(QDRUMTXD_TEXT_NUMBER, this, this),
@@ -131,19 +131,19 @@ void QdrumtxdPnl::setupControls() {
 
 int QdrumtxdPnl::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxdPnl::invoke(GvWindow*,void*)");
-  QdrumPanelFrame host(panelId, owner, QdrumPanelFrame::Areas::off);
+  qdr::PanelFrame host(panelId, owner, qdr::PanelFrame::Areas::off);
   auto panel = std::make_unique<QdrumtxdPnl>(&host.frame(), &host.frame(), owner, data);
-  host.holdPanel(*panel, QdrumPanelFrame::Placing::fitPanel);
+  host.holdPanel(*panel, qdr::PanelFrame::Placing::fitPanel);
   panel->sendEvent(KStandardEventId::setControls, 0, 0);
   return host.showModally();
 }
 
 QdrumtxdPnl* QdrumtxdPnl::asPage(GvNotebook* notebook, GvPageHandle& page, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtxdPnl>(notebook, page, data);
+  return qdr::NotebookSupport::asPage<QdrumtxdPnl>(notebook, page, data);
 }
 
 int QdrumtxdPnl::accept() {
-  return QdrumPageCheck::acceptPageWithoutData(*this);
+  return qdr::PageCheck::acceptPageWithoutData(*this);
 }
 
 void QdrumtxdPnl::setObject(void* object) {

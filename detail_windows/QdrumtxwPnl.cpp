@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "qdrum/detail_windows/QdrumPanelFrame.h"
+#include "qdrum/detail_windows/PanelFrame.h"
 #include "qdrum/framework/ZEMGEventHandler.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
 // The concurrency combo box lists the codes in this order.
@@ -28,7 +28,7 @@ bool names(const GvEvent& event, unsigned long control) {
 }  // namespace
 
 QdrumtxwPnl::QdrumtxwPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
-    : QdrumDetailPnl(panelId, parent, owner, invoker),
+    : qdr::DetailPnl(panelId, parent, owner, invoker),
       row_(static_cast<QdrumtcwObject*>(data)),
       numberLabel_(QDRUMTXW_TEXT_NUMBER, this, this),
       numberEntry_(QDRUMTXW_ENTRY_NUMBER, this, this),
@@ -105,19 +105,19 @@ void QdrumtxwPnl::setupControls() {
 
 int QdrumtxwPnl::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxwPnl::invoke(GvWindow*,void*)");
-  QdrumPanelFrame host(panelId, owner, QdrumPanelFrame::Areas::off);
+  qdr::PanelFrame host(panelId, owner, qdr::PanelFrame::Areas::off);
   auto panel = std::make_unique<QdrumtxwPnl>(&host.frame(), &host.frame(), owner, data);
-  host.holdPanel(*panel, QdrumPanelFrame::Placing::savedPositionFirst);
+  host.holdPanel(*panel, qdr::PanelFrame::Placing::savedPositionFirst);
   panel->sendEvent(KStandardEventId::setControls, 0, 0);
   return host.showModally();
 }
 
 QdrumtxwPnl* QdrumtxwPnl::asPage(GvNotebook* notebook, GvPageHandle& page, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtxwPnl>(notebook, page, data);
+  return qdr::NotebookSupport::asPage<QdrumtxwPnl>(notebook, page, data);
 }
 
 int QdrumtxwPnl::accept() {
-  return QdrumPageCheck::acceptPageWithoutData(*this);
+  return qdr::PageCheck::acceptPageWithoutData(*this);
 }
 
 void QdrumtxwPnl::setObject(void* object) {

@@ -8,9 +8,9 @@
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/services/HVException.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
 constexpr unsigned long listText = 44268;
@@ -52,7 +52,7 @@ std::string successor(std::string digits) {
 }  // namespace
 
 QdrumtchPnl* QdrumtchPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtchPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtchPnl>(notebook, handle, data);
 }
 
 QdrumtchPnl::QdrumtchPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)
@@ -121,7 +121,7 @@ void QdrumtchPnl::setupControls() {
 }
 
 int QdrumtchPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 // ---- records ----
@@ -375,7 +375,7 @@ void QdrumtchPnl::deleteConstraint() {
   UICheckConstraint* record = recordOf(index);
   if (!record) return;
   currentConstraint = record;
-  if (!QdrumNotebookSupport::confirmDeletion(*this, messageTitle)) return;
+  if (!qdr::NotebookSupport::confirmDeletion(*this, messageTitle)) return;
   constraintList.remove(index);
   if (record->state == UICheckConstraint::Added)
     removeRecord(record);

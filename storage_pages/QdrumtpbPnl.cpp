@@ -14,9 +14,9 @@
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/YvAliasSearchPresentor.h"
 #include "qdrum/services/YvVantrelTolvarServices.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
 constexpr unsigned long extractionTitle = 42641;
@@ -55,7 +55,7 @@ long leadingNumber(const GvString& text) {
 }  // namespace
 
 QdrumtpbPnl* QdrumtpbPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpbPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpbPnl>(notebook, handle, data);
 }
 
 QdrumtpbPnl::QdrumtpbPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -156,7 +156,7 @@ void QdrumtpbPnl::setupControls() {
 }
 
 int QdrumtpbPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumtpbPnl::hasTable() const {

@@ -5,9 +5,9 @@
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/model/ZEMTable.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
 namespace {
@@ -45,7 +45,7 @@ long obidOf(const GvString& text) {
 }  // namespace
 
 QdrumtpoPnl* QdrumtpoPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpoPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpoPnl>(notebook, handle, data);
 }
 
 QdrumtpoPnl::QdrumtpoPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -177,7 +177,7 @@ void QdrumtpoPnl::hideForVersion() {
 }
 
 int QdrumtpoPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumtpoPnl::hasTable() const {

@@ -1,6 +1,7 @@
-#include "qdrum/detail_windows/QdrumPanelFrame.h"
+#include "qdrum/detail_windows/PanelFrame.h"
 
-QdrumPanelFrame::QdrumPanelFrame(unsigned long resourceId, GvWindow* owner, Areas areas)
+namespace qdr {
+PanelFrame::PanelFrame(unsigned long resourceId, GvWindow* owner, Areas areas)
     : frame_(resourceId, GvWindow::desktopWindow(), ownerFrameOf(owner), GvRectangle(),
              YvFrameWindow::defaultStyle & ~YvFrameWindow::styleSizeBorder) {
   if (areas == Areas::off) {
@@ -9,14 +10,15 @@ QdrumPanelFrame::QdrumPanelFrame(unsigned long resourceId, GvWindow* owner, Area
   }
 }
 
-void QdrumPanelFrame::holdPanel(GvWindow& panel, Placing placing) {
+void PanelFrame::holdPanel(GvWindow& panel, Placing placing) {
   frame_.setClient(&panel);
   if (placing == Placing::savedPositionFirst && frame_.positionHandler().restore()) return;
   frame_.sizeTo(frame_.frameSizeForClient(panel.size()));
 }
 
-int QdrumPanelFrame::showModally() {
+int PanelFrame::showModally() {
   frame_.setFocus();
   frame_.showModally();
   return frame_.dismissResult();
 }
+}  // namespace qdr

@@ -1,4 +1,4 @@
-#include "qdrum/detail_windows/QdrumDetailWin.h"
+#include "qdrum/detail_windows/DetailWin.h"
 
 #include <sstream>
 
@@ -8,6 +8,7 @@
 #include "qdrum/kit/YvEnvironment.h"
 #include "qdrum/table_designer/shared/NumberText.h"
 
+namespace qdr {
 namespace {
 constexpr unsigned long frameStyle = YvFrameWindow::defaultStyle & ~YvFrameWindow::styleSizeBorder;
 constexpr const char* helpLibrary = "qdrhelp.hlp";
@@ -23,16 +24,16 @@ GvString fontLine(const char* label, const char* prefix, const GvFont& font) {
 
 }  // namespace
 
-QdrumDetailWin::QdrumDetailWin(const Kind& kind, GvWindow* parent, GvWindow* owner, GvWindow* invoker,
-                               void* data, PanelMaker makePanel)
+DetailWin::DetailWin(const Kind& kind, GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data,
+                     PanelMaker makePanel)
     : YvFrameWindow(kind.resourceId, parent, owner, GvRectangle(), frameStyle),
       kind_(kind),
       invokerHandle_(invoker ? invoker->handle() : 0),
       data_(data),
       helpWindow_(kind.resourceId, this),
       title_(this, kind.resourceId, 0, 0),
-      exceptionHandler_("QdrumDetailWin::ExceptionHandler::handleException") {
-  QDR_TRACE("QdrumDetailWin::QdrumDetailWin(GvWindow*,GvWindow*,GvWindow*,void*)");
+      exceptionHandler_("qdr::DetailWin::ExceptionHandler::handleException") {
+  QDR_TRACE("qdr::DetailWin::DetailWin(GvWindow*,GvWindow*,GvWindow*,void*)");
   panel_ = makePanel(this, data);
   statusArea().setShown(false);
   infoArea().setShown(false);
@@ -50,7 +51,7 @@ QdrumDetailWin::QdrumDetailWin(const Kind& kind, GvWindow* parent, GvWindow* own
   helpWindow_.setTitle(kind.resourceId);
   GvWindow::setExceptionHandler(&exceptionHandler_);
   {
-    GvTraceScope sizing(kind.sizingTrace ? kind.sizingTrace : "QdrumDetailWin sizing", __LINE__);
+    GvTraceScope sizing(kind.sizingTrace ? kind.sizingTrace : "qdr::DetailWin sizing", __LINE__);
     GvSize frameSize = frameSizeForClient(panel_->size());
     if (kind.sizing == Sizing::fitPanel) {
       sizeTo(frameSize);
@@ -66,11 +67,11 @@ QdrumDetailWin::QdrumDetailWin(const Kind& kind, GvWindow* parent, GvWindow* own
   chooseFont();
 }
 
-QdrumDetailWin::~QdrumDetailWin() {
-  QDR_TRACE("QdrumDetailWin::~QdrumDetailWin()");
+DetailWin::~DetailWin() {
+  QDR_TRACE("qdr::DetailWin::~DetailWin()");
 }
 
-GvWindow* QdrumDetailWin::topFrameOf(GvWindow* owner) {
+GvWindow* DetailWin::topFrameOf(GvWindow* owner) {
   GvWindow* window = owner;
   for (int step = 0; step < topFrameSteps; ++step) {
     if (!window || !window->parent() || window->parent() == GvWindow::desktopWindow()) break;
@@ -81,7 +82,7 @@ GvWindow* QdrumDetailWin::topFrameOf(GvWindow* owner) {
   return window;
 }
 
-void QdrumDetailWin::open(Placing placing) {
+void DetailWin::open(Placing placing) {
   sendEvent(KStandardEventId::setControls, 0, 0);
   // The frame goes once its window is destroyed, when it closes.
   setAutoDeleteObject();
@@ -101,7 +102,7 @@ void QdrumDetailWin::open(Placing placing) {
   setFocus();
 }
 
-void QdrumDetailWin::centreOnDesktop(bool resize) {
+void DetailWin::centreOnDesktop(bool resize) {
   GvRectangle moved = rect();
   moved.centreAt(GvWindow::desktopWindow()->rect().centre());
   if (resize)
@@ -110,7 +111,7 @@ void QdrumDetailWin::centreOnDesktop(bool resize) {
     moveTo(moved.minPoint());
 }
 
-void QdrumDetailWin::keepCornerOnDesktop() {
+void DetailWin::keepCornerOnDesktop() {
   GvPoint corner = rect().minPoint();
   if (corner.x >= 0 && corner.y >= 0) return;
   GvTrace::write("Window top left corner is out of desktop.");
@@ -120,7 +121,7 @@ void QdrumDetailWin::keepCornerOnDesktop() {
   GvTrace::write("newY=" + GvString::number(inside.y) + " ");
 }
 
-void QdrumDetailWin::chooseFont() {
+void DetailWin::chooseFont() {
   GvFont current = GvFont::ofWindow(this);
   GvTrace::write(fontLine("Current frame font: ", "curFont", current));
   GvString face = YvEnvironment::variable("QDR_FONTNAME").stripped();
@@ -138,15 +139,16 @@ void QdrumDetailWin::chooseFont() {
   GvTrace::write(fontLine("", "usedFont", GvFont::ofWindow(this)));
 }
 
-GvWindow* QdrumDetailWin::relayTarget() const {
+GvWindow* DetailWin::relayTarget() const {
   return panel_ && panel_->isValid() ? panel_ : nullptr;
 }
 
-bool QdrumDetailWin::closed(GvFrameEvent&) {
+bool DetailWin::closed(GvFrameEvent&) {
   return false;
 }
 
-bool QdrumDetailWin::zemgHelp(GvEvent&) {
+bool DetailWin::zemgHelp(GvEvent&) {
   helpWindow_.show(kind_.helpPanel);
   return true;
 }
+}  // namespace qdr

@@ -1,27 +1,28 @@
-#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/detail_windows/DetailPnl.h"
 
 #include "qdrum/framework/ZEMGEventHandler.h"
 #include "qdrum/gavel/GvFrameWindow.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 
+namespace qdr {
 namespace {
 struct ButtonSpec {
   unsigned long id;
   unsigned long text;
 };
-constexpr ButtonSpec buttonSpecs[] = {{QdrumDetailPnl::okButton, 42006},
-                                      {QdrumDetailPnl::applyButton, 42007},
-                                      {QdrumDetailPnl::resetButton, 42008},
-                                      {QdrumDetailPnl::cancelButton, 42009},
-                                      {QdrumDetailPnl::helpButton, 42010}};
+constexpr ButtonSpec buttonSpecs[] = {{DetailPnl::okButton, 42006},
+                                      {DetailPnl::applyButton, 42007},
+                                      {DetailPnl::resetButton, 42008},
+                                      {DetailPnl::cancelButton, 42009},
+                                      {DetailPnl::helpButton, 42010}};
 }  // namespace
 
-QdrumDetailPnl::QdrumDetailPnl(unsigned long id, GvWindow* parent, GvWindow* owner, GvWindow* invoker)
+DetailPnl::DetailPnl(unsigned long id, GvWindow* parent, GvWindow* owner, GvWindow* invoker)
     : YvMultiCellCanvas(id, parent, owner), invokerHandle_(invoker ? invoker->handle() : 0) {}
 
-QdrumDetailPnl::~QdrumDetailPnl() = default;
+DetailPnl::~DetailPnl() = default;
 
-YvSetCanvas& QdrumDetailPnl::createButtonRow(unsigned long setId) {
+YvSetCanvas& DetailPnl::createButtonRow(unsigned long setId) {
   buttonRow_ = std::make_unique<YvSetCanvas>(setId, this, this);
   for (const ButtonSpec& spec : buttonSpecs) {
     auto button = std::make_unique<YvPushButton>(spec.id, buttonRow_.get(), this);
@@ -32,11 +33,11 @@ YvSetCanvas& QdrumDetailPnl::createButtonRow(unsigned long setId) {
   return *buttonRow_;
 }
 
-GvWindow* QdrumDetailPnl::panelFrame() const {
+GvWindow* DetailPnl::panelFrame() const {
   return parent() ? parent()->frameWindow() : nullptr;
 }
 
-void QdrumDetailPnl::apply(bool close) {
+void DetailPnl::apply(bool close) {
   if (!writeObject()) return;
   if (GvWindow* invoker = GvWindow::windowWithHandle(invokerHandle_))
     invoker->sendEvent(ZEMGEventId::zemgChangedObject, gvParam(object()), 0);
@@ -44,7 +45,7 @@ void QdrumDetailPnl::apply(bool close) {
   if (auto* frame = dynamic_cast<GvFrameWindow*>(panelFrame())) frame->close();
 }
 
-bool QdrumDetailPnl::command(GvCommandEvent& event) {
+bool DetailPnl::command(GvCommandEvent& event) {
   switch (event.commandId()) {
     case okButton:
       apply(true);
@@ -65,3 +66,4 @@ bool QdrumDetailPnl::command(GvCommandEvent& event) {
       return false;
   }
 }
+}  // namespace qdr

@@ -7,7 +7,8 @@
 class GvEvent;
 class GvException;
 
-class QdrumExceptionReport {
+namespace qdr {
+class ExceptionReport {
  public:
   // The frames' process-wide exception handler, installed while a frame lives; it goes off the handler
   // registry with the frame. `traceSignature` names the frame's handler in the trace.
@@ -25,3 +26,4 @@ class QdrumExceptionReport {
   // True when the person chose to go on.
   static bool handle(GvException& exception, GvEvent& event, const char* traceSignature);
 };
+}  // namespace qdr

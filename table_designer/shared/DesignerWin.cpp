@@ -1,4 +1,4 @@
-#include "qdrum/table_designer/shared/QdrumDesignerWin.h"
+#include "qdrum/table_designer/shared/DesignerWin.h"
 
 #include "qdrum/framework/ZEMGNoteBookButton5Pad.h"
 #include "qdrum/framework/sizeMcvInVpHandler.h"
@@ -9,6 +9,7 @@
 #include "qdrum/model/ZEMPDDSystem.h"
 #include "qdrum/model/ZEMTable.h"
 
+namespace qdr {
 namespace {
 constexpr unsigned long helpResource = 41351;
 constexpr unsigned long viewPortId = 400;
@@ -42,8 +43,8 @@ unsigned long versionTextId(int code) {
 }
 }  // namespace
 
-QdrumDesignerWin::QdrumDesignerWin(unsigned long frameResource, GvWindow* parent, GvWindow* owner,
-                                   GvWindow* callerWindow, const char* exceptionTrace)
+DesignerWin::DesignerWin(unsigned long frameResource, GvWindow* parent, GvWindow* owner,
+                         GvWindow* callerWindow, const char* exceptionTrace)
     : YvFrameWindow(frameResource, parent, owner, GvRectangle(), designerFrameStyle, 0, 1),
       callerHandle(callerWindow ? callerWindow->handle() : 0),
       helpWindow(helpResource, this),
@@ -54,9 +55,9 @@ QdrumDesignerWin::QdrumDesignerWin(unsigned long frameResource, GvWindow* parent
       canvas(canvasId, &viewPort, &viewPort, GvRectangle()),
       exceptionHandler(exceptionTrace) {}
 
-QdrumDesignerWin::~QdrumDesignerWin() = default;
+DesignerWin::~DesignerWin() = default;
 
-void QdrumDesignerWin::holdNotebook(GvWindow& notebook, unsigned long helpTitle) {
+void DesignerWin::holdNotebook(GvWindow& notebook, unsigned long helpTitle) {
   notebook_ = &notebook;
   // The platform deletes the notebook when its window is destroyed.
   notebook.setAutoDeleteObject();
@@ -86,7 +87,7 @@ void QdrumDesignerWin::holdNotebook(GvWindow& notebook, unsigned long helpTitle)
   GvWindow::setExceptionHandler(&exceptionHandler);
 }
 
-void QdrumDesignerWin::destroyFrame() {
+void DesignerWin::destroyFrame() {
   sizeHandler.reset();
   destroyWindow();
   buttonPad.reset();
@@ -94,14 +95,14 @@ void QdrumDesignerWin::destroyFrame() {
 
 // ---- place, title and information line ----
 
-void QdrumDesignerWin::showVersionOf(const ZEMTable* table) {
+void DesignerWin::showVersionOf(const ZEMTable* table) {
   if (table && !table->isNull())
     statusArea().setVersionText(table->getCacheObject());
   else
     statusArea().setVersionText(ZEMPDDSystem::getDefaultVersion());
 }
 
-void QdrumDesignerWin::placeFirst() {
+void DesignerWin::placeFirst() {
   addExtension(buttonPad.get(), buttonPad->minimumSize().height, false);
   GvSize client = viewPort.size();
   client.height -= extensionsHeight();
@@ -109,7 +110,7 @@ void QdrumDesignerWin::placeFirst() {
   moveSizeTo(rect.centreAt(YvEnvironment::desktopRect().centre()));
 }
 
-void QdrumDesignerWin::open(Placing order) {
+void DesignerWin::open(Placing order) {
   sendEvent(KStandardEventId::setControls, 0, 0);
   // The platform deletes the frame when its window is destroyed.
   setAutoDeleteObject();
@@ -117,7 +118,7 @@ void QdrumDesignerWin::open(Placing order) {
   setFocus();
 }
 
-void QdrumDesignerWin::placeOnDesktop(Placing order) {
+void DesignerWin::placeOnDesktop(Placing order) {
   viewPort.setMinimumSize(canvas.minimumSize());
   GvRectangle desktop = YvEnvironment::desktopRect();
   GvRectangle placed(rect().minPoint(), minimumSize());
@@ -133,7 +134,7 @@ void QdrumDesignerWin::placeOnDesktop(Placing order) {
   moveSizeTo(placed.centreAt(desktop.centre()));
 }
 
-void QdrumDesignerWin::showNameInTitle(const GvString* name) {
+void DesignerWin::showNameInTitle(const GvString* name) {
   GvString old = title.objectText();
   removeFromWindowList();
   std::size_t suffix = old.indexOf(titleSuffix);
@@ -142,7 +143,7 @@ void QdrumDesignerWin::showNameInTitle(const GvString* name) {
   addToWindowList();
 }
 
-void QdrumDesignerWin::writeInformationLine(int versionCode, unsigned long informationText) {
+void DesignerWin::writeInformationLine(int versionCode, unsigned long informationText) {
   HVException line("QDR2451I", {GvResourceLibrary::text(versionTextId(versionCode)),
                                 GvResourceLibrary::text(informationText)});
   infoArea().setText(line.getUserMessage().strippedOfNewlines());
@@ -150,7 +151,7 @@ void QdrumDesignerWin::writeInformationLine(int versionCode, unsigned long infor
 
 // ---- commands, pad and boxes ----
 
-bool QdrumDesignerWin::helpCommand(unsigned long commandId) {
+bool DesignerWin::helpCommand(unsigned long commandId) {
   switch (commandId) {
     case helpButton:
     case helpItem:
@@ -179,7 +180,7 @@ bool QdrumDesignerWin::helpCommand(unsigned long commandId) {
   }
 }
 
-bool QdrumDesignerWin::inertCommand(unsigned long commandId) {
+bool DesignerWin::inertCommand(unsigned long commandId) {
   switch (commandId) {
     case copyItem:
     case moveItem:
@@ -195,32 +196,32 @@ bool QdrumDesignerWin::inertCommand(unsigned long commandId) {
   }
 }
 
-void QdrumDesignerWin::traceInertCommand(unsigned long commandId) {
+void DesignerWin::traceInertCommand(unsigned long commandId) {
   GvTrace::write("menu command " + GvString::number(commandId) + " does nothing here");
 }
 
-void QdrumDesignerWin::enablePadButtons(bool ok, bool apply, bool reset, bool cancel) {
+void DesignerWin::enablePadButtons(bool ok, bool apply, bool reset, bool cancel) {
   buttonPad->enableButton(okButton, ok);
   buttonPad->enableButton(applyButton, apply);
   buttonPad->enableButton(resetButton, reset);
   buttonPad->enableButton(cancelButton, cancel);
 }
 
-void QdrumDesignerWin::setClosable(bool closable) {
+void DesignerWin::setClosable(bool closable) {
   closeAllowed = closable ? 1 : 0;
   buttonPad->enableButton(okButton, closable);
   buttonPad->enableButton(cancelButton, closable);
   menuBar.enableItem(closeItem, closable);
 }
 
-void QdrumDesignerWin::showError(const HVException& message, unsigned long titleId) {
+void DesignerWin::showError(const HVException& message, unsigned long titleId) {
   YvMessageBox box(message, this, 0);
   box.setTitle(titleId);
   box.setButtons(YvMessageBox::Button(1, true), YvMessageBox::Button(), YvMessageBox::Button());
   box.show();
 }
 
-void QdrumDesignerWin::showAdviserFailure(const GvException& exception) {
+void DesignerWin::showAdviserFailure(const GvException& exception) {
   YvMessageBox box(exception, this, 0);
   box.setTitle(adviserTitle);
   box.show();
@@ -228,7 +229,7 @@ void QdrumDesignerWin::showAdviserFailure(const GvException& exception) {
 
 // ---- delete log ----
 
-void QdrumDesignerWin::attachDeleteLog(const ZEMTable& table) {
+void DesignerWin::attachDeleteLog(const ZEMTable& table) {
   try {
     ZEMPDDSystem::set_deleteLog(table.getCacheObject());
   } catch (const GvException& refused) {
@@ -236,35 +237,36 @@ void QdrumDesignerWin::attachDeleteLog(const ZEMTable& table) {
   }
 }
 
-bool QdrumDesignerWin::activated(GvFrameEvent&) {
+bool DesignerWin::activated(GvFrameEvent&) {
   if (ZEMTable* table = deleteLogTable()) attachDeleteLog(*table);
   return false;
 }
 
-bool QdrumDesignerWin::deactivated(GvFrameEvent&) {
+bool DesignerWin::deactivated(GvFrameEvent&) {
   if (deleteLogTable()) ZEMPDDSystem::free_deleteLog();
   return false;
 }
 
 // ---- help ----
 
-bool QdrumDesignerWin::zemgIdForPageHelp(GvEvent&) {
-  QDR_TRACE("QdrumDesignerWin::zemgIdForPageHelp(GvEvent&)");
+bool DesignerWin::zemgIdForPageHelp(GvEvent&) {
+  QDR_TRACE("qdr::DesignerWin::zemgIdForPageHelp(GvEvent&)");
   return true;
 }
 
-bool QdrumDesignerWin::zemgHelp(GvEvent&) {
+bool DesignerWin::zemgHelp(GvEvent&) {
   if (notebook_) notebook_->sendEvent(ZEMGEventId::zemgIDForPageHelp, 0, 0);
   return true;
 }
 
-bool QdrumDesignerWin::zemgShowHelp(GvEvent& event) {
+bool DesignerWin::zemgShowHelp(GvEvent& event) {
   helpWindow.show(static_cast<unsigned long>(event.parameter1()));
   return true;
 }
 
-bool QdrumDesignerWin::zemgDesignerClosed(GvEvent&) {
-  QDR_TRACE("QdrumDesignerWin::zemgDesignerClosed(GvEvent&)");
+bool DesignerWin::zemgDesignerClosed(GvEvent&) {
+  QDR_TRACE("qdr::DesignerWin::zemgDesignerClosed(GvEvent&)");
   allowClose();
   return true;
 }
+}  // namespace qdr

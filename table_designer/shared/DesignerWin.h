@@ -24,21 +24,22 @@
 #include "qdrum/repository/RKException.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/ZemgTypedAdviser.h"
-#include "qdrum/table_designer/shared/QdrumExceptionReport.h"
-#include "qdrum/table_designer/shared/QdrumStandardRelay.h"
+#include "qdrum/table_designer/shared/ExceptionReport.h"
+#include "qdrum/table_designer/shared/StandardRelay.h"
 
 class ZEMGNoteBookButton5Pad;
 class ZEMTable;
 class sizeMcvInVpHandler;
 
-class QdrumDesignerWin : public YvFrameWindow,
-                         public QdrumStandardRelay,
-                         public GvFrameHandler,
-                         public GvCommandHandler,
-                         public ZEMGEventHandler,
-                         public ZEMGHelpHandler {
+namespace qdr {
+class DesignerWin : public YvFrameWindow,
+                    public StandardRelay,
+                    public GvFrameHandler,
+                    public GvCommandHandler,
+                    public ZEMGEventHandler,
+                    public ZEMGHelpHandler {
  public:
-  using ExceptionHandler = QdrumExceptionReport::Handler;
+  using ExceptionHandler = ExceptionReport::Handler;
 
   // Button pad commands.
   static constexpr unsigned long okButton = 9801;
@@ -70,7 +71,7 @@ class QdrumDesignerWin : public YvFrameWindow,
   static constexpr unsigned long QDRUM_MI_HELP_TUTORIAL = 42565;
   static constexpr unsigned long QDRUM_MI_HELP_PRODUCT_INFORMATION = 42566;
 
-  ~QdrumDesignerWin() override;
+  ~DesignerWin() override;
 
   virtual void prohibitClose() = 0;
   virtual void allowClose() = 0;
@@ -85,8 +86,8 @@ class QdrumDesignerWin : public YvFrameWindow,
   // The frame of `frameResource` (no size border, a dialog border) with its help window, menu bar,
   // title, button pad, view port and canvas; `caller` is the window that opened the designer (null
   // allowed).
-  QdrumDesignerWin(unsigned long frameResource, GvWindow* parent, GvWindow* owner, GvWindow* caller,
-                   const char* exceptionTrace);
+  DesignerWin(unsigned long frameResource, GvWindow* parent, GvWindow* owner, GvWindow* caller,
+              const char* exceptionTrace);
 
   // Shows `notebook` in the canvas of the view port, starts handling the frame's events, loads the
   // help library (help window titled `helpTitle`) and installs the exception handler.
@@ -134,7 +135,7 @@ class QdrumDesignerWin : public YvFrameWindow,
 
   GvWindow* caller() const { return GvWindow::windowWithHandle(callerHandle); }
 
-  // QdrumStandardRelay: the notebook.
+  // StandardRelay: the notebook.
   GvWindow* relayTarget() const override { return notebook_; }
   // GvFrameHandler: the delete log.
   bool activated(GvFrameEvent& event) override;
@@ -164,3 +165,4 @@ class QdrumDesignerWin : public YvFrameWindow,
   GvWindow* notebook_ = nullptr;  // a child window, deleted with its window
   ExceptionHandler exceptionHandler;
 };
+}  // namespace qdr

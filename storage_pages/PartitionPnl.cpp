@@ -1,19 +1,20 @@
-#include "qdrum/storage_pages/QdrumPartitionPnl.h"
+#include "qdrum/storage_pages/PartitionPnl.h"
 
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/model/ZEMTablePartition.h"
 #include "qdrum/storage_pages/QdrumtprPnl.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
+namespace qdr {
 namespace {
 constexpr unsigned long detailsText = 42190;
 constexpr GvSize containerMinimum{200, 100};
 }  // namespace
 
-QdrumPartitionPnl::QdrumPartitionPnl(unsigned long id, GvWindow* parent, GvWindow* owner, GvWindow* invoker,
-                                     ZEMTable* table, ContainerMaker makeContainer)
+PartitionPnl::PartitionPnl(unsigned long id, GvWindow* parent, GvWindow* owner, GvWindow* invoker,
+                           ZEMTable* table, ContainerMaker makeContainer)
     : YvMultiCellCanvas(id, parent, owner),
       invokerHandle(invoker ? invoker->handle() : 0),
       table_(table),
@@ -27,12 +28,12 @@ QdrumPartitionPnl::QdrumPartitionPnl(unsigned long id, GvWindow* parent, GvWindo
   GvSelectHandler::handleEventsFor(this);
 }
 
-QdrumPartitionPnl::~QdrumPartitionPnl() {
+PartitionPnl::~PartitionPnl() {
   // The container goes first, with its rows.
   container_.reset();
 }
 
-void QdrumPartitionPnl::placeControls(unsigned long containerRow) {
+void PartitionPnl::placeControls(unsigned long containerRow) {
   detailsButton.setText(GvResourceLibrary::text(detailsText));
   container_->setMinimumSize(containerMinimum);
   Batch cells(*this);  // one layout for the cells and sizes below
@@ -48,15 +49,15 @@ void QdrumPartitionPnl::placeControls(unsigned long containerRow) {
   setRowHeight(containerRow + 3, 2 * cell.height, false);
 }
 
-int QdrumPartitionPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+int PartitionPnl::accept() {
+  return PageCheck::acceptPage(*this);
 }
 
-bool QdrumPartitionPnl::hasModelTable() const {
+bool PartitionPnl::hasModelTable() const {
   return table_ && !table_->isNull();
 }
 
-std::unique_ptr<ZEMTablePartition> QdrumPartitionPnl::tryToGetTablePartition(int number) const {
+std::unique_ptr<ZEMTablePartition> PartitionPnl::tryToGetTablePartition(int number) const {
   if (!hasModelTable() || number < 1) return nullptr;
   auto partition = std::make_unique<ZEMTablePartition>();
   ZEMPDOList<ZEMTablePartition> partitions = table_->get_Partitions();
@@ -64,8 +65,8 @@ std::unique_ptr<ZEMTablePartition> QdrumPartitionPnl::tryToGetTablePartition(int
   return partition;
 }
 
-void QdrumPartitionPnl::addRowFor(int number, std::unique_ptr<ZEMTablePartition> partition) {
-  std::unique_ptr<QdrumPartitionRow> row = makeRow();
+void PartitionPnl::addRowFor(int number, std::unique_ptr<ZEMTablePartition> partition) {
+  std::unique_ptr<PartitionRow> row = makeRow();
   row->setPartition(std::move(partition));
   row->setPartitionNumber(number);
   row->getData();
@@ -74,8 +75,8 @@ void QdrumPartitionPnl::addRowFor(int number, std::unique_ptr<ZEMTablePartition>
 
 // ---- designer events ----
 
-bool QdrumPartitionPnl::zemgInit(GvEvent&) {
-  QDR_TRACE("QdrumPartitionPnl::zemgInit(GvEvent&)");
+bool PartitionPnl::zemgInit(GvEvent&) {
+  QDR_TRACE("qdr::PartitionPnl::zemgInit(GvEvent&)");
   if (hasModelTable()) {
     if (!keepRows) container_->removePartitionRowsFrom(0);
     loadTableValues();
@@ -94,22 +95,22 @@ bool QdrumPartitionPnl::zemgInit(GvEvent&) {
   return true;
 }
 
-bool QdrumPartitionPnl::zemgSetPDO(GvEvent& event) {
+bool PartitionPnl::zemgSetPDO(GvEvent& event) {
   table_ = event.pointer1<ZEMTable>();
   return true;
 }
 
-bool QdrumPartitionPnl::zemgSave(GvEvent&) {
-  QDR_TRACE("QdrumPartitionPnl::zemgSave(GvEvent&)");
+bool PartitionPnl::zemgSave(GvEvent&) {
+  QDR_TRACE("qdr::PartitionPnl::zemgSave(GvEvent&)");
   saveTableValues();
-  for (QdrumPartitionRow* row : container_->partitionRows()) {
+  for (PartitionRow* row : container_->partitionRows()) {
     if (row->hasRecord()) row->writeRecord();
   }
   return true;
 }
 
-bool QdrumPartitionPnl::zemgSetPartition(GvEvent& event) {
-  QDR_TRACE("QdrumPartitionPnl::zemgSetPartition(GvEvent&)");
+bool PartitionPnl::zemgSetPartition(GvEvent& event) {
+  QDR_TRACE("qdr::PartitionPnl::zemgSetPartition(GvEvent&)");
   if (event.parameter2() == QdrumtprPnl::rowsFromPartitionedIndex) keepRows = 1;
   auto wanted = static_cast<long>(event.parameter1());
   long rows = container_->rowCount();
@@ -123,8 +124,8 @@ bool QdrumPartitionPnl::zemgSetPartition(GvEvent& event) {
   return true;
 }
 
-bool QdrumPartitionPnl::zemgAddPartition(GvEvent& event) {
-  QdrumPartitionRow* row = container_->partitionRow(static_cast<long>(event.parameter1()));
+bool PartitionPnl::zemgAddPartition(GvEvent& event) {
+  PartitionRow* row = container_->partitionRow(static_cast<long>(event.parameter1()));
   auto* partition = event.pointer2<ZEMTablePartition>();
   // An event that names no row, or brings no partition, has nothing to give.
   if (!row || !partition) return true;
@@ -133,59 +134,60 @@ bool QdrumPartitionPnl::zemgAddPartition(GvEvent& event) {
   return true;
 }
 
-bool QdrumPartitionPnl::zemgChangedRange(GvEvent& event) {
+bool PartitionPnl::zemgChangedRange(GvEvent& event) {
   if (event.parameter1() == -1) {
     container_->removePartitionRowAt(static_cast<long>(event.parameter2()));
   } else if (event.parameter1() == 1) {
-    std::unique_ptr<QdrumPartitionRow> row = makeRow();
+    std::unique_ptr<PartitionRow> row = makeRow();
     row->setPartitionNumber(static_cast<int>(event.parameter2()));
     container_->addPartitionRow(std::move(row));
   }
   return true;
 }
 
-bool QdrumPartitionPnl::zemgChangedObject(GvEvent& event) {
-  auto* row = event.pointer1<QdrumPartitionRow>();
+bool PartitionPnl::zemgChangedObject(GvEvent& event) {
+  auto* row = event.pointer1<PartitionRow>();
   if (!row || !container_->contains(row)) return true;
   row->setData();
   container_->refresh();
   return true;
 }
 
-bool QdrumPartitionPnl::zemgSetAdviserData(GvEvent&) {
+bool PartitionPnl::zemgSetAdviserData(GvEvent&) {
   return true;
 }
 
 // ---- standard events ----
 
-bool QdrumPartitionPnl::setControls(GvEvent&) {
+bool PartitionPnl::setControls(GvEvent&) {
   return false;
 }
 
-bool QdrumPartitionPnl::queryControls(GvEvent&) {
+bool PartitionPnl::queryControls(GvEvent&) {
   return true;
 }
 
-bool QdrumPartitionPnl::requiredControls(GvEvent& event) {
+bool PartitionPnl::requiredControls(GvEvent& event) {
   event.setResult(0);
   return false;
 }
 
-bool QdrumPartitionPnl::validateControls(GvEvent& event) {
+bool PartitionPnl::validateControls(GvEvent& event) {
   event.setResult(0);
   return false;
 }
 
 // ---- the person's commands ----
 
-bool QdrumPartitionPnl::command(GvCommandEvent& event) {
+bool PartitionPnl::command(GvCommandEvent& event) {
   if (event.commandId() != QDRUM_PUSH_DETAILS) return false;
-  if (QdrumPartitionRow* row = container_->cursoredPartitionRow()) openDetails(*row);
+  if (PartitionRow* row = container_->cursoredPartitionRow()) openDetails(*row);
   return true;
 }
 
-bool QdrumPartitionPnl::enter(GvControlEvent&) {
+bool PartitionPnl::enter(GvControlEvent&) {
   postEvent(GvEventId::command, static_cast<GvParam>(QDRUM_PUSH_DETAILS),
             static_cast<GvParam>(GvCommandEvent::Source::other));
   return true;
 }
+}  // namespace qdr

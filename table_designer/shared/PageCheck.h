@@ -14,7 +14,8 @@
 class YvEntryField;
 class YvNotebook;
 
-class QdrumPageCheck {
+namespace qdr {
+class PageCheck {
  public:
   // A page's own exported check: both checks, then queryControls and setData to the page.
   static int acceptPage(GvWindow& page);
@@ -37,3 +38,4 @@ class QdrumPageCheck {
   static int runCheck(GvWindow& page, unsigned long checkId, const char* messageId, GvWindow& boxOwner,
                       GvParam pageHandle, YvNotebook* notebook, GvPageHandle notebookPage);
 };
+}  // namespace qdr

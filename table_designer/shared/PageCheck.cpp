@@ -1,4 +1,4 @@
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/kit/YvEntryField.h"
@@ -7,12 +7,13 @@
 #include "qdrum/pagekit/KStandardHandler.h"
 #include "qdrum/services/HVException.h"
 
+namespace qdr {
 namespace {
 constexpr unsigned long pageCheckTitle = 42003;
 }
 
-int QdrumPageCheck::runCheck(GvWindow& page, unsigned long checkId, const char* messageId, GvWindow& boxOwner,
-                             GvParam pageHandle, YvNotebook* notebook, GvPageHandle notebookPage) {
+int PageCheck::runCheck(GvWindow& page, unsigned long checkId, const char* messageId, GvWindow& boxOwner,
+                        GvParam pageHandle, YvNotebook* notebook, GvPageHandle notebookPage) {
   GvParam offending = page.sendEvent(checkId, 0, pageHandle);
   if (offending == 0) return 0;
   YvMessageBox box(HVException(messageId), &boxOwner, 0);
@@ -27,8 +28,8 @@ int QdrumPageCheck::runCheck(GvWindow& page, unsigned long checkId, const char* 
   return 3;
 }
 
-int QdrumPageCheck::acceptPageWithoutData(GvWindow& page) {
-  QDR_TRACE("QdrumPageCheck::acceptPageWithoutData(GvWindow&)");
+int PageCheck::acceptPageWithoutData(GvWindow& page) {
+  QDR_TRACE("qdr::PageCheck::acceptPageWithoutData(GvWindow&)");
   if (int failed = runCheck(page, KStandardEventId::validateControls, "QDR2289E", page, 0, nullptr, 0))
     return failed;
   if (int failed = runCheck(page, KStandardEventId::requiredControls, "QDR2291E", page, 0, nullptr, 0))
@@ -37,15 +38,15 @@ int QdrumPageCheck::acceptPageWithoutData(GvWindow& page) {
   return 1;
 }
 
-int QdrumPageCheck::acceptPage(GvWindow& page) {
-  QDR_TRACE("QdrumPageCheck::acceptPage(GvWindow&)");
+int PageCheck::acceptPage(GvWindow& page) {
+  QDR_TRACE("qdr::PageCheck::acceptPage(GvWindow&)");
   int answer = acceptPageWithoutData(page);
   if (answer == 1) page.sendEvent(KStandardEventId::setData);
   return answer;
 }
 
-int QdrumPageCheck::acceptNotebookPage(YvNotebook& notebook, GvPageHandle page) {
-  QDR_TRACE("QdrumPageCheck::acceptNotebookPage(YvNotebook&,GvPageHandle)");
+int PageCheck::acceptNotebookPage(YvNotebook& notebook, GvPageHandle page) {
+  QDR_TRACE("qdr::PageCheck::acceptNotebookPage(YvNotebook&,GvPageHandle)");
   GvWindow* pageWindow = page ? notebook.window(page) : nullptr;
   if (!pageWindow) return 1;
   auto handleParam = static_cast<GvParam>(page);
@@ -58,8 +59,8 @@ int QdrumPageCheck::acceptNotebookPage(YvNotebook& notebook, GvPageHandle page) 
   return 1;
 }
 
-int QdrumPageCheck::acceptNotebook(YvNotebook& notebook) {
-  QDR_TRACE("QdrumPageCheck::acceptNotebook(YvNotebook&)");
+int PageCheck::acceptNotebook(YvNotebook& notebook) {
+  QDR_TRACE("qdr::PageCheck::acceptNotebook(YvNotebook&)");
   for (GvPageHandle page : notebook.pages()) {
     if (!notebook.window(page)) continue;
     if (int answer = acceptNotebookPage(notebook, page); answer != 1) return answer;
@@ -69,7 +70,7 @@ int QdrumPageCheck::acceptNotebook(YvNotebook& notebook) {
   return 1;
 }
 
-bool QdrumPageCheck::answerFirstInvalid(GvEvent& request, const std::vector<const YvEntryField*>& fields) {
+bool PageCheck::answerFirstInvalid(GvEvent& request, const std::vector<const YvEntryField*>& fields) {
   request.setResult(0);
   unsigned short named = request.parameter1Low();
   for (const YvEntryField* field : fields) {
@@ -80,3 +81,4 @@ bool QdrumPageCheck::answerFirstInvalid(GvEvent& request, const std::vector<cons
   }
   return false;
 }
+}  // namespace qdr

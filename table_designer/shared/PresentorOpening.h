@@ -4,9 +4,11 @@
 
 class YvHalvernObject;
 
-class QdrumPresentorOpening {
+namespace qdr {
+class PresentorOpening {
  public:
   // Answers whether a window for the object was brought forward.
   static bool bringForward(YvHalvernObject* model);
   static void initializeSystemFrom(YvHalvernObject* object);
 };
+}  // namespace qdr

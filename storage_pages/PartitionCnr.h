@@ -12,21 +12,22 @@
 #include "qdrum/kit/YvCnrHandler.h"
 #include "qdrum/pagekit/KStandardHandler.h"
 #include "qdrum/presentation/YvFrameWindow.h"
-#include "qdrum/storage_pages/rows/QdrumPartitionRow.h"
+#include "qdrum/storage_pages/rows/PartitionRow.h"
 #include "qdrum/table_designer/shared/KActionHandler.h"
 
-class QdrumPartitionCnr : public GvCnrCtl, public YvCnrHandler, public KStandardHandler {
+namespace qdr {
+class PartitionCnr : public GvCnrCtl, public YvCnrHandler, public KStandardHandler {
  public:
-  ~QdrumPartitionCnr() override;
+  ~PartitionCnr() override;
 
   void populate() override {}
-  QdrumPartitionCnr& showView(GvCnrCtl::Attribute view) override;
+  PartitionCnr& showView(GvCnrCtl::Attribute view) override;
 
-  void addPartitionRow(std::unique_ptr<QdrumPartitionRow> row);
+  void addPartitionRow(std::unique_ptr<PartitionRow> row);
   // The row at a 0-based position; null when there is none.
-  QdrumPartitionRow* partitionRow(long position) const;
-  QdrumPartitionRow* cursoredPartitionRow() const;
-  std::vector<QdrumPartitionRow*> partitionRows() const;
+  PartitionRow* partitionRow(long position) const;
+  PartitionRow* cursoredPartitionRow() const;
+  std::vector<PartitionRow*> partitionRows() const;
   // Takes out (and deletes) the row at a 0-based position, or every row from one on.
   void removePartitionRowAt(long position);
   void removePartitionRowsFrom(long position);
@@ -34,11 +35,11 @@ class QdrumPartitionCnr : public GvCnrCtl, public YvCnrHandler, public KStandard
  protected:
   struct ColumnSpec {
     unsigned long heading;
-    std::function<GvString(const QdrumPartitionRow&)> shows;
+    std::function<GvString(const PartitionRow&)> shows;
   };
 
-  QdrumPartitionCnr(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
-                    GvWindow* invoker, void* data);
+  PartitionCnr(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
+               GvWindow* invoker, void* data);
   // The details-view columns, each after the one before, and the view's settings.
   void addDetailColumns(std::initializer_list<ColumnSpec> columns);
   // Parameter 2 a row of this container: it reads its partition's record again and is redrawn.
@@ -65,5 +66,6 @@ class QdrumPartitionCnr : public GvCnrCtl, public YvCnrHandler, public KStandard
  private:
   GvWindowHandle invokerHandle = 0;
   void* creationData = nullptr;  // the page's table; kept, not read
-  std::vector<std::unique_ptr<QdrumPartitionRow>> rows_;
+  std::vector<std::unique_ptr<PartitionRow>> rows_;
 };
+}  // namespace qdr

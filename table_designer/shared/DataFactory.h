@@ -5,11 +5,13 @@
 #include "qdrum/pagekit/KData.h"
 #include "qdrum/pagekit/KDataFactory.h"
 
+namespace qdr {
 template <class Data>
-class QdrumDataFactory : public KDataFactory {
+class DataFactory : public KDataFactory {
  public:
-  explicit QdrumDataFactory(const GvString& name) : KDataFactory(name) {}
+  explicit DataFactory(const GvString& name) : KDataFactory(name) {}
   KData* makeDataObject() const override { return new Data(); }
   // Answers a fresh default object whatever it is given.
   KData* cloneDataObject(KData*) const override { return new Data(); }
 };
+}  // namespace qdr

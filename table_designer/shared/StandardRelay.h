@@ -7,7 +7,8 @@
 
 class GvWindow;
 
-class QdrumStandardRelay : public KStandardHandler {
+namespace qdr {
+class StandardRelay : public KStandardHandler {
  protected:
   // The window the requests go to; null while there is none.
   virtual GvWindow* relayTarget() const = 0;
@@ -17,3 +18,4 @@ class QdrumStandardRelay : public KStandardHandler {
   bool requiredControls(GvEvent& event) override;
   bool validateControls(GvEvent& event) override;
 };
+}  // namespace qdr

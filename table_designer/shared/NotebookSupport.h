@@ -7,7 +7,8 @@
 #include "qdrum/pagekit/KStandardHandler.h"
 #include "qdrum/presentation/YvFrameWindow.h"
 
-class QdrumNotebookSupport {
+namespace qdr {
+class NotebookSupport {
  public:
   // Makes the page with the notebook as parent, owner and third window, lets it go with its window, as
   // every notebook page does, and puts it into the notebook page.
@@ -54,3 +55,4 @@ class QdrumNotebookSupport {
     return notebook;
   }
 };
+}  // namespace qdr

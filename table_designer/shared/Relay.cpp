@@ -1,26 +1,27 @@
-#include "qdrum/table_designer/shared/QdrumRelay.h"
+#include "qdrum/table_designer/shared/Relay.h"
 
 #include "qdrum/gavel/GvWindow.h"
 
-GvParam QdrumRelay::relay(GvWindow* target, const GvEvent& event) {
+namespace qdr {
+GvParam Relay::relay(GvWindow* target, const GvEvent& event) {
   if (!target) return 0;
   GvEvent passed(event.eventId(), event.parameter1(), event.parameter2());
   target->sendEvent(passed);
   return passed.result();
 }
 
-void QdrumRelay::toAllPages(const GvNotebook& notebook, const GvEvent& event) {
+void Relay::toAllPages(const GvNotebook& notebook, const GvEvent& event) {
   for (GvPageHandle page : notebook.pages()) relay(notebook.window(page), event);
 }
 
-void QdrumRelay::toPages(const GvNotebook& notebook, const GvEvent& event,
-                         const std::vector<GvPageHandle>& pages) {
+void Relay::toPages(const GvNotebook& notebook, const GvEvent& event,
+                    const std::vector<GvPageHandle>& pages) {
   for (GvPageHandle page : pages) {
     if (page) relay(notebook.window(page), event);
   }
 }
 
-void QdrumRelay::saveToPages(const GvNotebook& notebook, GvEvent& event) {
+void Relay::saveToPages(const GvNotebook& notebook, GvEvent& event) {
   for (GvPageHandle page : notebook.pages()) {
     GvParam answer = relay(notebook.window(page), event);
     if (answer != 0) {
@@ -29,3 +30,4 @@ void QdrumRelay::saveToPages(const GvNotebook& notebook, GvEvent& event) {
     }
   }
 }
+}  // namespace qdr

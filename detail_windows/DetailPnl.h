@@ -16,7 +16,8 @@
 #include "qdrum/kit/YvSetCanvas.h"
 #include "qdrum/pagekit/KStandardHandler.h"
 
-class QdrumDetailPnl : public YvMultiCellCanvas, public KStandardHandler, public GvCommandHandler {
+namespace qdr {
+class DetailPnl : public YvMultiCellCanvas, public KStandardHandler, public GvCommandHandler {
  public:
   static constexpr unsigned long okButton = 212;
   static constexpr unsigned long applyButton = 215;
@@ -24,7 +25,7 @@ class QdrumDetailPnl : public YvMultiCellCanvas, public KStandardHandler, public
   static constexpr unsigned long cancelButton = 217;
   static constexpr unsigned long helpButton = 218;
 
-  ~QdrumDetailPnl() override;
+  ~DetailPnl() override;
   const char* kind() const override { return "panel"; }
 
   GvWindowHandle invokerHandle() const { return invokerHandle_; }
@@ -36,7 +37,7 @@ class QdrumDetailPnl : public YvMultiCellCanvas, public KStandardHandler, public
   GvWindow* panelFrame() const;
 
  protected:
-  QdrumDetailPnl(unsigned long id, GvWindow* parent, GvWindow* owner, GvWindow* invoker);
+  DetailPnl(unsigned long id, GvWindow* parent, GvWindow* owner, GvWindow* invoker);
 
   // The button row: a set canvas of the panel holding the five buttons, spacing (0, 0).
   YvSetCanvas& createButtonRow(unsigned long setId);
@@ -52,3 +53,4 @@ class QdrumDetailPnl : public YvMultiCellCanvas, public KStandardHandler, public
   std::unique_ptr<YvSetCanvas> buttonRow_;
   std::vector<std::unique_ptr<YvPushButton>> buttons_;
 };
+}  // namespace qdr

@@ -8,25 +8,23 @@
 // Ownership: the frame deletes itself when it closes (invoke marks it); the panel goes with its window.
 // The object edited belongs to the page.
 
-#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/detail_windows/DetailPnl.h"
 #include "qdrum/framework/ZEMGHelpHandler.h"
 #include "qdrum/gavel/GvFrameHandler.h"
 #include "qdrum/kit/YvHelpWindow.h"
 #include "qdrum/kit/YvTitle.h"
 #include "qdrum/presentation/YvFrameWindow.h"
-#include "qdrum/table_designer/shared/QdrumExceptionReport.h"
-#include "qdrum/table_designer/shared/QdrumStandardRelay.h"
+#include "qdrum/table_designer/shared/ExceptionReport.h"
+#include "qdrum/table_designer/shared/StandardRelay.h"
 
-class QdrumDetailWin : public YvFrameWindow,
-                       public QdrumStandardRelay,
-                       public GvFrameHandler,
-                       public ZEMGHelpHandler {
+namespace qdr {
+class DetailWin : public YvFrameWindow, public StandardRelay, public GvFrameHandler, public ZEMGHelpHandler {
  public:
-  using ExceptionHandler = QdrumExceptionReport::Handler;
+  using ExceptionHandler = ExceptionReport::Handler;
 
-  ~QdrumDetailWin() override;
+  ~DetailWin() override;
 
-  QdrumDetailPnl* clientPanel() const { return panel_; }
+  DetailPnl* clientPanel() const { return panel_; }
   GvWindowHandle invokerHandle() const { return invokerHandle_; }
   YvHelpWindow& helpWindow() { return helpWindow_; }
 
@@ -42,21 +40,21 @@ class QdrumDetailWin : public YvFrameWindow,
     Sizing sizing;
     const char* sizingTrace;  // the trace scope of the sizing, or null
   };
-  using PanelMaker = QdrumDetailPnl* (*)(QdrumDetailWin* frame, void* data);
+  using PanelMaker = DetailPnl* (*)(DetailWin* frame, void* data);
   // The maker of a panel with the frame as parent, owner and invoker.
   template <class Panel>
-  static QdrumDetailPnl* makePanel(QdrumDetailWin* frame, void* data) {
+  static DetailPnl* makePanel(DetailWin* frame, void* data) {
     return new Panel(frame, frame, frame, data);
   }
 
-  QdrumDetailWin(const Kind& kind, GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data,
-                 PanelMaker makePanel);
+  DetailWin(const Kind& kind, GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data,
+            PanelMaker makePanel);
 
   // What invoke does once the frame is built: fills the panel, marks the frame for deletion with its
   // window and places it.
   void open(Placing placing);
 
-  // QdrumStandardRelay: the panel, while its window lives.
+  // StandardRelay: the panel, while its window lives.
   GvWindow* relayTarget() const override;
   // GvFrameHandler:
   bool closed(GvFrameEvent& event) override;
@@ -74,5 +72,6 @@ class QdrumDetailWin : public YvFrameWindow,
   YvHelpWindow helpWindow_;
   YvTitle title_;
   ExceptionHandler exceptionHandler_;
-  QdrumDetailPnl* panel_ = nullptr;  // deleted with its window
+  DetailPnl* panel_ = nullptr;  // deleted with its window
 };
+}  // namespace qdr

@@ -1,15 +1,16 @@
-#include "qdrum/storage_pages/QdrumPartitionCnr.h"
+#include "qdrum/storage_pages/PartitionCnr.h"
 
 #include <algorithm>
 
 #include "qdrum/gavel/GvResourceLibrary.h"
 
+namespace qdr {
 namespace {
 constexpr GvSize detailsViewSize{32, 32};
 }  // namespace
 
-QdrumPartitionCnr::QdrumPartitionCnr(unsigned long id, GvWindow* parent, GvWindow* owner,
-                                     const GvRectangle& rect, GvWindow* invoker, void* data)
+PartitionCnr::PartitionCnr(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
+                           GvWindow* invoker, void* data)
     : GvCnrCtl(id, parent, owner, rect, GvCnrCtl::defaultStyle, GvCnrCtl::Attribute::detailsView),
       invokerHandle(invoker ? invoker->handle() : 0),
       creationData(data) {
@@ -18,11 +19,11 @@ QdrumPartitionCnr::QdrumPartitionCnr(unsigned long id, GvWindow* parent, GvWindo
   setOption(GvCnrCtl::Option::rowSeparators, true);
 }
 
-QdrumPartitionCnr::~QdrumPartitionCnr() {
+PartitionCnr::~PartitionCnr() {
   removeAllRows();
 }
 
-QdrumPartitionCnr& QdrumPartitionCnr::showView(GvCnrCtl::Attribute view) {
+PartitionCnr& PartitionCnr::showView(GvCnrCtl::Attribute view) {
   suspendUpdates();
   if (view == GvCnrCtl::Attribute::detailsView) {
     setViewSize(detailsViewSize);
@@ -32,13 +33,13 @@ QdrumPartitionCnr& QdrumPartitionCnr::showView(GvCnrCtl::Attribute view) {
   return *this;
 }
 
-void QdrumPartitionCnr::addDetailColumns(std::initializer_list<ColumnSpec> columns) {
+void PartitionCnr::addDetailColumns(std::initializer_list<ColumnSpec> columns) {
   const GvContainerColumn* previous = nullptr;
   for (const ColumnSpec& spec : columns) {
     auto shows = spec.shows;
     auto column = std::make_unique<GvContainerColumn>(
         [shows](const GvRowItem& row) {
-          const auto* partitionRow = dynamic_cast<const QdrumPartitionRow*>(&row);
+          const auto* partitionRow = dynamic_cast<const PartitionRow*>(&row);
           return partitionRow ? shows(*partitionRow) : GvString();
         },
         GvResourceLibrary::text(spec.heading));
@@ -48,42 +49,43 @@ void QdrumPartitionCnr::addDetailColumns(std::initializer_list<ColumnSpec> colum
   setOption(GvCnrCtl::Option::headings, true);
 }
 
-void QdrumPartitionCnr::addPartitionRow(std::unique_ptr<QdrumPartitionRow> row) {
+void PartitionCnr::addPartitionRow(std::unique_ptr<PartitionRow> row) {
   addRow(row.get());
   rows_.push_back(std::move(row));
 }
 
-QdrumPartitionRow* QdrumPartitionCnr::partitionRow(long position) const {
-  return static_cast<QdrumPartitionRow*>(rowAt(position));
+PartitionRow* PartitionCnr::partitionRow(long position) const {
+  return static_cast<PartitionRow*>(rowAt(position));
 }
 
-QdrumPartitionRow* QdrumPartitionCnr::cursoredPartitionRow() const {
-  return static_cast<QdrumPartitionRow*>(cursoredRow());
+PartitionRow* PartitionCnr::cursoredPartitionRow() const {
+  return static_cast<PartitionRow*>(cursoredRow());
 }
 
-std::vector<QdrumPartitionRow*> QdrumPartitionCnr::partitionRows() const {
-  std::vector<QdrumPartitionRow*> shown;
-  for (GvRowItem* row : rows()) shown.push_back(static_cast<QdrumPartitionRow*>(row));
+std::vector<PartitionRow*> PartitionCnr::partitionRows() const {
+  std::vector<PartitionRow*> shown;
+  for (GvRowItem* row : rows()) shown.push_back(static_cast<PartitionRow*>(row));
   return shown;
 }
 
-void QdrumPartitionCnr::removePartitionRowAt(long position) {
-  QdrumPartitionRow* row = partitionRow(position);
+void PartitionCnr::removePartitionRowAt(long position) {
+  PartitionRow* row = partitionRow(position);
   if (!row) return;
   removeRow(row);
   std::erase_if(rows_, [row](const auto& held) { return held.get() == row; });
 }
 
-void QdrumPartitionCnr::removePartitionRowsFrom(long position) {
+void PartitionCnr::removePartitionRowsFrom(long position) {
   position = std::max(position, 0L);
   while (rowCount() > position) removePartitionRowAt(rowCount() - 1);
 }
 
-bool QdrumPartitionCnr::actionComplete(GvEvent& event) {
-  auto* row = event.pointer2<QdrumPartitionRow>();
+bool PartitionCnr::actionComplete(GvEvent& event) {
+  auto* row = event.pointer2<PartitionRow>();
   if (!row) return true;
   row->refresh(nullptr, false);
   row->getData();
   refreshRow(row, false);
   return true;
 }
+}  // namespace qdr

@@ -22,21 +22,22 @@
 #include "qdrum/kit/YvPushButton.h"
 #include "qdrum/kit/YvSetCanvas.h"
 #include "qdrum/pagekit/KStandardHandler.h"
-#include "qdrum/storage_pages/QdrumPartitionCnr.h"
+#include "qdrum/storage_pages/PartitionCnr.h"
 
 class ZEMTable;
 class ZEMTablePartition;
 
-class QdrumPartitionPnl : public YvMultiCellCanvas,
-                          public ZEMGEventHandler,
-                          public KStandardHandler,
-                          public GvCommandHandler,
-                          public GvSelectHandler {
+namespace qdr {
+class PartitionPnl : public YvMultiCellCanvas,
+                     public ZEMGEventHandler,
+                     public KStandardHandler,
+                     public GvCommandHandler,
+                     public GvSelectHandler {
  public:
   static constexpr unsigned long QDRUM_PUSH_DETAILS = 104;
   static constexpr unsigned long QDRUM_SET_BUTTONS = 106;
 
-  ~QdrumPartitionPnl() override;
+  ~PartitionPnl() override;
   const char* kind() const override { return "page"; }
 
   // The page check, with set data.
@@ -45,20 +46,20 @@ class QdrumPartitionPnl : public YvMultiCellCanvas,
   // none (or no table).
   std::unique_ptr<ZEMTablePartition> tryToGetTablePartition(int number) const;
 
-  QdrumPartitionCnr& container() const { return *container_; }
+  PartitionCnr& container() const { return *container_; }
   ZEMTable* table() const { return table_; }
 
  protected:
-  using ContainerMaker = std::unique_ptr<QdrumPartitionCnr> (*)(QdrumPartitionPnl* page, ZEMTable* table);
+  using ContainerMaker = std::unique_ptr<PartitionCnr> (*)(PartitionPnl* page, ZEMTable* table);
 
-  QdrumPartitionPnl(unsigned long id, GvWindow* parent, GvWindow* owner, GvWindow* invoker, ZEMTable* table,
-                    ContainerMaker makeContainer);
+  PartitionPnl(unsigned long id, GvWindow* parent, GvWindow* owner, GvWindow* invoker, ZEMTable* table,
+               ContainerMaker makeContainer);
   // The grid: the container at (2, containerRow) over three columns, the button below it.
   void placeControls(unsigned long containerRow);
 
-  virtual std::unique_ptr<QdrumPartitionRow> makeRow() const = 0;
+  virtual std::unique_ptr<PartitionRow> makeRow() const = 0;
   // The detail window of the row, shown modally.
-  virtual void openDetails(QdrumPartitionRow& row) = 0;
+  virtual void openDetails(PartitionRow& row) = 0;
   // What the page keeps of the table itself: read at init before the partitions, written first at save.
   virtual void loadTableValues() {}
   virtual void saveTableValues() {}
@@ -88,8 +89,9 @@ class QdrumPartitionPnl : public YvMultiCellCanvas,
 
   GvWindowHandle invokerHandle = 0;
   ZEMTable* table_;  // not owned: the table window's
-  std::unique_ptr<QdrumPartitionCnr> container_;
+  std::unique_ptr<PartitionCnr> container_;
   YvSetCanvas buttonSet;
   YvPushButton detailsButton;
   int keepRows = 0;
 };
+}  // namespace qdr

@@ -12,9 +12,10 @@
 
 class ZEMTablePartition;
 
-class QdrumPartitionRow : public GvRowItem {
+namespace qdr {
+class PartitionRow : public GvRowItem {
  public:
-  ~QdrumPartitionRow() override;
+  ~PartitionRow() override;
 
   int get_PartitionNumber() const { return partitionNumber_; }
   // The number and its decimal text.
@@ -36,9 +37,9 @@ class QdrumPartitionRow : public GvRowItem {
   virtual void setData() = 0;
 
  protected:
-  explicit QdrumPartitionRow(const GvString& text, unsigned long iconId = 0);
-  QdrumPartitionRow(const GvString& text, GvSystemPointerHandle icon);
-  QdrumPartitionRow(const GvResourceId& text, const GvResourceId& icon);
+  explicit PartitionRow(const GvString& text, unsigned long iconId = 0);
+  PartitionRow(const GvString& text, GvSystemPointerHandle icon);
+  PartitionRow(const GvResourceId& text, const GvResourceId& icon);
   static GvString resourceText(unsigned long id);
 
   GvString partitionNumberText_;
@@ -47,3 +48,4 @@ class QdrumPartitionRow : public GvRowItem {
   int partitionNumber_ = 0;
   std::unique_ptr<ZEMTablePartition> partition_;
 };
+}  // namespace qdr

@@ -13,12 +13,13 @@
 #include "qdrum/kit/YvNotebook.h"
 #include "qdrum/pagekit/KStandardHandler.h"
 
-class QdrumDesignerNbk : public YvNotebook,
-                         public GvFrameHandler,
-                         public ZEMGEventHandler,
-                         public KStandardHandler {
+namespace qdr {
+class DesignerNbk : public YvNotebook,
+                    public GvFrameHandler,
+                    public ZEMGEventHandler,
+                    public KStandardHandler {
  public:
-  ~QdrumDesignerNbk() override;
+  ~DesignerNbk() override;
 
   void sizeTabs();
 
@@ -34,8 +35,7 @@ class QdrumDesignerNbk : public YvNotebook,
   }
 
   // `frame` is the designer frame the notebook reports to (null allowed).
-  QdrumDesignerNbk(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
-                   GvWindow* frame);
+  DesignerNbk(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* frame);
 
   // Adds a page at the end (tab text `tabText`, help panel `helpPanel`) into `handle` and its window,
   // made by `make` with `data`; answers the window.
@@ -61,3 +61,4 @@ class QdrumDesignerNbk : public YvNotebook,
   GvWindowHandle frameHandle = 0;
   std::vector<std::pair<GvPageHandle, unsigned long>> helpPanels_;
 };
+}  // namespace qdr

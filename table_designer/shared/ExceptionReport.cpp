@@ -1,11 +1,12 @@
-#include "qdrum/table_designer/shared/QdrumExceptionReport.h"
+#include "qdrum/table_designer/shared/ExceptionReport.h"
 
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/services/HVException.h"
 
-bool QdrumExceptionReport::handle(GvException& exception, GvEvent& event, const char* traceSignature) {
+namespace qdr {
+bool ExceptionReport::handle(GvException& exception, GvEvent& event, const char* traceSignature) {
   GvTraceScope scope(traceSignature, __LINE__);
   unsigned long count = exception.textCount();
   GvString insert = count == 0 ? GvString("No error text available") : exception.text(count - 1);
@@ -16,3 +17,4 @@ bool QdrumExceptionReport::handle(GvException& exception, GvEvent& event, const 
   box.show();
   return box.response() == 1;
 }
+}  // namespace qdr

@@ -7,12 +7,13 @@
 
 #include "qdrum/presentation/YvFrameWindow.h"
 
-class QdrumPanelFrame {
+namespace qdr {
+class PanelFrame {
  public:
   enum class Areas { off, asBuilt };
   enum class Placing { fitPanel, savedPositionFirst };
 
-  QdrumPanelFrame(unsigned long resourceId, GvWindow* owner, Areas areas);
+  PanelFrame(unsigned long resourceId, GvWindow* owner, Areas areas);
 
   YvFrameWindow& frame() { return frame_; }
   // Makes the panel the frame's client and places the frame: at its saved position when asked and
@@ -26,3 +27,4 @@ class QdrumPanelFrame {
  private:
   YvFrameWindow frame_;
 };
+}  // namespace qdr

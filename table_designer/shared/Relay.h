@@ -9,7 +9,8 @@
 
 class GvWindow;
 
-class QdrumRelay {
+namespace qdr {
+class Relay {
  public:
   // Sends a copy of `event` to `target`; answers the target's result (0 when there is no target).
   static GvParam relay(GvWindow* target, const GvEvent& event);
@@ -21,3 +22,4 @@ class QdrumRelay {
   // The save relay: page by page until one answers non-zero; that answer becomes `event`'s result.
   static void saveToPages(const GvNotebook& notebook, GvEvent& event);
 };
+}  // namespace qdr

@@ -1,4 +1,4 @@
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
 
 #include <algorithm>
 
@@ -8,7 +8,8 @@
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/services/HVException.h"
 
-bool QdrumNotebookSupport::confirmDeletion(GvWindow& page, unsigned long titleId) {
+namespace qdr {
+bool NotebookSupport::confirmDeletion(GvWindow& page, unsigned long titleId) {
   YvMessageBox box(HVException("QDR2015I"), &page, 1);
   box.setTitle(titleId);
   box.setButtons(YvMessageBox::Button(1, false), YvMessageBox::Button(2, true), YvMessageBox::Button());
@@ -16,7 +17,7 @@ bool QdrumNotebookSupport::confirmDeletion(GvWindow& page, unsigned long titleId
   return box.response() == 1;
 }
 
-void QdrumNotebookSupport::sizeTabs(GvNotebook& notebook) {
+void NotebookSupport::sizeTabs(GvNotebook& notebook) {
   GvFont font = GvFont::ofWindow(&notebook);
   notebook.setPageButtonSize({font.characterHeight(), font.characterHeight()});
   long widestMajor = -1;
@@ -42,3 +43,4 @@ void QdrumNotebookSupport::sizeTabs(GvNotebook& notebook) {
   } catch (const GvAccessError&) {
   }
 }
+}  // namespace qdr
