@@ -218,8 +218,8 @@ HostSession::Outcome HostSession::execute(const std::string& line) {
     } catch (const GvException& exception) {
       out_ << exceptionText(exception);
     } catch (RKException* failure) {
-      out_ << "exception RKException " << WindowText::quoted(failure->getText()) << "\n";
-      delete failure;
+      std::unique_ptr<RKException> owned(failure);
+      out_ << "exception RKException " << WindowText::quoted(owned->getText()) << "\n";
     } catch (const std::exception& failure) {
       out_ << "exception " << WindowText::quoted(failure.what()) << "\n";
     }
