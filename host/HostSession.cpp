@@ -8,10 +8,10 @@
 
 #include "host/CommandInput.h"
 #include "host/CommandLine.h"
-#include "host/DesignDump.h"
-#include "host/DesignText.h"
 #include "host/DesignerLibrary.h"
 #include "host/WindowText.h"
+#include "qdrum/description/DesignDump.h"
+#include "qdrum/description/DesignText.h"
 #include "qdrum/driver/DriverFailure.h"
 #include "qdrum/driver/InputRefusal.h"
 #include "qdrum/gavel/GvApplication.h"
@@ -219,8 +219,8 @@ HostSession::Outcome HostSession::execute(const std::string& line) {
     } catch (const GvException& exception) {
       out_ << exceptionText(exception);
     } catch (RKException* failure) {
-      out_ << "exception RKException " << WindowText::quoted(failure->getText()) << "\n";
-      delete failure;
+      std::unique_ptr<RKException> owned(failure);
+      out_ << "exception RKException " << WindowText::quoted(owned->getText()) << "\n";
     } catch (const std::exception& failure) {
       out_ << "exception " << WindowText::quoted(failure.what()) << "\n";
     }
