@@ -52,9 +52,9 @@ std::string subjectOf(const ReadingOrder::Entry& entry) {
   if (!entry.label || entry.label->text().isEmpty()) return "it";
   std::string text = entry.label->text().str();
   while (!text.empty() && text.back() == ':') text.pop_back();
-  bool capitalOnly = text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
-                     std::islower(static_cast<unsigned char>(text[1]));
-  if (capitalOnly) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  bool initialCapitalOnly = text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
+                            std::islower(static_cast<unsigned char>(text[1]));
+  if (initialCapitalOnly) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
   return "the " + text;
 }
 
