@@ -1,5 +1,6 @@
 #include "qdrum/detail_windows/QdrumDetailPnl.h"
 
+#include "qdrum/detail_windows/resources/DetailWindowsTexts.h"
 #include "qdrum/framework/ZEMGEventHandler.h"
 #include "qdrum/gavel/GvFrameWindow.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
@@ -9,11 +10,11 @@ struct ButtonSpec {
   unsigned long id;
   unsigned long text;
 };
-constexpr ButtonSpec buttonSpecs[] = {{QdrumDetailPnl::okButton, 42006},
-                                      {QdrumDetailPnl::applyButton, 42007},
-                                      {QdrumDetailPnl::resetButton, 42008},
-                                      {QdrumDetailPnl::cancelButton, 42009},
-                                      {QdrumDetailPnl::helpButton, 42010}};
+constexpr ButtonSpec buttonSpecs[] = {{QdrumDetailPnl::okButton, DetailWindowsTexts::okButton},
+                                      {QdrumDetailPnl::applyButton, DetailWindowsTexts::applyButton},
+                                      {QdrumDetailPnl::resetButton, DetailWindowsTexts::resetButton},
+                                      {QdrumDetailPnl::cancelButton, DetailWindowsTexts::cancelButton},
+                                      {QdrumDetailPnl::helpButton, DetailWindowsTexts::helpButton}};
 }  // namespace
 
 QdrumDetailPnl::QdrumDetailPnl(unsigned long id, GvWindow* parent, GvWindow* owner, GvWindow* invoker)

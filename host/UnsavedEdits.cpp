@@ -12,12 +12,14 @@
 
 namespace {
 // The buttons that change nothing wherever they are: Cancel and Help of the pads and dialogs.
-constexpr unsigned long inertButtons[] = {QdrumDesignerWin::cancelButton, QdrumDesignerWin::helpButton,
-                                          QdrumDetailPnl::cancelButton, QdrumDetailPnl::helpButton};
+constexpr unsigned long inertButtons[] = {ZEMGNoteBookButton5Pad::cancelButton,
+                                          ZEMGNoteBookButton5Pad::helpButton, QdrumDetailPnl::cancelButton,
+                                          QdrumDetailPnl::helpButton};
 // A designer's own pad: OK and Apply store, Reset and Cancel give up the edits, Help shows help.
-constexpr unsigned long padButtons[] = {QdrumDesignerWin::okButton, QdrumDesignerWin::applyButton,
-                                        QdrumDesignerWin::resetButton, QdrumDesignerWin::cancelButton,
-                                        QdrumDesignerWin::helpButton};
+constexpr unsigned long padButtons[] = {ZEMGNoteBookButton5Pad::okButton, ZEMGNoteBookButton5Pad::applyButton,
+                                        ZEMGNoteBookButton5Pad::resetButton,
+                                        ZEMGNoteBookButton5Pad::cancelButton,
+                                        ZEMGNoteBookButton5Pad::helpButton};
 // The menu commands that change the table without storing it.
 constexpr unsigned long editingCommands[] = {QdrumDesignerWin::deleteItem, QdrumDesignerWin::informItem,
                                              QdrumDesignerWin::validateItem, QdrumtnwWin::proposeItem};
@@ -28,7 +30,7 @@ struct SearchWindow {
   unsigned long deliverButton;
 };
 constexpr SearchWindow searchWindows[] = {
-    {YvSearchRepositoryDialog::windowId, YvSearchRepositoryDialog::okButtonId},
+    {YvSearchRepositoryDialog::windowId, ZEMGNoteBookButton5Pad::okButton},
     {YvAliasSearchWindow::windowId, YvAliasSearchWindow::chooseButton}};
 
 template <std::size_t N>

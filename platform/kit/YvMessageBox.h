@@ -26,7 +26,6 @@ class YvMessageBox {
   };
 
   // The text resource whose button answers 5.
-  static constexpr unsigned long deleteButtonText = 33041;
 
   YvMessageBox(const GvException& exception, GvWindow* owner, int messageType);
 
