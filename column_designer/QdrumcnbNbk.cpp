@@ -68,6 +68,7 @@ void QdrumcnbNbk::createPages() {
 
 QdrumcnbNbk* QdrumcnbNbk::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumcnbNbk::invoke(GvWindow*,void*)");
+  // The frame is made from the resource of the designer's help title.
   return QdrumNotebookSupport::inOwnFrame<QdrumcnbNbk>(ColumnDesignerTexts::helpTitle, owner, data);
 }
 

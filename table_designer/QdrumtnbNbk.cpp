@@ -121,6 +121,7 @@ void QdrumtnbNbk::createPages() {
 
 QdrumtnbNbk* QdrumtnbNbk::invoke(GvWindow* owner, void* presentor) {
   QDR_TRACE("QdrumtnbNbk::invoke(GvWindow*,void*)");
+  // The frame is made from the resource of the designer's help title.
   return QdrumNotebookSupport::inOwnFrame<QdrumtnbNbk>(TableDesignerTexts::helpTitle, owner, presentor);
 }
 

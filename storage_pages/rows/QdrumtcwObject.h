@@ -16,7 +16,6 @@ class QdrumtcwObject : public QdrumPartitionRow {
   static constexpr std::size_t frequencyCount = 7;
   // The texts the container's columns show.
   enum class Text { partitionNumber, concurrency, frequency };
-  // Resource texts of the codes (the detail panel finds a row's codes among them).
 
   QdrumtcwObject();
   // The forms of the row base, for the product's other modules.
