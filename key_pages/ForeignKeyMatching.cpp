@@ -2,31 +2,49 @@
 
 #include "qdrum/model/ZEMPrimaryKey.h"
 
-bool ForeignKeyMatching::matchColumns(const ZEMColumn* parentColumn, const Qdrumtdc* childColumn) {
-  if (!parentColumn || parentColumn->isNull() || !childColumn) return false;
-  ZEMColumnEnum::DataType type = parentColumn->get_Type();
-  if (type != childColumn->get_DataType()) return false;
+ForeignKeyMatching::Kind ForeignKeyMatching::kindOf(ZEMColumnEnum::DataType type, int length, int precision,
+                                                    int scale) {
   switch (type) {
     case ZEMColumnEnum::DECIMAL:
-      return parentColumn->get_Scale() == childColumn->get_Scale() &&
-             parentColumn->get_Precision() == childColumn->get_Precision();
+      return {type, 0, precision, scale};
     case ZEMColumnEnum::FLOAT:
-      return parentColumn->get_Precision() == childColumn->get_Precision();
+      return {type, 0, precision, 0};
     case ZEMColumnEnum::CHAR:
     case ZEMColumnEnum::VARCHAR:
     case ZEMColumnEnum::GRAPHIC:
     case ZEMColumnEnum::VARGRAPHIC:
-      return parentColumn->get_Length() == childColumn->get_Length();
+      return {type, length, 0, 0};
     default:
-      return true;
+      return {type};
   }
 }
 
+ForeignKeyMatching::Kind ForeignKeyMatching::kindOf(const ZEMColumn& column) {
+  return kindOf(column.get_Type(), column.get_Length(), column.get_Precision(), column.get_Scale());
+}
+
+ForeignKeyMatching::Kind ForeignKeyMatching::kindOf(const Qdrumtdc& record) {
+  return kindOf(record.get_DataType(), record.get_Length(), record.get_Precision(), record.get_Scale());
+}
+
+bool ForeignKeyMatching::matchColumns(const ZEMColumn* parentColumn, const Qdrumtdc* childColumn) {
+  if (!parentColumn || parentColumn->isNull() || !childColumn) return false;
+  return kindOf(*parentColumn) == kindOf(*childColumn);
+}
+
+const std::map<ForeignKeyMatching::Kind, ZEMGColumnList>& ForeignKeyMatching::byKind() const {
+  if (madeAt_ == columns_.revision()) return byKind_;
+  byKind_.clear();
+  for (Qdrumtdc* record : columns_.byPosition()) byKind_[kindOf(*record)].addAsLast(record->get_Name());
+  madeAt_ = columns_.revision();
+  return byKind_;
+}
+
 ZEMGColumnList ForeignKeyMatching::candidatesFor(const ZEMColumn& parentColumn) const {
-  ZEMGColumnList candidates;
-  for (Qdrumtdc* record : columns_.byPosition())
-    if (matchColumns(&parentColumn, record)) candidates.addAsLast(record->get_Name());
-  return candidates;
+  if (parentColumn.isNull()) return ZEMGColumnList();
+  const std::map<Kind, ZEMGColumnList>& lists = byKind();
+  auto found = lists.find(kindOf(parentColumn));
+  return found == lists.end() ? ZEMGColumnList() : found->second;
 }
 
 ZEMGForeignKeyList ForeignKeyMatching::pairsFor(const ZEMTable& parent,
@@ -37,11 +55,12 @@ ZEMGForeignKeyList ForeignKeyMatching::pairsFor(const ZEMTable& parent,
   ZEMPDOList<ZEMColumn> parentColumns = parentKey.get_ListOfColumns();
   ZEMColumn* child = children.first();
   for (ZEMColumn* parentColumn = parentColumns.first(); parentColumn; parentColumn = parentColumns.next()) {
-    ZEMGRefKeys_MatchCols pair;
+    // Filled in place: a pair's copy copies its candidates.
+    pairs.addAsLast(ZEMGRefKeys_MatchCols());
+    ZEMGRefKeys_MatchCols& pair = pairs.lastElement();
     pair.parentKeyColumn = *parentColumn;
     pair.candidates = candidatesFor(*parentColumn);
     if (child) pair.childColumnName = child->get_SQLIdentifier();
-    pairs.addAsLast(pair);
     child = children.next();
   }
   return pairs;

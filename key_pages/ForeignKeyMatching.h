@@ -3,6 +3,15 @@
 // the same type and, where the type has one, the same size. The child columns are the table's columns
 // as the key pages see them (KeyPageColumns), in column order; the page keeps the view and tells it of
 // the columns page's events.
+//
+// Matching depends only on a column's kind (its type with the sizes that type compares), so the
+// candidates are kept as one list per kind of the table's columns, made from the view and made again
+// when the view's revision moves: every key of a parent kind reads the same list, and opening a table
+// of many keys reads its columns once.
+
+#include <compare>
+#include <map>
+#include <optional>
 
 #include "qdrum/key_pages/KeyPageColumns.h"
 #include "qdrum/key_pages/ZEMGConstraint.h"
@@ -28,5 +37,21 @@ class ForeignKeyMatching {
   static void offerAdded(const GvString& name, const Qdrumtdc* record, ZEMGForeignKeyList& pairs);
 
  private:
+  // A type and the sizes it compares; the sizes it does not compare are 0.
+  struct Kind {
+    ZEMColumnEnum::DataType type;
+    int length = 0;
+    int precision = 0;
+    int scale = 0;
+    auto operator<=>(const Kind&) const = default;
+  };
+  static Kind kindOf(ZEMColumnEnum::DataType type, int length, int precision, int scale);
+  static Kind kindOf(const ZEMColumn& column);
+  static Kind kindOf(const Qdrumtdc& record);
+  // The table's column names of each kind, in column order, as the view shows them now.
+  const std::map<Kind, ZEMGColumnList>& byKind() const;
+
   const KeyPageColumns& columns_;  // the page's
+  mutable std::map<Kind, ZEMGColumnList> byKind_;
+  mutable std::optional<KeyPageColumns::Revision> madeAt_;
 };
