@@ -174,3 +174,19 @@ qdrhost_example(new-table-everything-dump REPOSITORY everything.qdr INPUT dump.i
 qdrhost_example(new-table-everything-import REPOSITORY everything-import.qdr FRESH everything-import.qdr
                 IMPORT new-table-everything.json INPUT dump.input OUTPUT new-table-everything.json
                 ERRORS imported/new-table-everything.errors)
+
+# What a person types and what each action says: a search that finds nothing says so and OK with
+# nothing chosen is refused; a level spin's item chosen by its text and by its place, a bare number
+# refused there; the dump on standard output stays a description while the transcript and the error,
+# named by the script's line, go to standard error; help for one command, and the version.
+qdrhost_example(nothing-chosen REPOSITORY nothing-chosen.qdr FRESH nothing-chosen.qdr IMPORT sample-design.json
+                SCRIPT nothing-chosen.script EXPECTED nothing-chosen.expected STATUS 1)
+qdrhost_example(level-by-text REPOSITORY level-by-text.qdr FRESH level-by-text.qdr IMPORT sample-design.json
+                SCRIPT level-by-text.script EXPECTED level-by-text.expected STATUS 1)
+qdrhost_example(dump-beside-error REPOSITORY dump-beside-error.qdr FRESH dump-beside-error.qdr
+                ARGS --import=sample-design.json SCRIPT dump-beside-error.script OUTPUT sample-design.json
+                ERRORS dump-beside-error.errors STATUS 1)
+qdrhost_example(help-type INPUT help-type.input EXPECTED help-type.expected)
+# The version the build gives, written where the example reads it.
+file(WRITE ${EXAMPLE_WORK}/version.expected "qdrhost ${PROJECT_VERSION}\n")
+qdrhost_example(version ARGS --version EXPECTED ${EXAMPLE_WORK}/version.expected)
