@@ -771,9 +771,10 @@ void HostSession::press(CommandLine& command) {
                        ": nothing to press");
   requireInput(button);
   requireChosen(button);
-  // Found first: the press may close the window.
+  // Found first: the press may close the window, and the button with it.
   GvWindowHandle designer = edits_.designerFor(button, UnsavedEdits::Input::pressed);
   GvWindowHandle frame = button.frameWindow()->handle();
+  unsigned long pressed = button.id();
   std::vector<GvWindow*> before = openWindows();
   std::size_t opened = announced_.size();
   try {
@@ -784,7 +785,7 @@ void HostSession::press(CommandLine& command) {
   }
   reportOpenedSince(before);
   if (announced_.size() == opened) edits_.mark(designer);
-  tellEmptySearch(frame, button.id());
+  tellEmptySearch(frame, pressed);
 }
 
 void HostSession::requireChosen(GvWindow& button) {
