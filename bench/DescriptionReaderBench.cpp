@@ -10,8 +10,8 @@
 #include <string>
 
 #include "bench/RatioReporter.h"
-#include "host/DesignError.h"
-#include "host/LinedJson.h"
+#include "qdrum/description/DesignError.h"
+#include "qdrum/description/LinedJson.h"
 
 namespace {
 // One system, collection and table with `columns` columns, all on one line.

@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "host/DesignDump.h"
-#include "host/DesignImport.h"
-#include "host/DesignTerms.h"
+#include "qdrum/description/DesignDump.h"
+#include "qdrum/description/DesignImport.h"
+#include "qdrum/description/DesignTerms.h"
 #include "qdrum/driver/UserDriver.h"
 #include "qdrum/model/ZEMAuthorizationID.h"
 #include "qdrum/model/ZEMColumn.h"
