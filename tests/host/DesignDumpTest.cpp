@@ -70,8 +70,7 @@ TEST(DesignDump, WritesEachTextThatIsNoUtf8WithItsBytesReplacedAndNamesIt) {
           "warning: table SYSADM.DEPT of system PRODSYS, column DEPTNO: \"comment\" is not UTF-8; its bytes "
           "\\xC3 are written as U+FFFD\n"
           "warning: table SYSADM.P\\xFFJ of system PRODSYS: \"name\" is not UTF-8; its bytes \\xFF are "
-          "written "
-          "as U+FFFD\n");
+          "written as U+FFFD\n");
 
   // What was dumped is a description again.
   TempFile dumped, again;
