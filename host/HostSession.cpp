@@ -723,9 +723,8 @@ std::vector<GvString> itemTexts(const GvWindow& list) {
   }
   return texts;
 }
-}  // namespace
 
-namespace {
+// "1st", "2nd", "11th".
 std::string ordinal(long number) {
   long tens = number % 100;
   const char* suffix = tens >= 11 && tens <= 13 ? "th"
@@ -810,6 +809,7 @@ void HostSession::tellEmptySearch(GvWindowHandle frame, unsigned long button) {
   out_ << "the search for " << WindowText::quoted(typed.isEmpty() ? GvString("%") : typed)
        << " found nothing\n";
 }
+
 void HostSession::chooseCommand(CommandLine& command) {
   long id = command.number("the menu command id", 1);
   command.end();
