@@ -8,9 +8,9 @@
 #include "qdrum/column_designer/QdrumcpiPnl.h"
 #include "qdrum/column_designer/QdrumcpwPnl.h"
 #include "qdrum/gavel/GvTrace.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
-#include "qdrum/table_designer/shared/QdrumRelay.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/Relay.h"
 
 namespace {
 constexpr unsigned long standaloneFrameResource = 42244;
@@ -38,7 +38,7 @@ const QdrumcnbNbk::PageEntry* QdrumcnbNbk::pageTable(std::size_t& count) {
 
 QdrumcnbNbk::QdrumcnbNbk(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* frame,
                          void* data)
-    : QdrumDesignerNbk(notebookId, parent, owner, rect, frame), row(static_cast<QdrumtccObject*>(data)) {
+    : qdr::DesignerNbk(notebookId, parent, owner, rect, frame), row(static_cast<QdrumtccObject*>(data)) {
   QDR_TRACE("QdrumcnbNbk::QdrumcnbNbk(GvWindow*,GvWindow*,const GvRectangle&,GvWindow*,void*)");
   createPages();
   sizeTabs();
@@ -69,17 +69,17 @@ void QdrumcnbNbk::createPages() {
 
 QdrumcnbNbk* QdrumcnbNbk::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumcnbNbk::invoke(GvWindow*,void*)");
-  return QdrumNotebookSupport::inOwnFrame<QdrumcnbNbk>(standaloneFrameResource, owner, data);
+  return qdr::NotebookSupport::inOwnFrame<QdrumcnbNbk>(standaloneFrameResource, owner, data);
 }
 
 // ---- checks ----
 
 int QdrumcnbNbk::accept() {
-  return QdrumPageCheck::acceptNotebook(*this);
+  return qdr::PageCheck::acceptNotebook(*this);
 }
 
 int QdrumcnbNbk::accept(GvPageHandle page) {
-  return QdrumPageCheck::acceptNotebookPage(*this, page);
+  return qdr::PageCheck::acceptNotebookPage(*this, page);
 }
 
 void QdrumcnbNbk::setFocustoGeneralPage() {
@@ -93,23 +93,23 @@ void QdrumcnbNbk::setFocustoGeneralPage() {
 // ---- designer events ----
 
 bool QdrumcnbNbk::zemgSetTable(GvEvent& event) {
-  QdrumRelay::toPages(*this, event, {generalPage_, statisticsPage_});
+  qdr::Relay::toPages(*this, event, {generalPage_, statisticsPage_});
   return true;
 }
 
 bool QdrumcnbNbk::zemgNameForCreation(GvEvent& event) {
-  QdrumRelay::relay(frameWindowOfNotebook(), event);
+  qdr::Relay::relay(frameWindowOfNotebook(), event);
   return true;
 }
 
 bool QdrumcnbNbk::zemgInit(GvEvent& event) {
   QDR_TRACE("QdrumcnbNbk::zemgInit(GvEvent&)");
-  QdrumRelay::toAllPages(*this, event);
+  qdr::Relay::toAllPages(*this, event);
   return true;
 }
 
 bool QdrumcnbNbk::zemgSetPDO(GvEvent& event) {
-  QdrumRelay::toAllPages(*this, event);
+  qdr::Relay::toAllPages(*this, event);
   return true;
 }
 
@@ -119,11 +119,11 @@ bool QdrumcnbNbk::zemgGetNameForCreation(GvEvent&) {
 }
 
 bool QdrumcnbNbk::zemgDisableSubtype(GvEvent& event) {
-  QdrumRelay::toPages(*this, event, {optionsPage_});
+  qdr::Relay::toPages(*this, event, {optionsPage_});
   return true;
 }
 
 bool QdrumcnbNbk::zemgEnableSubtype(GvEvent& event) {
-  QdrumRelay::toPages(*this, event, {optionsPage_});
+  qdr::Relay::toPages(*this, event, {optionsPage_});
   return true;
 }

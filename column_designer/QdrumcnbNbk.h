@@ -4,12 +4,12 @@
 // pages concerned, checks the pages before the frame saves and when the person leaves one, and answers
 // help with the top page's panel.
 
-#include "qdrum/table_designer/shared/QdrumDesignerNbk.h"
+#include "qdrum/table_designer/shared/DesignerNbk.h"
 
 class QdrumcpiPnl;
 class QdrumtccObject;
 
-class QdrumcnbNbk : public QdrumDesignerNbk {
+class QdrumcnbNbk : public qdr::DesignerNbk {
  public:
   static constexpr unsigned long notebookId = 42243;
 

@@ -5,8 +5,8 @@
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/model/ZEMColumn.h"
 #include "qdrum/model/ZEMTable.h"
-#include "qdrum/table_designer/shared/QdrumRelay.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
+#include "qdrum/table_designer/shared/Relay.h"
 
 namespace {
 constexpr unsigned long helpTitle = 42244;
@@ -28,7 +28,7 @@ GvWindow* topFrameOf(GvWindow* caller) {
 // ---- construction and opening ----
 
 QdrumcnwWin::QdrumcnwWin(GvWindow* parent, GvWindow* owner, GvWindow* callerWindow, void* data)
-    : QdrumDesignerWin(frameResource, parent, owner, callerWindow,
+    : qdr::DesignerWin(frameResource, parent, owner, callerWindow,
                        "QdrumcnwWin::ExceptionHandler::handleException"),
       row(static_cast<QdrumtccObject*>(data)) {
   QDR_TRACE("QdrumcnwWin::QdrumcnwWin(GvWindow*,GvWindow*,GvWindow*,void*)");
@@ -64,8 +64,8 @@ QdrumcnwWin* QdrumcnwWin::invoke(GvWindow* callerWindow, void* data) {
 
 void QdrumcnwWin::writeInformationLine(GvWindow* topFrame) {
   // Only a table designer knows a target version; any other caller leaves the generic text.
-  auto* designer = dynamic_cast<QdrumDesignerWin*>(topFrame);
-  QdrumDesignerWin::writeInformationLine(designer ? designer->targetVersion() : 0, informationText);
+  auto* designer = dynamic_cast<qdr::DesignerWin*>(topFrame);
+  qdr::DesignerWin::writeInformationLine(designer ? designer->targetVersion() : 0, informationText);
 }
 
 void QdrumcnwWin::setNameInTitle(GvString* name) {
@@ -183,7 +183,7 @@ bool QdrumcnwWin::isBoundTable() const {
 bool QdrumcnwWin::zemgSetTable(GvEvent& event) {
   QDR_TRACE("QdrumcnwWin::zemgSetTable(GvEvent&)");
   table = event.pointer1<ZEMTable>();
-  QdrumRelay::relay(notebook, event);
+  qdr::Relay::relay(notebook, event);
   if (isBoundTable()) attachDeleteLog(*table);
   return true;
 }

@@ -1,10 +1,10 @@
 #include "qdrum/column_designer/QdrumcpaPnl.h"
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/DialogUnits.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool allowsNulls(unsigned char nullability) {
 }  // namespace
 
 QdrumcpaPnl* QdrumcpaPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumcpaPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumcpaPnl>(notebook, handle, data);
 }
 
 QdrumcpaPnl::QdrumcpaPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -126,11 +126,11 @@ void QdrumcpaPnl::setupControls() {
 }
 
 int QdrumcpaPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 GvRectangle QdrumcpaPnl::mapDialogRect(const GvRectangle& dialogRect) {
-  return QdrumcPageSupport::mapDialogRect(dialogRect);
+  return qdr::DialogUnits::toPixels(dialogRect);
 }
 
 // ---- loading and saving ----
@@ -310,7 +310,7 @@ bool QdrumcpaPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumcpaPnl::validateControls(GvEvent& event) {
-  return QdrumPageCheck::answerFirstInvalid(event, {&fieldProcNameEntry, &fieldProcParmsEntry});
+  return qdr::PageCheck::answerFirstInvalid(event, {&fieldProcNameEntry, &fieldProcParmsEntry});
 }
 
 bool QdrumcpaPnl::requiredControls(GvEvent& event) {

@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
 #include "qdrum/column_designer/QdrumcnwWin.h"
 #include "qdrum/column_designer/QdrumcpaPnl.h"
 #include "qdrum/framework/QdrumxUtil.h"
@@ -21,8 +20,9 @@
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/popOrSearchData.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
 
@@ -50,6 +50,11 @@ bool needsLength(const GvString& typeName) {
   return isOneOf(typeName, {"CHAR", "GRAPHIC", "VARCHAR", "VARGRAPHIC"});
 }
 
+// The length a text gives: its leading digits, 0 when it has none.
+int lengthOf(const GvString& text) {
+  return static_cast<int>(qdr::NumberText::leading(text, qdr::NumberText::digitsAsInt));
+}
+
 bool isAllDigits(const GvString& text) {
   for (char c : text.str())
     if (c < '0' || c > '9') return false;
@@ -72,7 +77,7 @@ int subtypeOf(unsigned long radio) {
 }  // namespace
 
 QdrumcpiPnl* QdrumcpiPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumcpiPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumcpiPnl>(notebook, handle, data);
 }
 
 QdrumcpiPnl::QdrumcpiPnl(GvWindow* parent, GvWindow* owner, GvWindow* third, void* data)
@@ -197,7 +202,7 @@ void QdrumcpiPnl::setupControls() {
 }
 
 int QdrumcpiPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 GvString QdrumcpiPnl::convertEnumDataTypeToString(ZEMColumnEnum::DataType type) {
@@ -215,7 +220,7 @@ GvString QdrumcpiPnl::comboTypeName() const {
 }
 
 int QdrumcpiPnl::lengthFieldValue() const {
-  return QdrumcPageSupport::leadingNumber(lengthEntry.text());
+  return lengthOf(lengthEntry.text());
 }
 
 void QdrumcpiPnl::message(const char* messageId, std::vector<GvString> inserts) {
@@ -458,12 +463,11 @@ bool QdrumcpiPnl::edit(GvControlEvent& event) {
     case QDRUMCPI_ENTRY_LENGTH: {
       GvString text = lengthEntry.text();
       GvString type = comboTypeName();
-      if (!text.isEmpty() &&
-          (!isAllDigits(text) || (needsLength(type) && QdrumcPageSupport::leadingNumber(text) == 0))) {
+      if (!text.isEmpty() && (!isAllDigits(text) || (needsLength(type) && lengthOf(text) == 0))) {
         message("QDR2055E");
         lengthEntry.setText("1");
       }
-      int value = QdrumcPageSupport::leadingNumber(lengthEntry.text());
+      int value = lengthOf(lengthEntry.text());
       if (type == "CHAR" && value > 254) {
         message("QDR2056E", {"254", "CHAR"});
         lengthEntry.setText("254");

@@ -1,10 +1,10 @@
 #include "qdrum/column_designer/QdrumcpwPnl.h"
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/DialogUnits.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
 
 namespace {
@@ -23,7 +23,7 @@ unsigned long categoryText(long index) {
 }  // namespace
 
 QdrumcpwPnl* QdrumcpwPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumcpwPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumcpwPnl>(notebook, handle, data);
 }
 
 QdrumcpwPnl::QdrumcpwPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -74,11 +74,11 @@ void QdrumcpwPnl::setupControls() {
 }
 
 int QdrumcpwPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 GvRectangle QdrumcpwPnl::mapDialogRect(const GvRectangle& dialogRect) {
-  return QdrumcPageSupport::mapDialogRect(dialogRect);
+  return qdr::DialogUnits::toPixels(dialogRect);
 }
 
 bool QdrumcpwPnl::zemgInit(GvEvent&) {
@@ -147,7 +147,7 @@ bool QdrumcpwPnl::spinEnded(GvControlEvent& event) {
 bool QdrumcpwPnl::validateControls(GvEvent& event) {
   std::vector<const YvEntryField*> fields;
   for (const auto& category : categories) fields.push_back(category.get());
-  return QdrumPageCheck::answerFirstInvalid(event, fields);
+  return qdr::PageCheck::answerFirstInvalid(event, fields);
 }
 
 bool QdrumcpwPnl::requiredControls(GvEvent& event) {

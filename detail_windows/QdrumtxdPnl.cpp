@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "qdrum/detail_windows/QdrumDetailText.h"
-#include "qdrum/detail_windows/QdrumPanelFrame.h"
+#include "qdrum/detail_windows/PanelFrame.h"
 #include "qdrum/framework/ZEMGEventHandler.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/storage_pages/rows/QdrumtcdObject.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
 // The combo boxes list the row's codes in this order (the confidence factor by item, the periods by
@@ -25,7 +25,7 @@ bool names(const GvEvent& event, unsigned long control) {
 }  // namespace
 
 QdrumtxdPnl::QdrumtxdPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
-    : QdrumDetailPnl(panelId, parent, owner, invoker),
+    : qdr::DetailPnl(panelId, parent, owner, invoker),
       row_(static_cast<QdrumtcdObject*>(data)),
       ratesCanvas_(QDRUMTXD_CANVAS_RATES, this, this),
       numberLabel_(QDRUMTXD_TEXT_NUMBER, this, this),
@@ -131,19 +131,19 @@ void QdrumtxdPnl::setupControls() {
 
 int QdrumtxdPnl::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxdPnl::invoke(GvWindow*,void*)");
-  QdrumPanelFrame host(panelId, owner, QdrumPanelFrame::Areas::off);
+  qdr::PanelFrame host(panelId, owner, qdr::PanelFrame::Areas::off);
   auto panel = std::make_unique<QdrumtxdPnl>(&host.frame(), &host.frame(), owner, data);
-  host.holdPanel(*panel, QdrumPanelFrame::Placing::fitPanel);
+  host.holdPanel(*panel, qdr::PanelFrame::Placing::fitPanel);
   panel->sendEvent(KStandardEventId::setControls, 0, 0);
   return host.showModally();
 }
 
 QdrumtxdPnl* QdrumtxdPnl::asPage(GvNotebook* notebook, GvPageHandle& page, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtxdPnl>(notebook, page, data);
+  return qdr::NotebookSupport::asPage<QdrumtxdPnl>(notebook, page, data);
 }
 
 int QdrumtxdPnl::accept() {
-  return QdrumPageCheck::acceptPageWithoutData(*this);
+  return qdr::PageCheck::acceptPageWithoutData(*this);
 }
 
 void QdrumtxdPnl::setObject(void* object) {
@@ -185,7 +185,9 @@ char QdrumtxdPnl::periodOf(const YvComboBox& combo) {
 
 bool QdrumtxdPnl::queryControls(GvEvent& event) {
   if (!row_) return true;
-  using QdrumDetailText::leadingNumber;
+  auto rowCount = [](const GvString& text) {
+    return qdr::NumberText::leading(text, qdr::NumberText::digitsAfterBlanks(highestRowCount));
+  };
   if (names(event, QDRUMTXD_COMBO_CONFIDENCE)) {
     long item = confidenceCombo_.selection();
     row_->set_ConfidenceFactor(confidenceCodes[item >= 0 && item < 3 ? item : noConfidenceItem]);
@@ -194,14 +196,11 @@ bool QdrumtxdPnl::queryControls(GvEvent& event) {
   if (names(event, QDRUMTXD_SPIN_MAINTENANCE) &&
       maintenanceSpin_.value() != std::clamp(row_->get_MaintenancePeriod(), 0L, highestMaintenancePeriod))
     row_->set_MaintenancePeriod(maintenanceSpin_.value());
-  if (names(event, QDRUMTXD_ENTRY_INITIALROWS))
-    row_->set_InitialNoOfRows(leadingNumber(initialRowsEntry_.text(), highestRowCount));
+  if (names(event, QDRUMTXD_ENTRY_INITIALROWS)) row_->set_InitialNoOfRows(rowCount(initialRowsEntry_.text()));
   if (names(event, QDRUMTXD_CHECK_SECURITY)) row_->set_SecurityOption(securityCheck_.isSelected() ? 1 : 0);
-  if (names(event, QDRUMTXD_ENTRY_GROWTHRATE))
-    row_->set_GrowthRate(leadingNumber(growthRateEntry_.text(), highestRowCount));
+  if (names(event, QDRUMTXD_ENTRY_GROWTHRATE)) row_->set_GrowthRate(rowCount(growthRateEntry_.text()));
   if (names(event, QDRUMTXD_COMBO_GROWTHPERIOD)) row_->set_GrowthPeriod(periodOf(growthPeriodCombo_));
-  if (names(event, QDRUMTXD_ENTRY_DELETERATE))
-    row_->set_DeleteRate(leadingNumber(deleteRateEntry_.text(), highestRowCount));
+  if (names(event, QDRUMTXD_ENTRY_DELETERATE)) row_->set_DeleteRate(rowCount(deleteRateEntry_.text()));
   if (names(event, QDRUMTXD_COMBO_DELETEPERIOD)) row_->set_DeletePeriod(periodOf(deletePeriodCombo_));
   return true;
 }

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/detail_windows/DetailPnl.h"
 #include "qdrum/gavel/GvEditHandler.h"
 #include "qdrum/gavel/GvNotebook.h"
 #include "qdrum/gavel/GvSpinHandler.h"
@@ -21,7 +21,7 @@
 #include "qdrum/kit/YvTextSpinButton.h"
 #include "qdrum/storage_pages/rows/QdrumtcwObject.h"
 
-class QdrumtxwPnl : public QdrumDetailPnl, public GvEditHandler, public GvSpinHandler {
+class QdrumtxwPnl : public qdr::DetailPnl, public GvEditHandler, public GvSpinHandler {
  public:
   static constexpr unsigned long panelId = 42234;
   static constexpr unsigned long QDRUMTXW_TEXT_NUMBER = 102;

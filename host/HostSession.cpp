@@ -218,8 +218,8 @@ HostSession::Outcome HostSession::execute(const std::string& line) {
     } catch (const GvException& exception) {
       atLine() << exceptionText(exception);
     } catch (RKException* failure) {
-      atLine() << "exception RKException " << WindowText::quoted(failure->getText()) << "\n";
-      delete failure;
+      std::unique_ptr<RKException> owned(failure);
+      atLine() << "exception RKException " << WindowText::quoted(owned->getText()) << "\n";
     } catch (const std::exception& failure) {
       atLine() << "exception " << WindowText::quoted(failure.what()) << "\n";
     }

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "host/WindowText.h"
-#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/detail_windows/DetailPnl.h"
 #include "qdrum/services/HVStoreProgressIndicator.h"
 #include "qdrum/services/YvAliasSearchPresentor.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
@@ -12,15 +12,15 @@
 
 namespace {
 // The buttons that change nothing wherever they are: Cancel and Help of the pads and dialogs.
-constexpr unsigned long inertButtons[] = {QdrumDesignerWin::cancelButton, QdrumDesignerWin::helpButton,
-                                          QdrumDetailPnl::cancelButton, QdrumDetailPnl::helpButton};
+constexpr unsigned long inertButtons[] = {qdr::DesignerWin::cancelButton, qdr::DesignerWin::helpButton,
+                                          qdr::DetailPnl::cancelButton, qdr::DetailPnl::helpButton};
 // A designer's own pad: OK and Apply store, Reset and Cancel give up the edits, Help shows help.
-constexpr unsigned long padButtons[] = {QdrumDesignerWin::okButton, QdrumDesignerWin::applyButton,
-                                        QdrumDesignerWin::resetButton, QdrumDesignerWin::cancelButton,
-                                        QdrumDesignerWin::helpButton};
+constexpr unsigned long padButtons[] = {qdr::DesignerWin::okButton, qdr::DesignerWin::applyButton,
+                                        qdr::DesignerWin::resetButton, qdr::DesignerWin::cancelButton,
+                                        qdr::DesignerWin::helpButton};
 // The menu commands that change the table without storing it.
-constexpr unsigned long editingCommands[] = {QdrumDesignerWin::deleteItem, QdrumDesignerWin::informItem,
-                                             QdrumDesignerWin::validateItem, QdrumtnwWin::proposeItem};
+constexpr unsigned long editingCommands[] = {qdr::DesignerWin::deleteItem, qdr::DesignerWin::informItem,
+                                             qdr::DesignerWin::validateItem, QdrumtnwWin::proposeItem};
 
 // A search changes nothing until it delivers what was chosen.
 struct SearchWindow {

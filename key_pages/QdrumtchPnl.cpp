@@ -1,7 +1,6 @@
 #include "qdrum/key_pages/QdrumtchPnl.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 #include "qdrum/gavel/GvResourceLibrary.h"
@@ -9,8 +8,9 @@
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/services/HVException.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
 constexpr unsigned long listText = 44268;
@@ -29,15 +29,9 @@ constexpr std::size_t conditionLimit = 254;
 // The number that follows the prefix, read as a base-10 integer reads it (leading blanks and a sign, the
 // digits up to the first other character), as its digits without leading zeros; empty when it is not
 // a number above 0.
-std::string numberAfter(const std::string& rest) {
-  std::size_t at = 0;
-  while (at < rest.size() && std::isspace(static_cast<unsigned char>(rest[at]))) ++at;
-  bool negative = at < rest.size() && rest[at] == '-';
-  if (at < rest.size() && (rest[at] == '-' || rest[at] == '+')) ++at;
-  std::string digits;
-  for (; at < rest.size() && std::isdigit(static_cast<unsigned char>(rest[at])); ++at)
-    if (!digits.empty() || rest[at] != '0') digits += rest[at];
-  return negative ? std::string() : digits;
+std::string numberAfter(const GvString& rest) {
+  qdr::NumberText::Scan read = qdr::NumberText::scan(rest, qdr::NumberText::asLong);
+  return read.negative ? std::string() : read.significant;
 }
 
 bool greater(const std::string& a, const std::string& b) {
@@ -58,7 +52,7 @@ std::string successor(std::string digits) {
 }  // namespace
 
 QdrumtchPnl* QdrumtchPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtchPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtchPnl>(notebook, handle, data);
 }
 
 QdrumtchPnl::QdrumtchPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)
@@ -127,7 +121,7 @@ void QdrumtchPnl::setupControls() {
 }
 
 int QdrumtchPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 // ---- records ----
@@ -155,7 +149,7 @@ GvString QdrumtchPnl::getDefaultName() const {
   for (const auto& record : records_) {
     const GvString& name = record->name;
     if (name.length() <= prefix.length() || !name.startsWith(prefix)) continue;
-    std::string number = numberAfter(name.subString(prefix.length()).str());
+    std::string number = numberAfter(name.subString(prefix.length()));
     if (greater(number, largest)) largest = number;
   }
   return prefix + successor(largest.empty() ? "0" : largest);
@@ -381,7 +375,7 @@ void QdrumtchPnl::deleteConstraint() {
   UICheckConstraint* record = recordOf(index);
   if (!record) return;
   currentConstraint = record;
-  if (!QdrumNotebookSupport::confirmDeletion(*this, messageTitle)) return;
+  if (!qdr::NotebookSupport::confirmDeletion(*this, messageTitle)) return;
   constraintList.remove(index);
   if (record->state == UICheckConstraint::Added)
     removeRecord(record);

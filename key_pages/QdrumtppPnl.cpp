@@ -11,8 +11,8 @@
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/ZEMPKProp.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
 constexpr unsigned long keyLabelText = 42160;
@@ -24,7 +24,7 @@ GvString traced(const char* operation, const char* what) {
 }  // namespace
 
 QdrumtppPnl* QdrumtppPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtppPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtppPnl>(notebook, handle, data);
 }
 
 QdrumtppPnl::QdrumtppPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)
@@ -59,7 +59,7 @@ void QdrumtppPnl::setupControls() {
 }
 
 int QdrumtppPnl::accept() {
-  return QdrumPageCheck::acceptPageWithoutData(*this);
+  return qdr::PageCheck::acceptPageWithoutData(*this);
 }
 
 // ---- loading and saving ----

@@ -16,8 +16,8 @@
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/ZEMFKProp.h"
 #include "qdrum/services/popOrSearchData.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool isBlank(const GvString& text) {
 }  // namespace
 
 QdrumtpsPnl* QdrumtpsPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpsPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpsPnl>(notebook, handle, data);
 }
 
 QdrumtpsPnl::QdrumtpsPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -181,7 +181,7 @@ void QdrumtpsPnl::setupControls() {
 }
 
 int QdrumtpsPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 void QdrumtpsPnl::sendToInvoker(unsigned long eventId, GvParam p1, GvParam p2) {
@@ -554,7 +554,7 @@ void QdrumtpsPnl::count(const ZEMGConstraint& definition, bool up) {
 }
 
 GvString QdrumtpsPnl::uniquePlaceholder(const GvString& name) const {
-  return KeyPlaceholder::unique(name, actions, [this](const GvString& candidate) {
+  return qdr::KeyPlaceholder::unique(name, actions, [this](const GvString& candidate) {
     for (long index = 1; index < keyList.count(); ++index)
       if (const ZEMGConstraint* definition = keyList.getConstraint(index);
           definition && definition->placeholder == candidate)
@@ -643,7 +643,7 @@ void QdrumtpsPnl::modifyKey() {
 void QdrumtpsPnl::deleteKey() {
   long index = keyList.selection();
   if (index < 1) return;
-  if (!QdrumNotebookSupport::confirmDeletion(*this, deleteTitle)) return;
+  if (!qdr::NotebookSupport::confirmDeletion(*this, deleteTitle)) return;
   ZEMGConstraint definition(*keyList.getConstraint(index));
   keyList.remove(index);
   selectedConstraint = nullptr;
@@ -902,7 +902,7 @@ void QdrumtpsPnl::showIfNotShown(long index) {
 }
 
 bool QdrumtpsPnl::validateControls(GvEvent& event) {
-  if (QdrumPageCheck::answerFirstInvalid(event, {&nameField, &parentField})) return true;
+  if (qdr::PageCheck::answerFirstInvalid(event, {&nameField, &parentField})) return true;
   unsigned short named = event.parameter1Low();
   if (named != 0 && named != QDRUMTPS_LIST_KEYS) return false;
   for (long index = 1; index < keyList.count(); ++index) {

@@ -10,8 +10,8 @@
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/model/ZEMUniqueKey.h"
 #include "qdrum/services/HVException.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
 constexpr unsigned long keysLabelText = 42162;
@@ -31,7 +31,7 @@ std::vector<GvString> sorted(const GvSequence<GvString>& names) {
 }  // namespace
 
 QdrumtpuPnl* QdrumtpuPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpuPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpuPnl>(notebook, handle, data);
 }
 
 QdrumtpuPnl::QdrumtpuPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)
@@ -85,7 +85,7 @@ void QdrumtpuPnl::setupControls() {
 }
 
 int QdrumtpuPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 ZEMGUniqueKeyInfo& QdrumtpuPnl::record(long index) const {
@@ -165,7 +165,7 @@ void QdrumtpuPnl::count(const GvSequence<GvString>& names, bool up) {
 }
 
 GvString QdrumtpuPnl::uniquePlaceholder(const GvString& identity) const {
-  return KeyPlaceholder::unique(identity, actions, [this](const GvString& candidate) {
+  return qdr::KeyPlaceholder::unique(identity, actions, [this](const GvString& candidate) {
     return std::any_of(records.begin(), records.end(),
                        [&](const auto& key) { return key->name == candidate; });
   });
@@ -340,7 +340,7 @@ void QdrumtpuPnl::changeKey() {
 void QdrumtpuPnl::deleteKey() {
   long index = keyList.selection();
   if (index < 1) return;
-  if (QdrumNotebookSupport::confirmDeletion(*this, deleteTitle)) {
+  if (qdr::NotebookSupport::confirmDeletion(*this, deleteTitle)) {
     ZEMGUniqueKeyInfo& key = record(index);
     count(key.columns, false);
     tableDefChanged = 1;

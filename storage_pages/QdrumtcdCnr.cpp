@@ -5,7 +5,7 @@
 namespace {
 // The column over one of the row's texts.
 auto shows(QdrumtcdObject::Text text) {
-  return [text](const QdrumPartitionRow& row) {
+  return [text](const qdr::PartitionRow& row) {
     const auto* dataLoad = dynamic_cast<const QdrumtcdObject*>(&row);
     return dataLoad ? dataLoad->displayText(text) : GvString();
   };
@@ -14,7 +14,7 @@ auto shows(QdrumtcdObject::Text text) {
 
 QdrumtcdCnr::QdrumtcdCnr(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* invoker,
                          void* data)
-    : QdrumPartitionCnr(containerId, parent, owner, rect, invoker, data) {
+    : qdr::PartitionCnr(containerId, parent, owner, rect, invoker, data) {
   QDR_TRACE("QdrumtcdCnr::QdrumtcdCnr(GvWindow*,GvWindow*,const GvRectangle&,GvWindow*,void*)");
   populate();
   setColumns();

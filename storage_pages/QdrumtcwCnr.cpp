@@ -3,12 +3,12 @@
 #include "qdrum/gavel/GvTrace.h"
 
 namespace {
-const QdrumtcwObject* workloadRow(const QdrumPartitionRow& row) {
+const QdrumtcwObject* workloadRow(const qdr::PartitionRow& row) {
   return dynamic_cast<const QdrumtcwObject*>(&row);
 }
 
 auto showsFrequency(QdrumtcwObject::Frequency which) {
-  return [which](const QdrumPartitionRow& row) {
+  return [which](const qdr::PartitionRow& row) {
     const QdrumtcwObject* workload = workloadRow(row);
     return workload ? workload->frequencyText(which) : GvString();
   };
@@ -17,7 +17,7 @@ auto showsFrequency(QdrumtcwObject::Frequency which) {
 
 QdrumtcwCnr::QdrumtcwCnr(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* invoker,
                          void* data)
-    : QdrumPartitionCnr(containerId, parent, owner, rect, invoker, data) {
+    : qdr::PartitionCnr(containerId, parent, owner, rect, invoker, data) {
   QDR_TRACE("QdrumtcwCnr::QdrumtcwCnr(GvWindow*,GvWindow*,const GvRectangle&,GvWindow*,void*)");
   populate();
   setColumns();
@@ -32,9 +32,9 @@ QdrumtcwCnr* QdrumtcwCnr::invoke(GvWindow* owner, void* data) {
 }
 
 void QdrumtcwCnr::setColumns() {
-  addDetailColumns({{42188, [](const QdrumPartitionRow& row) { return row.partitionNumberText(); }},
+  addDetailColumns({{42188, [](const qdr::PartitionRow& row) { return row.partitionNumberText(); }},
                     {42206,
-                     [](const QdrumPartitionRow& row) {
+                     [](const qdr::PartitionRow& row) {
                        const QdrumtcwObject* workload = workloadRow(row);
                        return workload ? workload->concurrencyText() : GvString();
                      }},

@@ -1,7 +1,7 @@
 #include "qdrum/storage_pages/QdrumtpbPnl.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <memory>
 
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/gavel/GvFrameWindow.h"
@@ -14,8 +14,9 @@
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/YvAliasSearchPresentor.h"
 #include "qdrum/services/YvVantrelTolvarServices.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
 constexpr unsigned long extractionTitle = 42641;
@@ -49,12 +50,12 @@ GvString paddedPart(const GvString& text, std::size_t from, std::size_t count) {
 }
 
 long leadingNumber(const GvString& text) {
-  return std::strtol(text.c_str(), nullptr, 10);
+  return static_cast<long>(qdr::NumberText::leading(text, qdr::NumberText::asLong));
 }
 }  // namespace
 
 QdrumtpbPnl* QdrumtpbPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpbPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpbPnl>(notebook, handle, data);
 }
 
 QdrumtpbPnl::QdrumtpbPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -155,7 +156,7 @@ void QdrumtpbPnl::setupControls() {
 }
 
 int QdrumtpbPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumtpbPnl::hasTable() const {
@@ -304,7 +305,7 @@ void QdrumtpbPnl::extract() {
   } catch (const GvException&) {
     GvTrace::write("Exception in DB bind and connect");
   } catch (RKException* failure) {
-    delete failure;
+    std::unique_ptr<RKException> owned(failure);
     GvTrace::write("Exception in DB bind and connect");
   }
   if (hasTable()) {
@@ -319,7 +320,7 @@ void QdrumtpbPnl::extract() {
         GvTrace::write("Exception in extractTableStats");
         showExtractionMessage("QDR2298E");
       } catch (RKException* failure) {
-        delete failure;
+        std::unique_ptr<RKException> owned(failure);
         GvTrace::write("Exception in extractTableStats");
         showExtractionMessage("QDR2298E");
       }

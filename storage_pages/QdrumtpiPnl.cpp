@@ -10,8 +10,8 @@
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/HVOpenProgressIndicator.h"
 #include "qdrum/storage_pages/ZEMGIndexToTableAction.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumiPresentor.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
@@ -20,7 +20,7 @@ constexpr unsigned long indexesTitle = 48319;
 }
 
 QdrumtpiPnl* QdrumtpiPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpiPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpiPnl>(notebook, handle, data);
 }
 
 QdrumtpiPnl::QdrumtpiPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -67,7 +67,7 @@ void QdrumtpiPnl::setupControls() {
 }
 
 int QdrumtpiPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumtpiPnl::hasTable() const {
@@ -272,7 +272,7 @@ void QdrumtpiPnl::deleteIndex() {
   long selection = indexList.selection();
   if (selection == GvListBox::noSelection) return;
   // Only the first button deletes; closing the box keeps the index.
-  if (!QdrumNotebookSupport::confirmDeletion(*this, indexesTitle)) return;
+  if (!qdr::NotebookSupport::confirmDeletion(*this, indexesTitle)) return;
   auto* index = static_cast<ZEMIndex*>(indexList.itemHandle(selection));
   if (!index) return;
   indexList.remove(selection);

@@ -1,13 +1,13 @@
 #include "qdrum/storage_pages/QdrumtpoPnl.h"
 
-#include <cstdlib>
 #include <limits>
 
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/model/ZEMTable.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
 namespace {
@@ -37,10 +37,15 @@ void takeChoice(unsigned long id, unsigned short& choice, std::initializer_list<
   for (YvRadioButton* radio : radios)
     if (names(id, radio->id()) && radio->isSelected()) choice = static_cast<unsigned short>(radio->id());
 }
+
+// The OBID the field's text gives, before it is held in 16 bits.
+long obidOf(const GvString& text) {
+  return static_cast<long>(qdr::NumberText::leading(text, qdr::NumberText::asLong));
+}
 }  // namespace
 
 QdrumtpoPnl* QdrumtpoPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpoPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpoPnl>(notebook, handle, data);
 }
 
 QdrumtpoPnl::QdrumtpoPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -172,7 +177,7 @@ void QdrumtpoPnl::hideForVersion() {
 }
 
 int QdrumtpoPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumtpoPnl::hasTable() const {
@@ -270,8 +275,7 @@ bool QdrumtpoPnl::queryControls(GvEvent& event) {
   if (names(id, QDRUMTPO_ENTRY_VALIDPROC)) validProc = validProcEntry.text();
   if (names(id, QDRUMTPO_ENTRY_LABEL)) label = labelEntry.text();
   if (names(id, QDRUMTPO_ENTRY_COMMENT)) comment = commentEntry.text();
-  if (names(id, QDRUMTPO_ENTRY_OBID))
-    obid = static_cast<short>(std::strtol(obidEntry.text().c_str(), nullptr, 10));
+  if (names(id, QDRUMTPO_ENTRY_OBID)) obid = static_cast<short>(obidOf(obidEntry.text()));
   takeChoice(id, auditChoice, {&auditNone, &auditChanges, &auditAll});
   takeChoice(id, captureChoice, {&captureNone, &captureChanges});
   if (names(id, QDRUMTPO_CHECK_RESTRICTDROP)) restrictDrop = restrictDropCheck.isSelected() ? 1 : 0;
@@ -294,8 +298,7 @@ bool QdrumtpoPnl::validateControls(GvEvent& event) {
     if (!names(id, entry->id())) continue;
     bool valid = entry->isContentValid();
     // The OBID is held in 16 bits: a larger number would be saved as another one.
-    if (valid && entry == &obidEntry)
-      valid = std::strtol(obidEntry.text().c_str(), nullptr, 10) <= std::numeric_limits<short>::max();
+    if (valid && entry == &obidEntry) valid = obidOf(obidEntry.text()) <= std::numeric_limits<short>::max();
     if (!valid) {
       event.setResult(static_cast<GvParam>(entry->id()));
       return true;

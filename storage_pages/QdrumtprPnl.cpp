@@ -10,8 +10,8 @@
 #include "qdrum/model/ZEMTablePartition.h"
 #include "qdrum/storage_pages/QdrumicrObject.h"
 #include "qdrum/storage_pages/QdrumtcrCnr.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/ZEMGColumnData.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr const char* acceptText = "Accept";
 }  // namespace
 
 QdrumtprPnl* QdrumtprPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtprPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtprPnl>(notebook, handle, data);
 }
 
 QdrumtprPnl::QdrumtprPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -77,7 +77,7 @@ void QdrumtprPnl::setupControls() {
 }
 
 int QdrumtprPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 void QdrumtprPnl::sendToNotebook(unsigned long eventId, GvParam p1, GvParam p2) {

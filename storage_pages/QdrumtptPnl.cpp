@@ -11,8 +11,8 @@
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/ZEMTTTProp.h"
 #include "qdrum/services/popOrSearchData.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
 constexpr std::size_t nameLimit = 255;
@@ -39,7 +39,7 @@ GvString searchQuery(const GvString& objectClass, const GvString& systemName) {
 }  // namespace
 
 QdrumtptPnl* QdrumtptPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtptPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtptPnl>(notebook, handle, data);
 }
 
 QdrumtptPnl::QdrumtptPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -98,7 +98,7 @@ void QdrumtptPnl::setupControls() {
 }
 
 int QdrumtptPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumtptPnl::hasTable() const {

@@ -24,10 +24,10 @@
 #include "qdrum/storage_pages/QdrumtptPnl.h"
 #include "qdrum/storage_pages/QdrumtpwPnl.h"
 #include "qdrum/table_designer/QdrumtpcPnl.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
-#include "qdrum/table_designer/shared/QdrumRelay.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
+#include "qdrum/table_designer/shared/Relay.h"
 
 namespace {
 constexpr unsigned long standaloneFrameResource = 42264;
@@ -68,7 +68,7 @@ const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
 
 QdrumtnbNbk::QdrumtnbNbk(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* frame,
                          void* presentorData)
-    : QdrumDesignerNbk(notebookId, parent, owner, rect, frame),
+    : qdr::DesignerNbk(notebookId, parent, owner, rect, frame),
       presentor(static_cast<QdrumtPresentor*>(presentorData)) {
   QDR_TRACE("QdrumtnbNbk::QdrumtnbNbk(GvWindow*,GvWindow*,const GvRectangle&,GvWindow*,void*)");
   table_ = QdrumtPresentor::tableOf(presentor);
@@ -110,15 +110,15 @@ void QdrumtnbNbk::createPages() {
 
 QdrumtnbNbk* QdrumtnbNbk::invoke(GvWindow* owner, void* presentor) {
   QDR_TRACE("QdrumtnbNbk::invoke(GvWindow*,void*)");
-  return QdrumNotebookSupport::inOwnFrame<QdrumtnbNbk>(standaloneFrameResource, owner, presentor);
+  return qdr::NotebookSupport::inOwnFrame<QdrumtnbNbk>(standaloneFrameResource, owner, presentor);
 }
 
 int QdrumtnbNbk::accept() {
-  return QdrumPageCheck::acceptNotebook(*this);
+  return qdr::PageCheck::acceptNotebook(*this);
 }
 
 int QdrumtnbNbk::accept(GvPageHandle page) {
-  return QdrumPageCheck::acceptNotebookPage(*this, page);
+  return qdr::PageCheck::acceptNotebookPage(*this, page);
 }
 
 void QdrumtnbNbk::setFocustoGeneralPage() {
@@ -141,7 +141,7 @@ bool QdrumtnbNbk::zemgInit(GvEvent&) {
   // The record of the previous init goes only once every page holds the new one.
   std::unique_ptr<ZEMGRepositoryPageData> previous = std::move(repositoryData_);
   repositoryData_ = std::move(data);
-  QdrumRelay::toAllPages(*this, init);
+  qdr::Relay::toAllPages(*this, init);
   return true;
 }
 
@@ -176,8 +176,8 @@ bool QdrumtnbNbk::zemgSetPDO(GvEvent& event) {
   QDR_TRACE("QdrumtnbNbk::zemgSetPDO(GvEvent&)");
   table_ = event.pointer1<ZEMTable>();
   bool fromPage = event.parameter2() == 0;
-  if (fromPage) QdrumRelay::relay(frameWindowOfNotebook(), event);
-  QdrumRelay::toAllPages(*this, event);
+  if (fromPage) qdr::Relay::relay(frameWindowOfNotebook(), event);
+  qdr::Relay::toAllPages(*this, event);
   if (fromPage) sendEvent(ZEMGEventId::zemgInit, 0, 0);
   return true;
 }
@@ -185,7 +185,7 @@ bool QdrumtnbNbk::zemgSetPDO(GvEvent& event) {
 bool QdrumtnbNbk::zemgNameForCreation(GvEvent& event) {
   QDR_TRACE("QdrumtnbNbk::zemgNameForCreation(GvEvent&)");
   accept();
-  QdrumRelay::relay(frameWindowOfNotebook(), event);
+  qdr::Relay::relay(frameWindowOfNotebook(), event);
   return true;
 }
 
@@ -199,19 +199,19 @@ bool QdrumtnbNbk::zemgShowHelp(GvEvent&) {
 }
 
 bool QdrumtnbNbk::zemgColumnNameChanged(GvEvent& event) {
-  QdrumRelay::toPages(*this, event,
+  qdr::Relay::toPages(*this, event,
                       {primaryKeyPageHandle, uniqueKeysPageHandle, foreignKeysPageHandle, indexesPageHandle,
                        partitionsPageHandle});
   return true;
 }
 
 bool QdrumtnbNbk::zemgColumnNullsChanged(GvEvent& event) {
-  QdrumRelay::toPages(*this, event, {primaryKeyPageHandle, uniqueKeysPageHandle});
+  qdr::Relay::toPages(*this, event, {primaryKeyPageHandle, uniqueKeysPageHandle});
   return true;
 }
 
 bool QdrumtnbNbk::zemgSetColumnData(GvEvent& event) {
-  QdrumRelay::toPages(
+  qdr::Relay::toPages(
       *this, event,
       {primaryKeyPageHandle, uniqueKeysPageHandle, foreignKeysPageHandle, partitionsPageHandle});
   return true;
@@ -222,7 +222,7 @@ bool QdrumtnbNbk::zemgChangedColumn(GvEvent& event) {
 }
 
 bool QdrumtnbNbk::zemgSetPartition(GvEvent& event) {
-  QdrumRelay::toPages(*this, event, {dataLoadPageHandle, workloadPageHandle});
+  qdr::Relay::toPages(*this, event, {dataLoadPageHandle, workloadPageHandle});
   return true;
 }
 
@@ -237,7 +237,7 @@ bool QdrumtnbNbk::zemgChangedRange(GvEvent& event) {
 }
 
 bool QdrumtnbNbk::zemgGetSystemName(GvEvent& event) {
-  QdrumRelay::toPages(*this, event, {generalPageHandle_});
+  qdr::Relay::toPages(*this, event, {generalPageHandle_});
   return true;
 }
 
@@ -254,6 +254,6 @@ bool QdrumtnbNbk::zemgSetAdviserData(GvEvent& event) {
     page = foreignKeysPageHandle;
   else if (kind && *kind == "Table space")
     page = tableSpacePageHandle;
-  QdrumRelay::toPages(*this, event, {page});
+  qdr::Relay::toPages(*this, event, {page});
   return true;
 }

@@ -6,14 +6,14 @@
 
 #include <memory>
 
-#include "qdrum/table_designer/shared/QdrumDesignerNbk.h"
+#include "qdrum/table_designer/shared/DesignerNbk.h"
 
 class QdrumtPresentor;
 class QdrumxpgPnl;
 class ZEMGRepositoryPageData;
 class ZEMTable;
 
-class QdrumtnbNbk : public QdrumDesignerNbk {
+class QdrumtnbNbk : public qdr::DesignerNbk {
  public:
   static constexpr unsigned long notebookId = 42263;
 

@@ -24,8 +24,8 @@
 #include "qdrum/services/HVStoreProgressIndicator.h"
 #include "qdrum/services/QdrupsavPnl.h"
 #include "qdrum/table_designer/QdrumtnbNbk.h"
-#include "qdrum/table_designer/shared/QdrumRelay.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
+#include "qdrum/table_designer/shared/Relay.h"
 
 namespace {
 constexpr unsigned long frameResource = 42262;
@@ -48,7 +48,7 @@ GvWindow* ownerFrameOf(GvWindow* parent) {
 // ---- construction, opening and title ----
 
 QdrumtnwWin::QdrumtnwWin(GvWindow* parent, GvWindow* owner, GvWindow* caller, void* presentorData)
-    : QdrumDesignerWin(frameResource, parent, owner, caller,
+    : qdr::DesignerWin(frameResource, parent, owner, caller,
                        "QdrumtnwWin::ExceptionHandler::handleException"),
       presentor(static_cast<QdrumtPresentor*>(presentorData)),
       modelTable(presentor ? presentor->releaseTable() : nullptr) {
@@ -107,7 +107,7 @@ bool QdrumtnwWin::zemgSetNameInTitle(GvEvent& event) {
 
 bool QdrumtnwWin::zemgInit(GvEvent& event) {
   QDR_TRACE("QdrumtnwWin::zemgInit(GvEvent&)");
-  QdrumRelay::relay(notebook, event);
+  qdr::Relay::relay(notebook, event);
   return true;
 }
 
@@ -128,7 +128,7 @@ bool QdrumtnwWin::zemgSetPDO(GvEvent& event) {
 bool QdrumtnwWin::ZemgSetAnchor(GvEvent& event) {
   QDR_TRACE("QdrumtnwWin::ZemgSetAnchor(GvEvent&)");
   anchor = event.parameter1();
-  QdrumRelay::relay(notebook, event);
+  qdr::Relay::relay(notebook, event);
   return true;
 }
 
@@ -255,7 +255,7 @@ bool QdrumtnwWin::savePages() {
     notebook->sendEvent(save);
   } catch (RKException* raised) {
     std::unique_ptr<RKException> owned(raised);
-    failure = raised->getText();
+    failure = owned->getText();
   } catch (GvException& raised) {
     unsigned long count = raised.textCount();
     failure = count == 0 ? GvString() : raised.text(count - 1);
@@ -396,7 +396,7 @@ void QdrumtnwWin::createTable(const ZEMGRepositoryPageData& data) {
     showNamingMessage("QDR2315E", namingTitle,
                       {data.name, data.variation, data.revision, authText, systemText});
   } catch (RKException* failure) {
-    delete failure;
+    std::unique_ptr<RKException> owned(failure);
     showNamingMessage("QDR2315E", namingTitle,
                       {data.name, data.variation, data.revision, authText, systemText});
   }
@@ -439,7 +439,7 @@ bool QdrumtnwWin::zemgSetAdviserData(GvEvent& event) {
   buttonPad->enableButton(okButton, false);
   buttonPad->enableButton(applyButton, false);
   buttonPad->enableButton(resetButton, false);
-  QdrumRelay::relay(notebook, event);
+  qdr::Relay::relay(notebook, event);
   return true;
 }
 
@@ -500,8 +500,8 @@ void QdrumtnwWin::refreshAfterFailedStore() {
     YvRepository::current().retrieve(object, tableViewType, object->getRepositoryKey().getVersionString());
     renamedSinceStore_ = false;
   } catch (RKException* failure) {
-    report(HVException(failure));
-    delete failure;
+    std::unique_ptr<RKException> owned(failure);
+    report(HVException(owned.get()));
   } catch (const GvException& exception) {
     report(exception);
   }

@@ -23,8 +23,8 @@
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/popOrSearchData.h"
 #include "qdrum/table_designer/ZEMGColumnAction.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
 #include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
@@ -61,7 +61,7 @@ void copyRowInto(const QdrumtccObject& row, Qdrumtdc& record) {
 }  // namespace
 
 QdrumtpcPnl* QdrumtpcPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpcPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpcPnl>(notebook, handle, data);
 }
 
 QdrumtpcPnl::QdrumtpcPnl(GvWindow* parent, GvWindow* owner, GvWindow* ownerForEvents, void* data)
@@ -129,7 +129,7 @@ void QdrumtpcPnl::setupControls() {
 }
 
 int QdrumtpcPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 // ---- helpers ----

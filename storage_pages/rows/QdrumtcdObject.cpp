@@ -9,13 +9,13 @@
 QdrumtcdObject::QdrumtcdObject() : QdrumtcdObject("dummy", 0) {}
 
 QdrumtcdObject::QdrumtcdObject(const GvString& text, GvSystemPointerHandle icon)
-    : QdrumPartitionRow(text, icon) {}
+    : qdr::PartitionRow(text, icon) {}
 
 QdrumtcdObject::QdrumtcdObject(const GvResourceId& text, const GvResourceId& icon)
-    : QdrumPartitionRow(text, icon) {}
+    : qdr::PartitionRow(text, icon) {}
 
 QdrumtcdObject::QdrumtcdObject(const GvString& text, unsigned long iconId)
-    : QdrumPartitionRow(text, iconId) {}
+    : qdr::PartitionRow(text, iconId) {}
 
 QdrumtcdObject::~QdrumtcdObject() = default;
 

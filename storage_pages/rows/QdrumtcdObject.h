@@ -5,11 +5,11 @@
 // record, no texts. Its record is the partition's, owned by the model.
 
 #include "qdrum/model/ZEMTableEnum.h"
-#include "qdrum/storage_pages/rows/QdrumPartitionRow.h"
+#include "qdrum/storage_pages/rows/PartitionRow.h"
 
 class ZEMDataLoad4Table;
 
-class QdrumtcdObject : public QdrumPartitionRow {
+class QdrumtcdObject : public qdr::PartitionRow {
  public:
   // The texts the container's columns show.
   enum class Text {

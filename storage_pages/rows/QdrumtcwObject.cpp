@@ -7,13 +7,13 @@
 QdrumtcwObject::QdrumtcwObject() : QdrumtcwObject("dummy", 0) {}
 
 QdrumtcwObject::QdrumtcwObject(const GvString& text, GvSystemPointerHandle icon)
-    : QdrumPartitionRow(text, icon) {}
+    : qdr::PartitionRow(text, icon) {}
 
 QdrumtcwObject::QdrumtcwObject(const GvResourceId& text, const GvResourceId& icon)
-    : QdrumPartitionRow(text, icon) {}
+    : qdr::PartitionRow(text, icon) {}
 
 QdrumtcwObject::QdrumtcwObject(const GvString& text, unsigned long iconId)
-    : QdrumPartitionRow(text, iconId) {}
+    : qdr::PartitionRow(text, iconId) {}
 
 QdrumtcwObject::~QdrumtcwObject() = default;
 

@@ -6,11 +6,11 @@
 
 #include <array>
 
-#include "qdrum/storage_pages/rows/QdrumPartitionRow.h"
+#include "qdrum/storage_pages/rows/PartitionRow.h"
 
 class ZEMWorkLoad4Table;
 
-class QdrumtcwObject : public QdrumPartitionRow {
+class QdrumtcwObject : public qdr::PartitionRow {
  public:
   enum Frequency { select, update, remove, insert, unloadReload, reorg, alterTable };
   static constexpr std::size_t frequencyCount = 7;

@@ -10,7 +10,7 @@
 namespace {
 class DataLoadPageTest : public PartitionPagesFixture {
  protected:
-  QdrumPartitionCnr& rows() const { return dataLoadPage().container(); }
+  qdr::PartitionCnr& rows() const { return dataLoadPage().container(); }
   void sendToNotebook(unsigned long id, GvParam p1, GvParam p2) {
     designer().notebookWindow()->sendEvent(id, p1, p2);
   }

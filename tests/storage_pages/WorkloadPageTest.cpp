@@ -8,7 +8,7 @@
 namespace {
 class WorkloadPageTest : public PartitionPagesFixture {
  protected:
-  QdrumPartitionCnr& rows() const { return workloadPage().container(); }
+  qdr::PartitionCnr& rows() const { return workloadPage().container(); }
   GvWindow& randomBox() const { return control(QdrumtpwPnl::pageId, QdrumtpwPnl::QDRUMTPW_CHECK_RANDOM); }
 };
 }  // namespace

@@ -12,8 +12,8 @@
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/kit/YvNotebook.h"
 #include "qdrum/pagekit/KStandardHandler.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
-#include "qdrum/table_designer/shared/QdrumRelay.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/Relay.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -73,16 +73,16 @@ class TestNotebook : public YvNotebook, public KStandardHandler, public ZEMGEven
   bool queryControls(GvEvent& e) override { return relayAll(e); }
   bool setData(GvEvent& e) override { return relayAll(e); }
   bool zemgSave(GvEvent& e) override {
-    QdrumRelay::saveToPages(*this, e);
+    qdr::Relay::saveToPages(*this, e);
     return true;
   }
   bool isValidPage(GvPageHandle page, YvNotebook& notebook) override {
-    return QdrumPageCheck::acceptNotebookPage(notebook, page) == 1;
+    return qdr::PageCheck::acceptNotebookPage(notebook, page) == 1;
   }
 
  private:
   bool relayAll(GvEvent& e) {
-    QdrumRelay::toAllPages(*this, e);
+    qdr::Relay::toAllPages(*this, e);
     return true;
   }
 };
@@ -123,21 +123,21 @@ TEST_F(EventProtocolTest, PageCheckAnswersByCheckAndChoice) {
           .withButtons(1, 2, 0, 1)
           .withOwner(page.handle())
           .answer(c.response);
-    EXPECT_EQ(QdrumPageCheck::acceptPage(page), c.expected);
+    EXPECT_EQ(qdr::PageCheck::acceptPage(page), c.expected);
     EXPECT_EQ(page.field->hasFocus(), c.focusMoves);
   }
 }
 
 TEST_F(EventProtocolTest, PassingPageTakesOverItsControlsAndFailingFirstCheckSkipsTheSecond) {
   TestPage page(&frame, log);
-  EXPECT_EQ(QdrumPageCheck::acceptPage(page), 1);
+  EXPECT_EQ(qdr::PageCheck::acceptPage(page), 1);
   EXPECT_EQ(log, (std::vector<unsigned long>{6077, 6076, 6075, 6081}));
 
   log.clear();
   page.firstCheck = 501;
   page.secondCheck = 501;
   driver.expectBox("QDR2289E").answer(2);
-  EXPECT_EQ(QdrumPageCheck::acceptPage(page), 2);
+  EXPECT_EQ(qdr::PageCheck::acceptPage(page), 2);
   EXPECT_EQ(log, (std::vector<unsigned long>{6077}));
 }
 
@@ -149,11 +149,11 @@ TEST_F(EventProtocolTest, NotebookCheckTurnsToTheOffendingPageOnlyOnTheFirstButt
   GvPageHandle secondHandle = notebook.pages()[1];
 
   driver.expectBox("QDR2291E").withOwner(notebook.handle()).answer(2);
-  EXPECT_EQ(QdrumPageCheck::acceptNotebook(notebook), 2);
+  EXPECT_EQ(qdr::PageCheck::acceptNotebook(notebook), 2);
   EXPECT_EQ(notebook.topPage(), notebook.firstPage());
 
   driver.expectBox("QDR2291E").answer(1);
-  EXPECT_EQ(QdrumPageCheck::acceptNotebook(notebook), 3);
+  EXPECT_EQ(qdr::PageCheck::acceptNotebook(notebook), 3);
   EXPECT_EQ(notebook.topPage(), secondHandle);
   EXPECT_TRUE(second.field->hasFocus());
   EXPECT_EQ(std::count(log.begin(), log.end(), 6075), 0) << "a failed notebook check takes over nothing";
@@ -163,7 +163,7 @@ TEST_F(EventProtocolTest, NotebookAcceptTakesOverEveryPageOnceAllPass) {
   TestNotebook notebook(&frame);
   notebook.addPage("one", log);
   notebook.addPage("two", log);
-  EXPECT_EQ(QdrumPageCheck::acceptNotebook(notebook), 1);
+  EXPECT_EQ(qdr::PageCheck::acceptNotebook(notebook), 1);
   EXPECT_EQ(log, (std::vector<unsigned long>{6077, 6076, 6077, 6076, 6075, 6075, 6081, 6081}));
 }
 

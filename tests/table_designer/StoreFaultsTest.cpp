@@ -218,6 +218,33 @@ TEST_F(StoreFaultsTest, AnyFailureOfAStoreIsToldAndTheNextStoreWorks) {
   EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME"}));
 }
 
+// Cancel after a failed store reads the table back as the repository holds it; when that read fails
+// too the person hears why and the window still closes. A report that fails itself (a box nobody
+// answers) leaves nothing behind either.
+TEST_F(StoreFaultsTest, ReadBackThatFailsAfterAFailedStoreIsToldAndTheWindowCloses) {
+  makeFile();
+  for (bool answered : {true, false}) {
+    SCOPED_TRACE(answered);
+    QdrumtnwWin& designer = openTable(table("EMPLOYEE"));
+    GvWindowHandle handle = designer.handle();
+    typeComponent(designer, "PAYROLL");
+    YvRepository::current().failNext(YvRepository::Operation::store, "no room left");
+    driver.expectBox("QDR0002E").withTitle(28002);
+    pressPadAndStore(designer, QdrumtnwWin::okButton);
+    YvRepository::current().failNext(YvRepository::Operation::retrieve, "offline");
+    if (answered) {
+      driver.expectBox("QDR0001E").withInserts({"offline"}).withTitle(28002);
+      pressPad(designer, QdrumtnwWin::cancelButton);
+      EXPECT_EQ(GvWindow::windowWithHandle(handle), nullptr);
+    } else {
+      EXPECT_THROW(pressPad(designer, QdrumtnwWin::cancelButton), DriverFailure);
+      EXPECT_NE(driver.takeLastFailure().find("QDR0001E"), std::string::npos);
+    }
+    UserDriver::destroyAllWindows();
+  }
+  EXPECT_EQ(storedComponent("EMPLOYEE"), "");
+}
+
 // The reasons a user's machine gives: each is in the box, the window keeps the edit, and the store
 // goes through once the cause is gone.
 TEST_F(StoreFaultsTest, StoreRefusedByTheFileSaysWhyAndKeepsTheEdit) {
