@@ -7,14 +7,11 @@
 #include "qdrum/column_designer/QdrumcpdPnl.h"
 #include "qdrum/column_designer/QdrumcpiPnl.h"
 #include "qdrum/column_designer/QdrumcpwPnl.h"
+#include "qdrum/column_designer/resources/ColumnDesignerTexts.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/Relay.h"
-
-namespace {
-constexpr unsigned long standaloneFrameResource = 42244;
-}  // namespace
 
 // One page of the notebook: where its handle is kept, its tab text and help panel, its factory.
 struct QdrumcnbNbk::PageEntry {
@@ -26,11 +23,13 @@ struct QdrumcnbNbk::PageEntry {
 
 const QdrumcnbNbk::PageEntry* QdrumcnbNbk::pageTable(std::size_t& count) {
   static const PageEntry entries[] = {
-      {&QdrumcnbNbk::generalPage_, 42245, 33502, &makePage<QdrumcpiPnl>},
-      {&QdrumcnbNbk::optionsPage_, 42246, 33503, &makePage<QdrumcpaPnl>},
-      {&QdrumcnbNbk::distributionPage_, 42247, 33504, &makePage<QdrumcpdPnl>},
-      {&QdrumcnbNbk::workloadPage_, 42248, 33505, &makePage<QdrumcpwPnl>},
-      {&QdrumcnbNbk::statisticsPage_, 42249, 33506, &makePage<QdrumcpbPnl>},
+      {&QdrumcnbNbk::generalPage_, ColumnDesignerTexts::generalTab, generalHelp, &makePage<QdrumcpiPnl>},
+      {&QdrumcnbNbk::optionsPage_, ColumnDesignerTexts::optionsTab, optionsHelp, &makePage<QdrumcpaPnl>},
+      {&QdrumcnbNbk::distributionPage_, ColumnDesignerTexts::distributionTab, distributionHelp,
+       &makePage<QdrumcpdPnl>},
+      {&QdrumcnbNbk::workloadPage_, ColumnDesignerTexts::workloadTab, workloadHelp, &makePage<QdrumcpwPnl>},
+      {&QdrumcnbNbk::statisticsPage_, ColumnDesignerTexts::statisticsTab, statisticsHelp,
+       &makePage<QdrumcpbPnl>},
   };
   count = std::size(entries);
   return entries;
@@ -69,7 +68,8 @@ void QdrumcnbNbk::createPages() {
 
 QdrumcnbNbk* QdrumcnbNbk::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumcnbNbk::invoke(GvWindow*,void*)");
-  return qdr::NotebookSupport::inOwnFrame<QdrumcnbNbk>(standaloneFrameResource, owner, data);
+  // The frame is made from the resource of the designer's help title.
+  return qdr::NotebookSupport::inOwnFrame<QdrumcnbNbk>(ColumnDesignerTexts::helpTitle, owner, data);
 }
 
 // ---- checks ----

@@ -1,5 +1,6 @@
 #include "qdrum/column_designer/QdrumcpbPnl.h"
 
+#include "qdrum/column_designer/resources/ColumnDesignerTexts.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/table_designer/shared/NotebookSupport.h"
@@ -36,9 +37,9 @@ QdrumcpbPnl::~QdrumcpbPnl() {
 }
 
 void QdrumcpbPnl::setupControls() {
-  distinctLabel.setText(GvResourceLibrary::text(42039));
-  highLabel.setText(GvResourceLibrary::text(42051));
-  lowLabel.setText(GvResourceLibrary::text(42052));
+  distinctLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::distinctValues));
+  highLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::secondHighest));
+  lowLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::secondLowest));
   highEntry.setLimit(keyLimit);
   lowEntry.setLimit(keyLimit);
   addToCell(&distinctLabel, 2, 2);

@@ -1,5 +1,6 @@
 #include "qdrum/column_designer/QdrumcpdPnl.h"
 
+#include "qdrum/column_designer/resources/ColumnDesignerTexts.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/table_designer/shared/DialogUnits.h"
@@ -35,8 +36,8 @@ QdrumcpdPnl::~QdrumcpdPnl() {
 }
 
 void QdrumcpdPnl::setupControls() {
-  distinctLabel.setText(GvResourceLibrary::text(42039));
-  averageLabel.setText(GvResourceLibrary::text(42038));
+  distinctLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::distinctValues));
+  averageLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::averageLength));
   distinctEntry.setLimit(figureLimit);
   averageEntry.setLimit(figureLimit);
   distinctValidator = std::make_unique<ZEMGUnsignedIntegerValidator>(0, 2147483647, 1);

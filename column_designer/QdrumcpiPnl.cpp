@@ -4,6 +4,7 @@
 
 #include "qdrum/column_designer/QdrumcnwWin.h"
 #include "qdrum/column_designer/QdrumcpaPnl.h"
+#include "qdrum/column_designer/resources/ColumnDesignerTexts.h"
 #include "qdrum/framework/QdrumxUtil.h"
 #include "qdrum/gavel/GvCnrCtl.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
@@ -17,6 +18,7 @@
 #include "qdrum/repository/YvRColumnDefinition.h"
 #include "qdrum/repository/YvRDBDataAttributes.h"
 #include "qdrum/repository/YvSimpleTypeDef.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/popOrSearchData.h"
@@ -25,10 +27,9 @@
 #include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
-constexpr unsigned long messageTitle = 48315;
-constexpr unsigned long newColumnName = 42669;
 constexpr std::size_t nameLimit = 18;
 constexpr std::size_t sharedNameLimit = 255;
 constexpr std::size_t descriptionLimit = 255;
@@ -135,20 +136,21 @@ QdrumcpiPnl::~QdrumcpiPnl() {
 }
 
 void QdrumcpiPnl::setupControls() {
-  nameLabel.setText(GvResourceLibrary::text(42014));
-  sharedLabel.setText(GvResourceLibrary::text(42017));
-  typeGroup.setText(GvResourceLibrary::text(42709));
-  kindButtons.setText(GvResourceLibrary::text(42027));
-  searchButton.setText(GvResourceLibrary::text(42018));
-  openButton.setText(GvResourceLibrary::text(42095));
-  clearButton.setText(GvResourceLibrary::text(42347));
-  typeLabel.setText(GvResourceLibrary::text(42101));
-  precisionLabel.setText(GvResourceLibrary::text(42020));
-  scaleLabel.setText(GvResourceLibrary::text(42021));
-  lengthLabel.setText(GvResourceLibrary::text(42022));
-  bytesLabel.setText(GvResourceLibrary::text(42556));
-  for (int kind = 0; kind < 4; ++kind) kindButton[kind].setText(GvResourceLibrary::text(42028 + kind));
-  descriptionLabel.setText(GvResourceLibrary::text(42131));
+  nameLabel.setText(GvResourceLibrary::text(DesignerTexts::name));
+  sharedLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::sharedElement));
+  typeGroup.setText(GvResourceLibrary::text(ColumnDesignerTexts::type));
+  kindButtons.setText(GvResourceLibrary::text(DesignerTexts::kindOfData));
+  searchButton.setText(GvResourceLibrary::text(ServicesTexts::search));
+  openButton.setText(GvResourceLibrary::text(DesignerTexts::open));
+  clearButton.setText(GvResourceLibrary::text(ColumnDesignerTexts::clear));
+  typeLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::dataType));
+  precisionLabel.setText(GvResourceLibrary::text(DesignerTexts::precision));
+  scaleLabel.setText(GvResourceLibrary::text(DesignerTexts::scale));
+  lengthLabel.setText(GvResourceLibrary::text(DesignerTexts::length));
+  bytesLabel.setText(GvResourceLibrary::text(DesignerTexts::byteCount));
+  for (int kind = 0; kind < 4; ++kind)
+    kindButton[kind].setText(GvResourceLibrary::text(DesignerTexts::none + kind));
+  descriptionLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::description));
   nameLabel.setRequired();
   typeLabel.setRequired();
 
@@ -225,7 +227,7 @@ int QdrumcpiPnl::lengthFieldValue() const {
 
 void QdrumcpiPnl::message(const char* messageId, std::vector<GvString> inserts) {
   YvMessageBox box(HVException(messageId, std::move(inserts)), this, 0);
-  box.setTitle(messageTitle);
+  box.setTitle(DesignerTexts::deleteColumnTitle);
   box.show();
 }
 
@@ -236,7 +238,7 @@ bool QdrumcpiPnl::zemgInit(GvEvent&) {
   if (!row) return true;
   row->get_ColumnName(name);
   newColumn = name.isEmpty();
-  if (newColumn) name = GvResourceLibrary::text(newColumnName);
+  if (newColumn) name = GvResourceLibrary::text(DesignerTexts::newName);
   scale = std::max(row->get_Scale(), 0);
   length = std::max(row->get_Length(), 0);
   precision = std::max(row->get_Precision(), 0);

@@ -1,5 +1,6 @@
 #include "qdrum/detail_windows/DetailPnl.h"
 
+#include "qdrum/detail_windows/resources/DetailWindowsTexts.h"
 #include "qdrum/framework/ZEMGEventHandler.h"
 #include "qdrum/gavel/GvFrameWindow.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
@@ -10,11 +11,11 @@ struct ButtonSpec {
   unsigned long id;
   unsigned long text;
 };
-constexpr ButtonSpec buttonSpecs[] = {{DetailPnl::okButton, 42006},
-                                      {DetailPnl::applyButton, 42007},
-                                      {DetailPnl::resetButton, 42008},
-                                      {DetailPnl::cancelButton, 42009},
-                                      {DetailPnl::helpButton, 42010}};
+constexpr ButtonSpec buttonSpecs[] = {{DetailPnl::okButton, DetailWindowsTexts::okButton},
+                                      {DetailPnl::applyButton, DetailWindowsTexts::applyButton},
+                                      {DetailPnl::resetButton, DetailWindowsTexts::resetButton},
+                                      {DetailPnl::cancelButton, DetailWindowsTexts::cancelButton},
+                                      {DetailPnl::helpButton, DetailWindowsTexts::helpButton}};
 }  // namespace
 
 DetailPnl::DetailPnl(unsigned long id, GvWindow* parent, GvWindow* owner, GvWindow* invoker)

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "qdrum/detail_windows/PanelFrame.h"
+#include "qdrum/detail_windows/resources/DetailWindowsTexts.h"
 #include "qdrum/framework/ZEMGEventHandler.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/storage_pages/rows/QdrumtcdObject.h"
+#include "qdrum/storage_pages/rows/resources/PartitionRowsTexts.h"
 #include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
 #include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 // The combo boxes list the row's codes in this order (the confidence factor by item, the periods by
@@ -52,10 +55,10 @@ QdrumtxdPnl::QdrumtxdPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, v
   QDR_TRACE("QdrumtxdPnl::QdrumtxdPnl(GvWindow*,GvWindow*,GvWindow*,void*)");
   for (unsigned long text : QdrumtcdObject::confidenceTexts)
     confidenceTexts_.push_back(GvResourceLibrary::text(text));
-  confidenceTexts_.push_back(GvResourceLibrary::text(QdrumtcdObject::noConfidenceText));
+  confidenceTexts_.push_back(GvResourceLibrary::text(PartitionRowsTexts::noConfidence));
   for (unsigned long text : QdrumtcdObject::periodTexts)
     periodTexts_.push_back(GvResourceLibrary::text(text));
-  periodTexts_.push_back(GvResourceLibrary::text(QdrumtcdObject::noPeriodText));
+  periodTexts_.push_back(GvResourceLibrary::text(DesignerTexts::notSpecified));
   setupControls();
   sizeTo(minimumSize());
   KStandardHandler::handleEventsFor(this);
@@ -68,18 +71,18 @@ QdrumtxdPnl::~QdrumtxdPnl() {
 }
 
 void QdrumtxdPnl::setupControls() {
-  numberLabel_.setText(GvResourceLibrary::text(42100));
+  numberLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::partitionNumber));
   numberEntry_.setReadOnly();
-  confidenceLabel_.setText(GvResourceLibrary::text(42194));
-  maintenanceLabel_.setText(GvResourceLibrary::text(42222));
-  initialRowsLabel_.setText(GvResourceLibrary::text(42223));
-  securityCheck_.setText(GvResourceLibrary::text(42224));
-  growthHeading_.setText(GvResourceLibrary::text(42225));
-  growthRateLabel_.setText(GvResourceLibrary::text(42226));
-  growthPeriodLabel_.setText(GvResourceLibrary::text(42227));
-  deleteHeading_.setText(GvResourceLibrary::text(42096));
-  deleteRateLabel_.setText(GvResourceLibrary::text(42226));
-  deletePeriodLabel_.setText(GvResourceLibrary::text(42227));
+  confidenceLabel_.setText(GvResourceLibrary::text(PartitionRowsTexts::confidence));
+  maintenanceLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::maintenancePeriod));
+  initialRowsLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::initialRows));
+  securityCheck_.setText(GvResourceLibrary::text(DetailWindowsTexts::securityOption));
+  growthHeading_.setText(GvResourceLibrary::text(DetailWindowsTexts::growth));
+  growthRateLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::rate));
+  growthPeriodLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::period));
+  deleteHeading_.setText(GvResourceLibrary::text(DetailWindowsTexts::deletion));
+  deleteRateLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::rate));
+  deletePeriodLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::period));
   for (const GvString& text : confidenceTexts_) confidenceCombo_.addAsLast(text);
   for (const GvString& text : periodTexts_) {
     growthPeriodCombo_.addAsLast(text);

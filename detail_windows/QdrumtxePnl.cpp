@@ -1,6 +1,7 @@
 #include "qdrum/detail_windows/QdrumtxePnl.h"
 
 #include "qdrum/detail_windows/PanelFrame.h"
+#include "qdrum/detail_windows/resources/DetailWindowsTexts.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/storage_pages/rows/ZEMGOpenPartitionData.h"
@@ -8,6 +9,7 @@
 #include "qdrum/table_designer/shared/KActionHandler.h"
 #include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 QdrumtxePnl::QdrumtxePnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
     : qdr::DetailPnl(panelId, parent, owner, invoker),
@@ -28,10 +30,10 @@ QdrumtxePnl::~QdrumtxePnl() {
 }
 
 void QdrumtxePnl::setupControls() {
-  numberLabel_.setText(GvResourceLibrary::text(42710));
+  numberLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::limitKeyPartition));
   numberEntry_.setText(GvString::number(record_ ? record_->partitionNumber() : 0));
-  columnsHeading_.setText(GvResourceLibrary::text(42231));
-  valuesHeading_.setText(GvResourceLibrary::text(42232));
+  columnsHeading_.setText(GvResourceLibrary::text(DesignerTexts::column));
+  valuesHeading_.setText(GvResourceLibrary::text(DetailWindowsTexts::limitValue));
   addToCell(&numberLabel_, 2, 2);
   addToCell(&numberEntry_, 4, 2);
   addToCell(&columnsHeading_, 2, 4);

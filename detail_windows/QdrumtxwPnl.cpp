@@ -4,18 +4,21 @@
 #include <limits>
 
 #include "qdrum/detail_windows/PanelFrame.h"
+#include "qdrum/detail_windows/resources/DetailWindowsTexts.h"
 #include "qdrum/framework/ZEMGEventHandler.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/storage_pages/rows/resources/PartitionRowsTexts.h"
 #include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
 #include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 // The concurrency combo box lists the codes in this order.
-constexpr unsigned long concurrencyItems[] = {
-    QdrumtcwObject::concurrencyLowText, QdrumtcwObject::concurrencyMediumText,
-    QdrumtcwObject::concurrencyHighText, QdrumtcwObject::noConcurrencyText};
+constexpr unsigned long concurrencyItems[] = {PartitionRowsTexts::levelLow, PartitionRowsTexts::levelMedium,
+                                              PartitionRowsTexts::levelHigh,
+                                              PartitionRowsTexts::noConcurrency};
 constexpr char concurrencyCodes[] = {'L', 'M', 'H', 'N'};
 constexpr int highestLevel = 10;
 constexpr long long highestPartitionNumber = std::numeric_limits<int>::max();
@@ -60,11 +63,11 @@ QdrumtxwPnl::~QdrumtxwPnl() {
 
 void QdrumtxwPnl::setupControls() {
   for (const GvString& text : concurrencyTexts_) concurrencyCombo_.addAsLast(text);
-  numberLabel_.setText(GvResourceLibrary::text(42100));
-  concurrencyLabel_.setText(GvResourceLibrary::text(42206));
-  frequenciesHeading_.setText(GvResourceLibrary::text(42048));
-  operationHeading_.setText(GvResourceLibrary::text(42235));
-  levelHeading_.setText(GvResourceLibrary::text(42047));
+  numberLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::partitionNumber));
+  concurrencyLabel_.setText(GvResourceLibrary::text(PartitionRowsTexts::concurrency));
+  frequenciesHeading_.setText(GvResourceLibrary::text(DesignerTexts::expectedFrequencies));
+  operationHeading_.setText(GvResourceLibrary::text(DetailWindowsTexts::operation));
+  levelHeading_.setText(GvResourceLibrary::text(DesignerTexts::levelAndCategory));
   addToCell(&numberLabel_, 2, 2, 2);
   addToCell(&numberEntry_, 5, 2);
   addToCell(&concurrencyLabel_, 2, 4, 2);
@@ -77,7 +80,7 @@ void QdrumtxwPnl::setupControls() {
     Controls& controls = frequencies_[i];
     controls.label->setText(GvResourceLibrary::text(spec.labelText));
     for (int level = 0; level <= highestLevel; ++level) controls.spin->addAsLast(GvString::number(level));
-    controls.spin->addAsLast(GvResourceLibrary::text(QdrumtcwObject::noFrequencyText));
+    controls.spin->addAsLast(GvResourceLibrary::text(PartitionRowsTexts::notSet));
     controls.category->setReadOnly();
     addToCell(controls.label.get(), 3, spec.gridRow);
     addToCell(controls.spin.get(), 5, spec.gridRow);
@@ -129,10 +132,10 @@ void* QdrumtxwPnl::object() const {
 }
 
 GvString QdrumtxwPnl::categoryText(int level) {
-  if (level < 0 || level > highestLevel) return GvResourceLibrary::text(QdrumtcwObject::noFrequencyText);
-  if (level <= 2) return GvResourceLibrary::text(QdrumtcwObject::concurrencyLowText);
-  if (level <= 6) return GvResourceLibrary::text(QdrumtcwObject::concurrencyMediumText);
-  return GvResourceLibrary::text(QdrumtcwObject::concurrencyHighText);
+  if (level < 0 || level > highestLevel) return GvResourceLibrary::text(PartitionRowsTexts::notSet);
+  if (level <= 2) return GvResourceLibrary::text(PartitionRowsTexts::levelLow);
+  if (level <= 6) return GvResourceLibrary::text(PartitionRowsTexts::levelMedium);
+  return GvResourceLibrary::text(PartitionRowsTexts::levelHigh);
 }
 
 int QdrumtxwPnl::levelOf(const YvTextSpinButton& spin) {

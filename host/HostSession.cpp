@@ -14,6 +14,7 @@
 #include "qdrum/description/DesignDump.h"
 #include "qdrum/description/DesignText.h"
 #include "qdrum/driver/DriverFailure.h"
+#include "qdrum/framework/ZEMGNoteBookButton5Pad.h"
 #include "qdrum/gavel/GvApplication.h"
 #include "qdrum/gavel/GvCnrCtl.h"
 #include "qdrum/gavel/GvEditControl.h"
@@ -35,6 +36,7 @@
 #include "qdrum/repository/YvRDBSystem.h"
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvRepository.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/HVStoreProgressIndicator.h"
 #include "qdrum/services/YvAliasSearchPresentor.h"
@@ -51,7 +53,7 @@ struct ChoosingWindow {
   unsigned long list;
 };
 constexpr ChoosingWindow choosingWindows[] = {
-    {YvSearchRepositoryDialog::windowId, YvSearchRepositoryDialog::okButtonId,
+    {YvSearchRepositoryDialog::windowId, ZEMGNoteBookButton5Pad::okButton,
      YvSearchRepositoryDialog::foundListId},
     {YvAliasSearchWindow::windowId, YvAliasSearchWindow::chooseButton, YvAliasSearchWindow::aliasList}};
 
@@ -72,7 +74,8 @@ bool offersAnswer(const GvMessageBoxRequest& request, long answer) {
   if (request.defaultButtons) return answer == 1;
   for (const GvMessageBoxButton& button : request.buttons) {
     if (button.kindOrText == 0) continue;
-    long offered = button.kindOrText == 33041 ? 5 : static_cast<long>(button.kindOrText);
+    long offered =
+        button.kindOrText == ServicesTexts::deleteButton ? 5 : static_cast<long>(button.kindOrText);
     if (offered == answer) return true;
   }
   return false;

@@ -12,12 +12,14 @@
 
 namespace {
 // The buttons that change nothing wherever they are: Cancel and Help of the pads and dialogs.
-constexpr unsigned long inertButtons[] = {qdr::DesignerWin::cancelButton, qdr::DesignerWin::helpButton,
-                                          qdr::DetailPnl::cancelButton, qdr::DetailPnl::helpButton};
+constexpr unsigned long inertButtons[] = {ZEMGNoteBookButton5Pad::cancelButton,
+                                          ZEMGNoteBookButton5Pad::helpButton, qdr::DetailPnl::cancelButton,
+                                          qdr::DetailPnl::helpButton};
 // A designer's own pad: OK and Apply store, Reset and Cancel give up the edits, Help shows help.
-constexpr unsigned long padButtons[] = {qdr::DesignerWin::okButton, qdr::DesignerWin::applyButton,
-                                        qdr::DesignerWin::resetButton, qdr::DesignerWin::cancelButton,
-                                        qdr::DesignerWin::helpButton};
+constexpr unsigned long padButtons[] = {ZEMGNoteBookButton5Pad::okButton, ZEMGNoteBookButton5Pad::applyButton,
+                                        ZEMGNoteBookButton5Pad::resetButton,
+                                        ZEMGNoteBookButton5Pad::cancelButton,
+                                        ZEMGNoteBookButton5Pad::helpButton};
 // The menu commands that change the table without storing it.
 constexpr unsigned long editingCommands[] = {qdr::DesignerWin::deleteItem, qdr::DesignerWin::informItem,
                                              qdr::DesignerWin::validateItem, QdrumtnwWin::proposeItem};
@@ -28,7 +30,7 @@ struct SearchWindow {
   unsigned long deliverButton;
 };
 constexpr SearchWindow searchWindows[] = {
-    {YvSearchRepositoryDialog::windowId, YvSearchRepositoryDialog::okButtonId},
+    {YvSearchRepositoryDialog::windowId, ZEMGNoteBookButton5Pad::okButton},
     {YvAliasSearchWindow::windowId, YvAliasSearchWindow::chooseButton}};
 
 template <std::size_t N>

@@ -5,24 +5,16 @@
 
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/key_pages/resources/KeyPagesTexts.h"
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/model/ZEMTable.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
 #include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
-constexpr unsigned long listText = 44268;
-constexpr unsigned long nameText = 44242;
-constexpr unsigned long conditionText = 44269;
-constexpr unsigned long definitionText = 44278;
-constexpr unsigned long createText = 11013;
-constexpr unsigned long modifyText = 42163;
-constexpr unsigned long deleteText = 33041;
-constexpr unsigned long newConstraintText = 44279;
-constexpr unsigned long defaultNamePrefix = 44280;
-constexpr unsigned long messageTitle = 48321;
 constexpr std::size_t nameLimit = 18;
 constexpr std::size_t conditionLimit = 254;
 
@@ -83,15 +75,15 @@ QdrumtchPnl::~QdrumtchPnl() {
 }
 
 void QdrumtchPnl::setupControls() {
-  listLabel.setText(GvResourceLibrary::text(listText));
-  nameLabel.setText(GvResourceLibrary::text(nameText));
-  conditionLabel.setText(GvResourceLibrary::text(conditionText));
-  groupBox.setText(GvResourceLibrary::text(definitionText));
+  listLabel.setText(GvResourceLibrary::text(KeyPagesTexts::checkConstraints));
+  nameLabel.setText(GvResourceLibrary::text(KeyPagesTexts::constraintName));
+  conditionLabel.setText(GvResourceLibrary::text(KeyPagesTexts::searchCondition));
+  groupBox.setText(GvResourceLibrary::text(KeyPagesTexts::checkConstraint));
   nameField.setLimit(nameLimit);
   conditionField.setLimit(conditionLimit);
-  createButton.setText(GvResourceLibrary::text(createText));
-  modifyButton.setText(GvResourceLibrary::text(modifyText));
-  deleteButton.setText(GvResourceLibrary::text(deleteText));
+  createButton.setText(GvResourceLibrary::text(KeyPagesTexts::createConstraint));
+  modifyButton.setText(GvResourceLibrary::text(KeyPagesTexts::modify));
+  deleteButton.setText(GvResourceLibrary::text(ServicesTexts::deleteButton));
   buttonSet.setSpacing({0, 0});
   GvSize cell = defaultCell();
   Batch cells(*this);  // one layout for the cells and sizes below
@@ -144,7 +136,7 @@ void QdrumtchPnl::removeRecord(const UICheckConstraint* record) {
 }
 
 GvString QdrumtchPnl::getDefaultName() const {
-  GvString prefix = GvResourceLibrary::text(defaultNamePrefix);
+  GvString prefix = GvResourceLibrary::text(KeyPagesTexts::checkPrefix);
   std::string largest;
   for (const auto& record : records_) {
     const GvString& name = record->name;
@@ -157,7 +149,7 @@ GvString QdrumtchPnl::getDefaultName() const {
 
 void QdrumtchPnl::fillCheckConstraintsBox() {
   constraintList.removeAll();
-  constraintList.addAsLast(GvResourceLibrary::text(newConstraintText));
+  constraintList.addAsLast(GvResourceLibrary::text(KeyPagesTexts::newKey));
   // A record marked for deletion is gone for the person already.
   for (const auto& record : records_)
     if (record->state != UICheckConstraint::Delete) constraintList.addAsLast(record->name, record.get());
@@ -322,14 +314,15 @@ bool QdrumtchPnl::command(GvCommandEvent& event) {
 
 void QdrumtchPnl::message(const char* messageId, std::vector<GvString> inserts) {
   YvMessageBox box(HVException(messageId, std::move(inserts)), this, 0);
-  box.setTitle(messageTitle);
+  box.setTitle(KeyPagesTexts::keysTitle);
   box.show();
 }
 
 void QdrumtchPnl::createConstraint() {
   GvString name = nameField.text();
   GvString condition = conditionField.text();
-  if (condition.isEmpty()) return message("QDR2377E", {GvResourceLibrary::text(conditionText)});
+  if (condition.isEmpty())
+    return message("QDR2377E", {GvResourceLibrary::text(KeyPagesTexts::searchCondition)});
   if (!name.isEmpty() && findConstraintName(name)) return message("QDR2409E");
   if (name.isEmpty()) name = getDefaultName();
   auto record = std::make_unique<UICheckConstraint>();
@@ -350,7 +343,8 @@ void QdrumtchPnl::modifyConstraint() {
   GvString name = nameField.text();
   GvString condition = conditionField.text();
   // Modify keeps the rules Create sets: a condition, and a name no other record has.
-  if (condition.isEmpty()) return message("QDR2377E", {GvResourceLibrary::text(conditionText)});
+  if (condition.isEmpty())
+    return message("QDR2377E", {GvResourceLibrary::text(KeyPagesTexts::searchCondition)});
   if (name.isEmpty()) name = record->name;
   bool takenByAnother = std::any_of(records_.begin(), records_.end(), [&](const auto& other) {
     return other.get() != record && other->name == name;
@@ -375,7 +369,7 @@ void QdrumtchPnl::deleteConstraint() {
   UICheckConstraint* record = recordOf(index);
   if (!record) return;
   currentConstraint = record;
-  if (!qdr::NotebookSupport::confirmDeletion(*this, messageTitle)) return;
+  if (!qdr::NotebookSupport::confirmDeletion(*this, KeyPagesTexts::keysTitle)) return;
   constraintList.remove(index);
   if (record->state == UICheckConstraint::Added)
     removeRecord(record);

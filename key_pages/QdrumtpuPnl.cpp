@@ -5,6 +5,7 @@
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/key_pages/KeyPlaceholder.h"
+#include "qdrum/key_pages/resources/KeyPagesTexts.h"
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/model/ZEMColumn.h"
 #include "qdrum/model/ZEMTable.h"
@@ -12,16 +13,9 @@
 #include "qdrum/services/HVException.h"
 #include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
-constexpr unsigned long keysLabelText = 42162;
-constexpr unsigned long newKeyText = 42708;
-constexpr unsigned long definitionText = 42164;
-constexpr unsigned long addText = 42562;
-constexpr unsigned long changeText = 42163;
-constexpr unsigned long deleteText = 42597;
-constexpr unsigned long keyTitle = 42161;
-constexpr unsigned long deleteTitle = 48321;
 
 std::vector<GvString> sorted(const GvSequence<GvString>& names) {
   std::vector<GvString> list(names.begin(), names.end());
@@ -61,11 +55,11 @@ QdrumtpuPnl::~QdrumtpuPnl() {
 }
 
 void QdrumtpuPnl::setupControls() {
-  label.setText(GvResourceLibrary::text(keysLabelText));
-  addButton.setText(GvResourceLibrary::text(addText));
-  changeButton.setText(GvResourceLibrary::text(changeText));
-  deleteButton.setText(GvResourceLibrary::text(deleteText));
-  groupBox.setText(GvResourceLibrary::text(definitionText));
+  label.setText(GvResourceLibrary::text(KeyPagesTexts::uniqueKeys));
+  addButton.setText(GvResourceLibrary::text(KeyPagesTexts::create));
+  changeButton.setText(GvResourceLibrary::text(KeyPagesTexts::modify));
+  deleteButton.setText(GvResourceLibrary::text(DesignerTexts::deleteButton));
+  groupBox.setText(GvResourceLibrary::text(KeyPagesTexts::keyColumns));
   addRemoveControl.setSelectedRequired();
   Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&label, 2, 2, 3, 1);
@@ -81,7 +75,7 @@ void QdrumtpuPnl::setupControls() {
   setRowHeight(7, cell.height, true);
   setRowHeight(11, cell.height, false);
   cells.end();
-  keyList.addAsLast(GvResourceLibrary::text(newKeyText));
+  keyList.addAsLast(GvResourceLibrary::text(KeyPagesTexts::newUniqueKey));
 }
 
 int QdrumtpuPnl::accept() {
@@ -301,7 +295,7 @@ bool QdrumtpuPnl::command(GvCommandEvent& event) {
 
 void QdrumtpuPnl::keyMessage(const char* messageId) {
   YvMessageBox box(HVException(messageId), this, 0);
-  box.setTitle(keyTitle);
+  box.setTitle(pageId);  // the page's own text titles its boxes
   box.show();
 }
 
@@ -340,7 +334,7 @@ void QdrumtpuPnl::changeKey() {
 void QdrumtpuPnl::deleteKey() {
   long index = keyList.selection();
   if (index < 1) return;
-  if (qdr::NotebookSupport::confirmDeletion(*this, deleteTitle)) {
+  if (qdr::NotebookSupport::confirmDeletion(*this, KeyPagesTexts::keysTitle)) {
     ZEMGUniqueKeyInfo& key = record(index);
     count(key.columns, false);
     tableDefChanged = 1;

@@ -5,11 +5,11 @@
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/model/ZEMTablePartition.h"
 #include "qdrum/storage_pages/QdrumtprPnl.h"
+#include "qdrum/storage_pages/resources/StoragePagesTexts.h"
 #include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace qdr {
 namespace {
-constexpr unsigned long detailsText = 42190;
 constexpr GvSize containerMinimum{200, 100};
 }  // namespace
 
@@ -34,7 +34,7 @@ PartitionPnl::~PartitionPnl() {
 }
 
 void PartitionPnl::placeControls(unsigned long containerRow) {
-  detailsButton.setText(GvResourceLibrary::text(detailsText));
+  detailsButton.setText(GvResourceLibrary::text(StoragePagesTexts::details));
   container_->setMinimumSize(containerMinimum);
   Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(container_.get(), 2, containerRow, 3);

@@ -1,6 +1,8 @@
 #include "qdrum/storage_pages/QdrumtcwCnr.h"
 
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/storage_pages/resources/StoragePagesTexts.h"
+#include "qdrum/storage_pages/rows/resources/PartitionRowsTexts.h"
 
 namespace {
 const QdrumtcwObject* workloadRow(const qdr::PartitionRow& row) {
@@ -32,17 +34,18 @@ QdrumtcwCnr* QdrumtcwCnr::invoke(GvWindow* owner, void* data) {
 }
 
 void QdrumtcwCnr::setColumns() {
-  addDetailColumns({{42188, [](const qdr::PartitionRow& row) { return row.partitionNumberText(); }},
-                    {42206,
-                     [](const qdr::PartitionRow& row) {
-                       const QdrumtcwObject* workload = workloadRow(row);
-                       return workload ? workload->concurrencyText() : GvString();
-                     }},
-                    {42207, showsFrequency(QdrumtcwObject::select)},
-                    {42208, showsFrequency(QdrumtcwObject::update)},
-                    {42209, showsFrequency(QdrumtcwObject::remove)},
-                    {42210, showsFrequency(QdrumtcwObject::insert)},
-                    {42211, showsFrequency(QdrumtcwObject::unloadReload)},
-                    {42212, showsFrequency(QdrumtcwObject::reorg)},
-                    {42213, showsFrequency(QdrumtcwObject::alterTable)}});
+  addDetailColumns(
+      {{StoragePagesTexts::partition, [](const qdr::PartitionRow& row) { return row.partitionNumberText(); }},
+       {PartitionRowsTexts::concurrency,
+        [](const qdr::PartitionRow& row) {
+          const QdrumtcwObject* workload = workloadRow(row);
+          return workload ? workload->concurrencyText() : GvString();
+        }},
+       {StoragePagesTexts::select, showsFrequency(QdrumtcwObject::select)},
+       {StoragePagesTexts::update, showsFrequency(QdrumtcwObject::update)},
+       {StoragePagesTexts::deleteFrequency, showsFrequency(QdrumtcwObject::remove)},
+       {StoragePagesTexts::insert, showsFrequency(QdrumtcwObject::insert)},
+       {StoragePagesTexts::unloadReload, showsFrequency(QdrumtcwObject::unloadReload)},
+       {StoragePagesTexts::reorg, showsFrequency(QdrumtcwObject::reorg)},
+       {StoragePagesTexts::alterTable, showsFrequency(QdrumtcwObject::alterTable)}});
 }

@@ -11,15 +11,16 @@
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/model/ZEMTableStatistics.h"
 #include "qdrum/repository/RKException.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/YvAliasSearchPresentor.h"
 #include "qdrum/services/YvVantrelTolvarServices.h"
+#include "qdrum/storage_pages/resources/TablePropertiesTexts.h"
 #include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
 #include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
-constexpr unsigned long extractionTitle = 42641;
 constexpr std::size_t statusLimit = 80;
 constexpr std::size_t timeLimit = 16;
 
@@ -101,17 +102,17 @@ QdrumtpbPnl::~QdrumtpbPnl() {
 }
 
 void QdrumtpbPnl::setupControls() {
-  statusText.setText(GvResourceLibrary::text(42215));
-  recLengthText.setText(GvResourceLibrary::text(42567));
-  cardinalityText.setText(GvResourceLibrary::text(42216));
-  pctPagesText.setText(GvResourceLibrary::text(42217));
-  pctRowCompText.setText(GvResourceLibrary::text(42218));
-  nPagesText.setText(GvResourceLibrary::text(42219));
-  timeText.setText(GvResourceLibrary::text(42109));
-  dateText.setText(GvResourceLibrary::text(42110));
-  aliasText.setText(GvResourceLibrary::text(42614));
-  extractButton.setText(GvResourceLibrary::text(42220));
-  searchButton.setText(GvResourceLibrary::text(42018));
+  statusText.setText(GvResourceLibrary::text(TablePropertiesTexts::status));
+  recLengthText.setText(GvResourceLibrary::text(TablePropertiesTexts::recordLength));
+  cardinalityText.setText(GvResourceLibrary::text(TablePropertiesTexts::cardinality));
+  pctPagesText.setText(GvResourceLibrary::text(TablePropertiesTexts::pagesInUse));
+  pctRowCompText.setText(GvResourceLibrary::text(TablePropertiesTexts::compressedRows));
+  nPagesText.setText(GvResourceLibrary::text(TablePropertiesTexts::pages));
+  timeText.setText(GvResourceLibrary::text(TablePropertiesTexts::lastRunTime));
+  dateText.setText(GvResourceLibrary::text(TablePropertiesTexts::lastRunDate));
+  aliasText.setText(GvResourceLibrary::text(TablePropertiesTexts::databaseAlias));
+  extractButton.setText(GvResourceLibrary::text(TablePropertiesTexts::extract));
+  searchButton.setText(GvResourceLibrary::text(ServicesTexts::search));
   statusEntry.setLimit(statusLimit);
   timeEntry.setLimit(timeLimit);
   dateEntry.setLimit(timeLimit);
@@ -333,7 +334,7 @@ void QdrumtpbPnl::extract() {
 
 void QdrumtpbPnl::showExtractionMessage(const char* messageId) {
   YvMessageBox box(HVException(messageId), this, 0);
-  box.setTitle(extractionTitle);
+  box.setTitle(TablePropertiesTexts::extractionTitle);
   box.setButtons(YvMessageBox::Button(1, true), YvMessageBox::Button(2, false), YvMessageBox::Button());
   box.show();
 }

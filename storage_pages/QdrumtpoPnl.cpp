@@ -5,10 +5,12 @@
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/model/ZEMTable.h"
+#include "qdrum/storage_pages/resources/TablePropertiesTexts.h"
 #include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/NumberText.h"
 #include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 constexpr std::size_t procedureLimit = 8;
@@ -95,26 +97,26 @@ void QdrumtpoPnl::setupControls() {
   obidValidator = std::make_unique<ZEMGUnsignedIntegerValidator>(0, 0, 0);
   obidValidator->attachTo(obidEntry);
 
-  proceduresGroup.setText(GvResourceLibrary::text(42143));
-  editProcText.setText(GvResourceLibrary::text(42144));
+  proceduresGroup.setText(GvResourceLibrary::text(TablePropertiesTexts::procedures));
+  editProcText.setText(GvResourceLibrary::text(TablePropertiesTexts::editProc));
   editProcText.setLimit(9);
-  validProcText.setText(GvResourceLibrary::text(42145));
+  validProcText.setText(GvResourceLibrary::text(TablePropertiesTexts::validProc));
   validProcText.setLimit(10);
-  obidText.setText(GvResourceLibrary::text(42146));
+  obidText.setText(GvResourceLibrary::text(TablePropertiesTexts::obid));
   obidText.setLimit(5);
-  auditSet.setText(GvResourceLibrary::text(42147));
-  auditNone.setText(GvResourceLibrary::text(42028));
-  auditChanges.setText(GvResourceLibrary::text(42148));
-  auditAll.setText(GvResourceLibrary::text(42149));
-  captureSet.setText(GvResourceLibrary::text(42150));
-  captureNone.setText(GvResourceLibrary::text(42028));
-  captureChanges.setText(GvResourceLibrary::text(42148));
-  ccsidCheck.setText(GvResourceLibrary::text(42684));
-  ccsidAscii.setText(GvResourceLibrary::text(42685));
-  ccsidEbcdic.setText(GvResourceLibrary::text(42686));
-  restrictDropCheck.setText(GvResourceLibrary::text(42687));
-  labelText.setText(GvResourceLibrary::text(42140));
-  commentText.setText(GvResourceLibrary::text(42397));
+  auditSet.setText(GvResourceLibrary::text(TablePropertiesTexts::audit));
+  auditNone.setText(GvResourceLibrary::text(DesignerTexts::none));
+  auditChanges.setText(GvResourceLibrary::text(TablePropertiesTexts::changes));
+  auditAll.setText(GvResourceLibrary::text(TablePropertiesTexts::all));
+  captureSet.setText(GvResourceLibrary::text(TablePropertiesTexts::dataCapture));
+  captureNone.setText(GvResourceLibrary::text(DesignerTexts::none));
+  captureChanges.setText(GvResourceLibrary::text(TablePropertiesTexts::changes));
+  ccsidCheck.setText(GvResourceLibrary::text(TablePropertiesTexts::ccsid));
+  ccsidAscii.setText(GvResourceLibrary::text(TablePropertiesTexts::ascii));
+  ccsidEbcdic.setText(GvResourceLibrary::text(TablePropertiesTexts::ebcdic));
+  restrictDropCheck.setText(GvResourceLibrary::text(TablePropertiesTexts::restrictOnDrop));
+  labelText.setText(GvResourceLibrary::text(DesignerTexts::label));
+  commentText.setText(GvResourceLibrary::text(DesignerTexts::comment));
   editProcEntry.setLimit(procedureLimit);
   validProcEntry.setLimit(procedureLimit);
   obidEntry.setLimit(obidLimit);

@@ -10,9 +10,11 @@
 #include "qdrum/model/ZEMTablePartition.h"
 #include "qdrum/storage_pages/QdrumicrObject.h"
 #include "qdrum/storage_pages/QdrumtcrCnr.h"
+#include "qdrum/storage_pages/resources/StoragePagesTexts.h"
 #include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/ZEMGColumnData.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 // A fixed text of the page, not a resource.
@@ -54,10 +56,10 @@ QdrumtprPnl::~QdrumtprPnl() {
 }
 
 void QdrumtprPnl::setupControls() {
-  numberLabel.setText(GvResourceLibrary::text(42064));
-  columnsLabel.setText(GvResourceLibrary::text(42184));
-  partitionsLabel.setText(GvResourceLibrary::text(42093));
-  openButton.setText(GvResourceLibrary::text(42095));
+  numberLabel.setText(GvResourceLibrary::text(StoragePagesTexts::partitionCount));
+  columnsLabel.setText(GvResourceLibrary::text(StoragePagesTexts::partitioningColumns));
+  partitionsLabel.setText(GvResourceLibrary::text(StoragePagesTexts::limitKeys));
+  openButton.setText(GvResourceLibrary::text(DesignerTexts::open));
   acceptButton.setText(acceptText);
   numberSpin.setLimit(2);
   numberSpin.setRange(1, highestPartitionCount);

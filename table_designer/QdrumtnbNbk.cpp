@@ -24,15 +24,12 @@
 #include "qdrum/storage_pages/QdrumtptPnl.h"
 #include "qdrum/storage_pages/QdrumtpwPnl.h"
 #include "qdrum/table_designer/QdrumtpcPnl.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
 #include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
 #include "qdrum/table_designer/shared/Relay.h"
-
-namespace {
-constexpr unsigned long standaloneFrameResource = 42264;
-constexpr unsigned long newTableName = 42669;
-}  // namespace
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 // One page of the notebook: where its handle is kept, its tab text and help panel, what it is created
 // with. Pages of the designer that are not in this library yet have no entry.
@@ -47,20 +44,34 @@ struct QdrumtnbNbk::PageEntry {
 
 const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
   static const PageEntry entries[] = {
-      {&QdrumtnbNbk::columnsPageHandle, 42267, 33004, true, false, &makePage<QdrumtpcPnl>},
-      {&QdrumtnbNbk::primaryKeyPageHandle, 42268, 33005, false, false, &makePage<QdrumtppPnl>},
-      {&QdrumtnbNbk::uniqueKeysPageHandle, 42269, 33006, false, false, &makePage<QdrumtpuPnl>},
-      {&QdrumtnbNbk::foreignKeysPageHandle, 42270, 33007, true, false, &makePage<QdrumtpsPnl>},
-      {&QdrumtnbNbk::checkConstraintsPageHandle, 42693, 33010, false, true, &makePage<QdrumtchPnl>},
-      {&QdrumtnbNbk::tableSpacePageHandle, 42272, 33009, false, false, &makePage<QdrumtptPnl>},
-      {&QdrumtnbNbk::optionsPageHandle, 42266, 33003, true, false, &makePage<QdrumtpoPnl>},
-      {&QdrumtnbNbk::partitionsPageHandle, 42273, 33011, false, false, &makePage<QdrumtprPnl>},
-      {&QdrumtnbNbk::indexesPageHandle, 42271, 33008, true, false, &makePage<QdrumtpiPnl>},
-      {&QdrumtnbNbk::dataLoadPageHandle, 42274, 33013, false, false, &makePage<QdrumtpdPnl>},
-      {&QdrumtnbNbk::workloadPageHandle, 42275, 33014, true, false, &makePage<QdrumtpwPnl>},
-      {&QdrumtnbNbk::statisticsPageHandle, 42276, 33015, false, false, &makePage<QdrumtpbPnl>},
-      {&QdrumtnbNbk::physicalDesignsPageHandle, 42265, 33002, true, false, &makePage<QdrumtpfPnl>},
-      {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
+      {&QdrumtnbNbk::columnsPageHandle, TableDesignerTexts::columnsTab, columnsHelp, true, false,
+       &makePage<QdrumtpcPnl>},
+      {&QdrumtnbNbk::primaryKeyPageHandle, TableDesignerTexts::primaryKeyTab, primaryKeyHelp, false, false,
+       &makePage<QdrumtppPnl>},
+      {&QdrumtnbNbk::uniqueKeysPageHandle, TableDesignerTexts::uniqueKeysTab, uniqueKeysHelp, false, false,
+       &makePage<QdrumtpuPnl>},
+      {&QdrumtnbNbk::foreignKeysPageHandle, TableDesignerTexts::foreignKeysTab, foreignKeysHelp, true, false,
+       &makePage<QdrumtpsPnl>},
+      {&QdrumtnbNbk::checkConstraintsPageHandle, TableDesignerTexts::checkConstraintsTab,
+       checkConstraintsHelp, false, true, &makePage<QdrumtchPnl>},
+      {&QdrumtnbNbk::tableSpacePageHandle, TableDesignerTexts::tableSpaceTab, tableSpaceHelp, false, false,
+       &makePage<QdrumtptPnl>},
+      {&QdrumtnbNbk::optionsPageHandle, TableDesignerTexts::optionsTab, optionsHelp, true, false,
+       &makePage<QdrumtpoPnl>},
+      {&QdrumtnbNbk::partitionsPageHandle, TableDesignerTexts::partitionsTab, partitionsHelp, false, false,
+       &makePage<QdrumtprPnl>},
+      {&QdrumtnbNbk::indexesPageHandle, TableDesignerTexts::indexesTab, indexesHelp, true, false,
+       &makePage<QdrumtpiPnl>},
+      {&QdrumtnbNbk::dataLoadPageHandle, TableDesignerTexts::dataLoadTab, dataLoadHelp, false, false,
+       &makePage<QdrumtpdPnl>},
+      {&QdrumtnbNbk::workloadPageHandle, TableDesignerTexts::workloadTab, workloadHelp, true, false,
+       &makePage<QdrumtpwPnl>},
+      {&QdrumtnbNbk::statisticsPageHandle, TableDesignerTexts::statisticsTab, statisticsHelp, false, false,
+       &makePage<QdrumtpbPnl>},
+      {&QdrumtnbNbk::physicalDesignsPageHandle, TableDesignerTexts::physicalDesignsTab, physicalDesignsHelp,
+       true, false, &makePage<QdrumtpfPnl>},
+      {&QdrumtnbNbk::generalPageHandle_, TableDesignerTexts::generalTab, generalHelp, true, false,
+       &makePage<QdrumxpgPnl>},
   };
   count = std::size(entries);
   return entries;
@@ -110,7 +121,8 @@ void QdrumtnbNbk::createPages() {
 
 QdrumtnbNbk* QdrumtnbNbk::invoke(GvWindow* owner, void* presentor) {
   QDR_TRACE("QdrumtnbNbk::invoke(GvWindow*,void*)");
-  return qdr::NotebookSupport::inOwnFrame<QdrumtnbNbk>(standaloneFrameResource, owner, presentor);
+  // The frame is made from the resource of the designer's help title.
+  return qdr::NotebookSupport::inOwnFrame<QdrumtnbNbk>(TableDesignerTexts::helpTitle, owner, presentor);
 }
 
 int QdrumtnbNbk::accept() {
@@ -149,7 +161,7 @@ void QdrumtnbNbk::fillRepositoryData(ZEMGRepositoryPageData& data) const {
   if (!table_ || table_->isNull()) {
     data.rdbSystemName = ZEMPDDSystem::get_vantrelTolvarSystem();
     data.collectionName = ZEMPDDSystem::get_vantrelTolvarCollection();
-    data.name = GvResourceLibrary::text(newTableName);
+    data.name = GvResourceLibrary::text(DesignerTexts::newName);
     data.variation = ZEMPDDSystem::get_repVariation();
     data.revision = ZEMPDDSystem::get_repRevision();
     data.component = ZEMPDDSystem::get_repComponent();

@@ -22,6 +22,8 @@ class YvHalvernObject;
 
 class QdrumtnwWin : public qdr::DesignerWin, public HVPIMessageHandler {
  public:
+  // The frame's id, title, menu and saved position.
+  static constexpr unsigned long frameResource = 42262;
   // Menu commands of the table designer alone (the pad's and the shared ones are the base's).
   static constexpr unsigned long proposeItem = 42553;
   // The system's extended help.

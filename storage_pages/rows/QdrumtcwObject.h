@@ -16,12 +16,6 @@ class QdrumtcwObject : public qdr::PartitionRow {
   static constexpr std::size_t frequencyCount = 7;
   // The texts the container's columns show.
   enum class Text { partitionNumber, concurrency, frequency };
-  // Resource texts of the codes (the detail panel finds a row's codes among them).
-  static constexpr unsigned long concurrencyLowText = 42580;
-  static constexpr unsigned long concurrencyMediumText = 42581;
-  static constexpr unsigned long concurrencyHighText = 42582;
-  static constexpr unsigned long noConcurrencyText = 42599;
-  static constexpr unsigned long noFrequencyText = 42593;
 
   QdrumtcwObject();
   // The forms of the row base, for the product's other modules.

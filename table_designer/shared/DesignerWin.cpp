@@ -8,14 +8,13 @@
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/model/ZEMPDDSystem.h"
 #include "qdrum/model/ZEMTable.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace qdr {
 namespace {
-constexpr unsigned long helpResource = 41351;
 constexpr unsigned long viewPortId = 400;
 constexpr unsigned long canvasId = 401;
 constexpr unsigned long frameIcon = 5013;
-constexpr unsigned long adviserTitle = 253;
 constexpr const char* titleSuffix = " - Vantrel/Tolvar";
 constexpr const char* helpLibrary = "qdrhelp.hlp";
 constexpr const char* tutorialFile = "QDRTUT.TUT";
@@ -26,19 +25,19 @@ constexpr unsigned long designerFrameStyle =
 unsigned long versionTextId(int code) {
   switch (code) {
     case 257:
-      return 35233;
+      return DesignerTexts::version21;
     case 258:
-      return 35234;
+      return DesignerTexts::version22;
     case 259:
-      return 35235;
+      return DesignerTexts::version23;
     case 513:
-      return 35236;
+      return DesignerTexts::version31;
     case 514:
-      return 35237;
+      return DesignerTexts::version32;
     case 769:
-      return 35238;
+      return DesignerTexts::version41;
     default:
-      return 42598;
+      return DesignerTexts::notSpecified;
   }
 }
 }  // namespace
@@ -47,7 +46,7 @@ DesignerWin::DesignerWin(unsigned long frameResource, GvWindow* parent, GvWindow
                          GvWindow* callerWindow, const char* exceptionTrace)
     : YvFrameWindow(frameResource, parent, owner, GvRectangle(), designerFrameStyle, 0, 1),
       callerHandle(callerWindow ? callerWindow->handle() : 0),
-      helpWindow(helpResource, this),
+      helpWindow(DesignerTexts::helpWindow, this),
       menuBar(frameResource, this),
       title(this, frameResource, 0, 0),
       buttonPad(std::make_unique<ZEMGNoteBookButton5Pad>(this, this)),
@@ -153,21 +152,21 @@ void DesignerWin::writeInformationLine(int versionCode, unsigned long informatio
 
 bool DesignerWin::helpCommand(unsigned long commandId) {
   switch (commandId) {
-    case helpButton:
+    case ZEMGNoteBookButton5Pad::helpButton:
     case helpItem:
       helpWindow.showGeneralHelp();
       return true;
     case QDRUM_MI_HELP_USING_HELP:
-      helpWindow.show(400);
+      helpWindow.show(usingHelpPanel);
       return true;
     case QDRUM_MI_HELP_HELP_CONTENTS:
       helpWindow.showContents();
       return true;
     case QDRUM_MI_HELP_TASK_HELP_DESIGNER:
-      helpWindow.show(200);
+      helpWindow.show(designerTasksPanel);
       return true;
     case QDRUM_MI_HELP_TASK_HELP_DICTIONARY:
-      helpWindow.show(300);
+      helpWindow.show(dictionaryTasksPanel);
       return true;
     case QDRUM_MI_HELP_TUTORIAL:
       HelpTutorial{tutorialFile};
@@ -201,16 +200,16 @@ void DesignerWin::traceInertCommand(unsigned long commandId) {
 }
 
 void DesignerWin::enablePadButtons(bool ok, bool apply, bool reset, bool cancel) {
-  buttonPad->enableButton(okButton, ok);
-  buttonPad->enableButton(applyButton, apply);
-  buttonPad->enableButton(resetButton, reset);
-  buttonPad->enableButton(cancelButton, cancel);
+  buttonPad->enableButton(ZEMGNoteBookButton5Pad::okButton, ok);
+  buttonPad->enableButton(ZEMGNoteBookButton5Pad::applyButton, apply);
+  buttonPad->enableButton(ZEMGNoteBookButton5Pad::resetButton, reset);
+  buttonPad->enableButton(ZEMGNoteBookButton5Pad::cancelButton, cancel);
 }
 
 void DesignerWin::setClosable(bool closable) {
   closeAllowed = closable ? 1 : 0;
-  buttonPad->enableButton(okButton, closable);
-  buttonPad->enableButton(cancelButton, closable);
+  buttonPad->enableButton(ZEMGNoteBookButton5Pad::okButton, closable);
+  buttonPad->enableButton(ZEMGNoteBookButton5Pad::cancelButton, closable);
   menuBar.enableItem(closeItem, closable);
 }
 
@@ -223,7 +222,7 @@ void DesignerWin::showError(const HVException& message, unsigned long titleId) {
 
 void DesignerWin::showAdviserFailure(const GvException& exception) {
   YvMessageBox box(exception, this, 0);
-  box.setTitle(adviserTitle);
+  box.setTitle(DesignerTexts::adviserTitle);
   box.show();
 }
 

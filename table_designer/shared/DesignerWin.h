@@ -13,6 +13,7 @@
 
 #include "qdrum/framework/ZEMGEventHandler.h"
 #include "qdrum/framework/ZEMGHelpHandler.h"
+#include "qdrum/framework/ZEMGNoteBookButton5Pad.h"
 #include "qdrum/gavel/GvCommandHandler.h"
 #include "qdrum/gavel/GvFrameHandler.h"
 #include "qdrum/kit/YvHelpWindow.h"
@@ -27,7 +28,6 @@
 #include "qdrum/table_designer/shared/ExceptionReport.h"
 #include "qdrum/table_designer/shared/StandardRelay.h"
 
-class ZEMGNoteBookButton5Pad;
 class ZEMTable;
 class sizeMcvInVpHandler;
 
@@ -41,12 +41,6 @@ class DesignerWin : public YvFrameWindow,
  public:
   using ExceptionHandler = ExceptionReport::Handler;
 
-  // Button pad commands.
-  static constexpr unsigned long okButton = 9801;
-  static constexpr unsigned long applyButton = 9802;
-  static constexpr unsigned long resetButton = 9803;
-  static constexpr unsigned long cancelButton = 9804;
-  static constexpr unsigned long helpButton = 9805;
   // The second command that cancels the designer.
   static constexpr unsigned long cancelCommand = 2;
   // Menu items of both designers.
@@ -70,6 +64,10 @@ class DesignerWin : public YvFrameWindow,
   static constexpr unsigned long QDRUM_MI_HELP_TASK_HELP_DICTIONARY = 42600;
   static constexpr unsigned long QDRUM_MI_HELP_TUTORIAL = 42565;
   static constexpr unsigned long QDRUM_MI_HELP_PRODUCT_INFORMATION = 42566;
+  // The help panels those items show.
+  static constexpr unsigned long usingHelpPanel = 400;
+  static constexpr unsigned long designerTasksPanel = 200;
+  static constexpr unsigned long dictionaryTasksPanel = 300;
 
   ~DesignerWin() override;
 
@@ -103,7 +101,7 @@ class DesignerWin : public YvFrameWindow,
   void showNameInTitle(const GvString* name);
   // The information line: the target version's text (for `versionCode`) and `informationText`.
   void writeInformationLine(int versionCode, unsigned long informationText);
-  // Help (9805, 42657) and the help menu's items; false for any other command.
+  // Help (the pad's and the menu's) and the help menu's items; false for any other command.
   bool helpCommand(unsigned long commandId);
   // The file-menu items neither designer acts on: a trace line, handled; false for any other command.
   bool inertCommand(unsigned long commandId);

@@ -6,18 +6,16 @@
 #include "qdrum/kit/YvNotebook.h"
 #include "qdrum/pagekit/KStandardHandler.h"
 #include "qdrum/services/HVException.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace qdr {
-namespace {
-constexpr unsigned long pageCheckTitle = 42003;
-}
 
 int PageCheck::runCheck(GvWindow& page, unsigned long checkId, const char* messageId, GvWindow& boxOwner,
                         GvParam pageHandle, YvNotebook* notebook, GvPageHandle notebookPage) {
   GvParam offending = page.sendEvent(checkId, 0, pageHandle);
   if (offending == 0) return 0;
   YvMessageBox box(HVException(messageId), &boxOwner, 0);
-  box.setTitle(pageCheckTitle);
+  box.setTitle(DesignerTexts::pageCheckTitle);
   box.setButtons(YvMessageBox::Button(1, true), YvMessageBox::Button(2, false), YvMessageBox::Button());
   box.show();
   if (box.response() != 1) return 2;

@@ -12,8 +12,10 @@
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/kit/YvNotebook.h"
 #include "qdrum/pagekit/KStandardHandler.h"
+#include "qdrum/table_designer/QdrumtnbNbk.h"
 #include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/Relay.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -57,7 +59,7 @@ class TestPage : public GvWindow, public KStandardHandler, public ZEMGEventHandl
 // A notebook that relays the standard events and save to its pages, as the designer notebooks do.
 class TestNotebook : public YvNotebook, public KStandardHandler, public ZEMGEventHandler {
  public:
-  explicit TestNotebook(GvWindow* parent) : YvNotebook(42263, parent, parent) {
+  explicit TestNotebook(GvWindow* parent) : YvNotebook(QdrumtnbNbk::notebookId, parent, parent) {
     KStandardHandler::handleEventsFor(this);
     ZEMGEventHandler::handleEventsFor(this);
   }
@@ -119,7 +121,7 @@ TEST_F(EventProtocolTest, PageCheckAnswersByCheckAndChoice) {
     if (c.message)
       driver.expectBox(c.message)
           .withType(0)
-          .withTitle(42003)
+          .withTitle(DesignerTexts::pageCheckTitle)
           .withButtons(1, 2, 0, 1)
           .withOwner(page.handle())
           .answer(c.response);
@@ -131,14 +133,16 @@ TEST_F(EventProtocolTest, PageCheckAnswersByCheckAndChoice) {
 TEST_F(EventProtocolTest, PassingPageTakesOverItsControlsAndFailingFirstCheckSkipsTheSecond) {
   TestPage page(&frame, log);
   EXPECT_EQ(qdr::PageCheck::acceptPage(page), 1);
-  EXPECT_EQ(log, (std::vector<unsigned long>{6077, 6076, 6075, 6081}));
+  EXPECT_EQ(
+      log, (std::vector<unsigned long>{KStandardEventId::validateControls, KStandardEventId::requiredControls,
+                                       KStandardEventId::queryControls, KStandardEventId::setData}));
 
   log.clear();
   page.firstCheck = 501;
   page.secondCheck = 501;
   driver.expectBox("QDR2289E").answer(2);
   EXPECT_EQ(qdr::PageCheck::acceptPage(page), 2);
-  EXPECT_EQ(log, (std::vector<unsigned long>{6077}));
+  EXPECT_EQ(log, (std::vector<unsigned long>{KStandardEventId::validateControls}));
 }
 
 TEST_F(EventProtocolTest, NotebookCheckTurnsToTheOffendingPageOnlyOnTheFirstButton) {
@@ -156,7 +160,8 @@ TEST_F(EventProtocolTest, NotebookCheckTurnsToTheOffendingPageOnlyOnTheFirstButt
   EXPECT_EQ(qdr::PageCheck::acceptNotebook(notebook), 3);
   EXPECT_EQ(notebook.topPage(), secondHandle);
   EXPECT_TRUE(second.field->hasFocus());
-  EXPECT_EQ(std::count(log.begin(), log.end(), 6075), 0) << "a failed notebook check takes over nothing";
+  EXPECT_EQ(std::count(log.begin(), log.end(), KStandardEventId::queryControls), 0)
+      << "a failed notebook check takes over nothing";
 }
 
 TEST_F(EventProtocolTest, NotebookAcceptTakesOverEveryPageOnceAllPass) {
@@ -164,7 +169,11 @@ TEST_F(EventProtocolTest, NotebookAcceptTakesOverEveryPageOnceAllPass) {
   notebook.addPage("one", log);
   notebook.addPage("two", log);
   EXPECT_EQ(qdr::PageCheck::acceptNotebook(notebook), 1);
-  EXPECT_EQ(log, (std::vector<unsigned long>{6077, 6076, 6077, 6076, 6075, 6075, 6081, 6081}));
+  EXPECT_EQ(
+      log, (std::vector<unsigned long>{KStandardEventId::validateControls, KStandardEventId::requiredControls,
+                                       KStandardEventId::validateControls, KStandardEventId::requiredControls,
+                                       KStandardEventId::queryControls, KStandardEventId::queryControls,
+                                       KStandardEventId::setData, KStandardEventId::setData}));
 }
 
 TEST_F(EventProtocolTest, PersonTurningAwayFromAFailingPageStaysThere) {
@@ -184,7 +193,7 @@ TEST_F(EventProtocolTest, SaveRelayStopsAtTheFirstRefusalAndSkipsPagesWithoutWin
   notebook.addLastPage(GvNotebook::PageSettings("no window yet", 0));
   for (auto& pageLog : logs) notebook.addPage("page", pageLog);
   notebook.testPages[2]->saveAnswer = 5;
-  GvEvent save(6172);
+  GvEvent save(ZEMGEventId::zemgSave);
   notebook.sendEvent(save);
   EXPECT_EQ(save.result(), 5);
   EXPECT_EQ(logs[0].size(), 1u);
