@@ -29,6 +29,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -141,18 +142,13 @@ double secondsOf(const std::function<void()>& work) {
 // The times of each repetition of ours and of plain SQLite doing the same work.
 struct Times {
   std::vector<double> ours, plain;
-  Spread ratio() const { return Spread::ofRatios(ours, plain); }
 };
 
-// `runs` repetitions of both works, ours first in each; `prepare` runs before each work, untimed.
-Times sideBySide(
-    int runs, const std::function<void()>& ours, const std::function<void()>& plain,
-    const std::function<void()>& prepare = [] {}) {
+// `runs` repetitions of both works, ours first in each.
+Times sideBySide(int runs, const std::function<void()>& ours, const std::function<void()>& plain) {
   Times times;
   for (int i = 0; i < runs; ++i) {
-    prepare();
     times.ours.push_back(secondsOf(ours));
-    prepare();
     times.plain.push_back(secondsOf(plain));
   }
   return times;
@@ -579,9 +575,9 @@ long peakKilobytes() {
   return peak;
 }
 
-// Runs `--one WORK SIDE FILE [ARGUMENT]` in a process of its own and answers its peak memory in KB.
+// Runs `--one WORK SIDE FILE ARGUMENT` in a process of its own and answers its peak memory in KB.
 long peakKilobytesOf(const char* self, const std::string& work, const std::string& side,
-                     const std::string& path, const std::string& argument = std::string()) {
+                     const std::string& path, const std::string& argument = "-") {
   std::string command =
       std::string("'") + self + "' --one " + work + " " + side + " '" + path + "' " + argument;
   std::FILE* child = popen(command.c_str(), "r");
