@@ -356,36 +356,38 @@ class Plain {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, openFlags, nullptr);
     sqlite3_stmt* systems = nullptr;
-    sqlite3_stmt* rows = nullptr;
+    sqlite3_stmt* tables = nullptr;
+    sqlite3_stmt* columns = nullptr;
     check(
         sqlite3_prepare_v2(db, "SELECT id, name, version FROM systems ORDER BY name", -1, &systems, nullptr),
         db);
-    check(sqlite3_prepare_v2(
-              db,
-              "SELECT tables.collection, tables.name, tables.annotation, tables.component,"
-              " columns.table_id, columns.name, columns.type, columns.length, columns.precision,"
-              " columns.scale, columns.nulls, columns.default_kind, columns.default_value,"
-              " columns.comment, columns.label"
-              " FROM tables LEFT JOIN columns ON columns.table_id = tables.id"
-              " WHERE tables.system = ?1 ORDER BY tables.collection, tables.name, columns.position",
-              -1, &rows, nullptr),
-          db);
+    check(
+        sqlite3_prepare_v2(db,
+                           "SELECT id, collection, name, annotation, component FROM tables WHERE system = ?1"
+                           " ORDER BY collection, name",
+                           -1, &tables, nullptr),
+        db);
+    check(
+        sqlite3_prepare_v2(db,
+                           "SELECT name, type, length, precision, scale, nulls, default_kind, default_value,"
+                           " comment, label FROM columns WHERE table_id = ?1 ORDER BY position",
+                           -1, &columns, nullptr),
+        db);
     PlainText out;
     out.begin("systems", '[');
     while (sqlite3_step(systems) == SQLITE_ROW) {
       out.begin(nullptr, '{');
       out.begin("collections", '[');
-      sqlite3_bind_int64(rows, 1, sqlite3_column_int64(systems, 0));
-      writeTables(rows, out);
-      sqlite3_reset(rows);
+      sqlite3_bind_int64(tables, 1, sqlite3_column_int64(systems, 0));
+      writeCollections(tables, columns, out);
+      sqlite3_reset(tables);
       out.end(']');
       out.text("name", sqlite3_column_text(systems, 1));
       out.number("version", sqlite3_column_int64(systems, 2));
       out.end('}');
     }
     out.end(']');
-    sqlite3_finalize(systems);
-    sqlite3_finalize(rows);
+    for (sqlite3_stmt* statement : {systems, tables, columns}) sqlite3_finalize(statement);
     sqlite3_close(db);
     return out.finish();
   }
@@ -396,57 +398,54 @@ class Plain {
     return text && *text;
   }
 
-  // A system's collections, each with its tables and their columns, as the rows come.
-  static void writeTables(sqlite3_stmt* row, PlainText& out) {
-    std::string collection, table;
+  // A system's collections, each with its tables in name order, as the rows come.
+  static void writeCollections(sqlite3_stmt* table, sqlite3_stmt* columns, PlainText& out) {
+    std::string collection;
     bool inCollection = false;
-    std::string component;
-    auto endTable = [&] {
-      out.end(']');
-      if (!component.empty())
-        out.text("component", reinterpret_cast<const unsigned char*>(component.c_str()));
-      out.text("name", reinterpret_cast<const unsigned char*>(table.c_str()));
-      out.end('}');
-    };
-    auto endCollection = [&] {
-      if (!table.empty()) endTable();
-      out.end(']');
-      out.end('}');
-    };
-    while (sqlite3_step(row) == SQLITE_ROW) {
-      auto field = [row](int i) { return reinterpret_cast<const char*>(sqlite3_column_text(row, i)); };
-      if (!inCollection || collection != field(0)) {
-        if (inCollection) endCollection();
-        collection = field(0);
-        table.clear();
+    while (sqlite3_step(table) == SQLITE_ROW) {
+      const char* itsCollection = reinterpret_cast<const char*>(sqlite3_column_text(table, 1));
+      if (!inCollection || collection != itsCollection) {
+        if (inCollection) {
+          out.end(']');
+          out.end('}');
+        }
+        collection = itsCollection;
         inCollection = true;
         out.begin(nullptr, '{');
-        out.text("name", sqlite3_column_text(row, 0));
+        out.text("name", sqlite3_column_text(table, 1));
         out.begin("tables", '[');
       }
-      if (table != field(1)) {
-        if (!table.empty()) endTable();
-        table = field(1);
-        component = holds(row, 3) ? field(3) : "";
-        out.begin(nullptr, '{');
-        if (holds(row, 2)) out.text("annotation", sqlite3_column_text(row, 2));
-        out.begin("columns", '[');
-      }
-      if (sqlite3_column_type(row, 4) == SQLITE_NULL) continue;  // a table without columns
       out.begin(nullptr, '{');
-      if (holds(row, 13)) out.text("comment", sqlite3_column_text(row, 13));
-      if (std::strcmp(field(11), "none") != 0) out.text("default", sqlite3_column_text(row, 11));
-      if (holds(row, 12)) out.text("defaultValue", sqlite3_column_text(row, 12));
-      if (holds(row, 14)) out.text("label", sqlite3_column_text(row, 14));
-      if (int length = sqlite3_column_int(row, 7); length != 0) out.number("length", length);
-      out.text("name", sqlite3_column_text(row, 5));
-      out.text("nulls", sqlite3_column_text(row, 10));
-      if (int precision = sqlite3_column_int(row, 8); precision != 0) out.number("precision", precision);
-      if (int scale = sqlite3_column_int(row, 9); scale != 0) out.number("scale", scale);
-      out.text("type", sqlite3_column_text(row, 6));
+      if (holds(table, 3)) out.text("annotation", sqlite3_column_text(table, 3));
+      out.begin("columns", '[');
+      sqlite3_bind_int64(columns, 1, sqlite3_column_int64(table, 0));
+      while (sqlite3_step(columns) == SQLITE_ROW) writeColumn(columns, out);
+      sqlite3_reset(columns);
+      out.end(']');
+      if (holds(table, 4)) out.text("component", sqlite3_column_text(table, 4));
+      out.text("name", sqlite3_column_text(table, 2));
       out.end('}');
     }
-    if (inCollection) endCollection();
+    if (inCollection) {
+      out.end(']');
+      out.end('}');
+    }
+  }
+
+  static void writeColumn(sqlite3_stmt* column, PlainText& out) {
+    out.begin(nullptr, '{');
+    if (holds(column, 8)) out.text("comment", sqlite3_column_text(column, 8));
+    if (std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(column, 6)), "none") != 0)
+      out.text("default", sqlite3_column_text(column, 6));
+    if (holds(column, 7)) out.text("defaultValue", sqlite3_column_text(column, 7));
+    if (holds(column, 9)) out.text("label", sqlite3_column_text(column, 9));
+    if (int length = sqlite3_column_int(column, 2); length != 0) out.number("length", length);
+    out.text("name", sqlite3_column_text(column, 0));
+    out.text("nulls", sqlite3_column_text(column, 5));
+    if (int precision = sqlite3_column_int(column, 3); precision != 0) out.number("precision", precision);
+    if (int scale = sqlite3_column_int(column, 4); scale != 0) out.number("scale", scale);
+    out.text("type", sqlite3_column_text(column, 1));
+    out.end('}');
   }
 };
 
