@@ -1,8 +1,8 @@
 // The design-description reader on descriptions of 2,000 and 20,000 columns written on one line, as a
 // generator may write them: each value's line must be found without counting from the start, so ten
-// times the columns should cost about ten times as much (the run prints that ratio, its median and range over
-// the repetitions). Also a description nested 100,000 levels deep (200 KB), which is refused as soon as it
-// passes the nesting limit. No timing is asserted.
+// times the columns should cost about ten times as much (the run prints that ratio, its median and range
+// over the repetitions). Also a description nested 100,000 levels deep (200 KB), which is refused as soon
+// as it passes the nesting limit. No timing is asserted.
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
-#include "host/DesignError.h"
-#include "host/LinedJson.h"
+#include "qdrum/description/DesignError.h"
+#include "qdrum/description/LinedJson.h"
 
 namespace {
 // One system, collection and table with `columns` columns, all on one line.

@@ -42,9 +42,9 @@
 
 #include "bench/Spread.h"
 #include "bench/Target.h"
-#include "host/DesignDump.h"
-#include "host/DesignImport.h"
-#include "host/DesignTerms.h"
+#include "qdrum/description/DesignDump.h"
+#include "qdrum/description/DesignImport.h"
+#include "qdrum/description/DesignTerms.h"
 #include "qdrum/driver/UserDriver.h"
 #include "qdrum/model/ZEMAuthorizationID.h"
 #include "qdrum/model/ZEMColumn.h"

@@ -14,13 +14,13 @@
 #include <sstream>
 
 #include "host/CommandInput.h"
-#include "host/DesignError.h"
-#include "host/DesignImport.h"
-#include "host/DesignText.h"
 #include "host/DesignerLibrary.h"
 #include "host/HostArguments.h"
 #include "host/HostSession.h"
 #include "host/LiveDatabaseFile.h"
+#include "qdrum/description/DesignError.h"
+#include "qdrum/description/DesignImport.h"
+#include "qdrum/description/DesignText.h"
 #include "qdrum/driver/UserDriver.h"
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/repository/RKException.h"

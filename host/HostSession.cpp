@@ -8,10 +8,10 @@
 
 #include "host/CommandInput.h"
 #include "host/CommandLine.h"
-#include "host/DesignDump.h"
-#include "host/DesignText.h"
 #include "host/DesignerLibrary.h"
 #include "host/WindowText.h"
+#include "qdrum/description/DesignDump.h"
+#include "qdrum/description/DesignText.h"
 #include "qdrum/driver/DriverFailure.h"
 #include "qdrum/gavel/GvApplication.h"
 #include "qdrum/gavel/GvCnrCtl.h"

@@ -3,9 +3,9 @@
 #include <set>
 #include <vector>
 
-#include "host/DesignError.h"
-#include "host/DesignImportStorage.h"
-#include "host/LinedJson.h"
+#include "qdrum/description/DesignError.h"
+#include "qdrum/description/DesignImportStorage.h"
+#include "qdrum/description/LinedJson.h"
 #include "qdrum/services/YvVantrelTolvarServices.h"
 
 using nlohmann::json;

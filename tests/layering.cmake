@@ -25,7 +25,11 @@ set(forbidden_includes
     column_designer qdrum_column_designer "qdrum/storage_pages/QdrumtpdPnl.h"
     key_pages qdrum_key_pages "qdrum/storage_pages/QdrumtpdPnl.h"
     detail_windows qdrum_detail_windows "qdrum/storage_pages/QdrumtpdPnl.h"
-    storage_pages qdrum_storage_pages "qdrum/table_designer/QdrumtnwWin.h")
+    storage_pages qdrum_storage_pages "qdrum/table_designer/QdrumtnwWin.h"
+    # The description's reader and writer stand on the platform, beside the designer library, under the
+    # host.
+    description qdrdescription "host/HostSession.h"
+    description qdrdescription "qdrum/table_designer/shared/QdrumPageCheck.h")
 while(forbidden_includes)
   list(POP_FRONT forbidden_includes lower target header)
   # The higher floor is named by the last folder of the header's path.
@@ -51,8 +55,8 @@ endwhile()
 
 # An include spelt relative to the including file ("../repository/...") would get past the include roots:
 # none may stand in the sources, the tests, the host, the benchmarks or the examples.
-set(checked_folders platform table_designer column_designer key_pages storage_pages detail_windows host tests
-                    bench examples)
+set(checked_folders platform table_designer column_designer key_pages storage_pages detail_windows description
+                    host tests bench examples)
 list(TRANSFORM checked_folders PREPEND ${PROJECT_SOURCE_DIR}/)
 string(REPLACE ";" "|" checked_folders "${checked_folders}")
 set(relative_check ${PROJECT_SOURCE_DIR}/cmake/CheckRelativeIncludes.cmake)

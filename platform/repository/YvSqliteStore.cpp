@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvRowCoding.h"
 
 // One prepared statement, kept for the life of the connection. Values are bound by position from 1;
 // `Use` resets the statement when the caller is done, so no read keeps the file locked.
@@ -174,87 +175,6 @@ std::string reasonOf(int code) {
     default:
       return std::string();
   }
-}
-
-// ---- the packed body: attributes and relations, then a check sum ----
-
-void putNumber(std::string& out, unsigned long long value) {
-  do {
-    auto byte = static_cast<unsigned char>(value & 0x7f);
-    value >>= 7;
-    if (value != 0) byte |= 0x80;
-    out.push_back(static_cast<char>(byte));
-  } while (value != 0);
-}
-
-void putText(std::string& out, std::string_view text) {
-  putNumber(out, text.size());
-  out += text;
-}
-
-// Reads what putNumber and putText wrote; a read past the end marks the body as damaged.
-class BodyReader {
- public:
-  explicit BodyReader(std::string_view body) : body_(body) {}
-  unsigned long long number() {
-    unsigned long long value = 0;
-    for (int shift = 0; shift < 64; shift += 7) {
-      if (at_ >= body_.size()) return broken();
-      auto byte = static_cast<unsigned char>(body_[at_++]);
-      value |= static_cast<unsigned long long>(byte & 0x7f) << shift;
-      if ((byte & 0x80) == 0) return value;
-    }
-    return broken();
-  }
-  std::string_view text() {
-    unsigned long long length = number();
-    if (length > body_.size() - at_) {
-      broken();
-      return std::string_view();
-    }
-    std::string_view value = body_.substr(at_, length);
-    at_ += length;
-    return value;
-  }
-  bool intact() const { return intact_; }
-  std::size_t position() const { return at_; }
-
- private:
-  unsigned long long broken() {
-    intact_ = false;
-    at_ = body_.size();
-    return 0;
-  }
-  std::string_view body_;
-  std::size_t at_ = 0;
-  bool intact_ = true;
-};
-
-// FNV-1a over the row's fields, so a changed byte anywhere in the row is noticed when it is read.
-std::uint32_t checkSum(long long id, long long classId, std::string_view name, long long versionId,
-                       std::string_view lastUpdate, long long revision, std::string_view body,
-                       std::size_t bodyLength) {
-  std::uint32_t hash = 2166136261u;
-  auto mix = [&hash](const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 16777619u;
-  };
-  for (long long value : {id, classId, versionId, revision}) mix(&value, sizeof value);
-  mix(name.data(), name.size());
-  mix(lastUpdate.data(), lastUpdate.size());
-  mix(body.data(), bodyLength);
-  return hash;
-}
-
-void putSum(std::string& out, std::uint32_t sum) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((sum >> (8 * i)) & 0xff));
-}
-
-std::uint32_t sumAt(std::string_view body, std::size_t at) {
-  std::uint32_t sum = 0;
-  for (int i = 0; i < 4; ++i)
-    sum |= static_cast<std::uint32_t>(static_cast<unsigned char>(body[at + i])) << (8 * i);
-  return sum;
 }
 
 // Why the store cannot write at `path`, or empty. Judged by the permission bits as well as by
@@ -653,22 +573,9 @@ void YvSqliteStore::rowFrom(Statement& statement, YvObjectRow& row) {
   row.revision = statement.integer(5);
   std::string_view body = statement.bytes(6);
 
-  BodyReader reader(body);
-  for (unsigned long long count = reader.number(); reader.intact() && count > 0; --count) {
-    const std::string& name = nameText(static_cast<long long>(reader.number()));
-    row.attributes.emplace_back(name, reader.text());
-  }
-  for (unsigned long long count = reader.number(); reader.intact() && count > 0; --count) {
-    const std::string& relation = nameText(static_cast<long long>(reader.number()));
-    for (unsigned long long members = reader.number(); reader.intact() && members > 0; --members) {
-      auto id = static_cast<long long>(reader.number());
-      row.members.push_back({relation, id, nameText(static_cast<long long>(reader.number()))});
-    }
-  }
-  std::size_t end = reader.position();
-  if (!reader.intact() || body.size() != end + 4 ||
-      sumAt(body, end) !=
-          checkSum(row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision, body, end))
+  YvRowCoding::Fields fields{row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision};
+  auto text = [this](long long id) -> const std::string& { return nameText(id); };
+  if (!YvRowCoding::unpack(body, fields, text, row))
     damage("object " + std::to_string(row.id) + " does not read back as stored");
 }
 
@@ -867,30 +774,9 @@ void YvSqliteStore::link(long long target, long long relation, long long source,
 }
 
 void YvSqliteStore::pack(const YvObjectRow& row, long long classId, long long versionId, std::string& body) {
-  body.clear();
-  putNumber(body, row.attributes.size());
-  for (const auto& [name, value] : row.attributes) {
-    putNumber(body, static_cast<unsigned long long>(nameId(name)));
-    putText(body, value);
-  }
-  // Members come grouped by relation: each group is written as its relation's name and count.
-  std::size_t relations = 0;
-  for (std::size_t i = 0; i < row.members.size(); ++i)
-    if (i == 0 || row.members[i].relation != row.members[i - 1].relation) ++relations;
-  putNumber(body, relations);
-  for (std::size_t first = 0; first < row.members.size();) {
-    std::size_t end = first + 1;
-    while (end < row.members.size() && row.members[end].relation == row.members[first].relation) ++end;
-    putNumber(body, static_cast<unsigned long long>(nameId(row.members[first].relation)));
-    putNumber(body, end - first);
-    for (std::size_t i = first; i < end; ++i) {
-      putNumber(body, static_cast<unsigned long long>(row.members[i].id));
-      putNumber(body, static_cast<unsigned long long>(nameId(row.members[i].className)));
-    }
-    first = end;
-  }
-  putSum(body,
-         checkSum(row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision, body, body.size()));
+  YvRowCoding::Fields fields{row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision};
+  YvRowCoding::pack(
+      row, fields, [this](std::string_view name) { return nameId(name); }, body);
 }
 
 void YvSqliteStore::writeRow(const YvObjectRow& row, bool fresh) {

@@ -1,12 +1,14 @@
-// Design descriptions the host refuses to import because the designer's pages would not let a person
-// make what they describe: each is refused with its line and the reason, and the repository file is
-// left as it was (a path that did not exist stays so).
+// Design descriptions the host refuses to import: each refusal is printed as the description's path,
+// its line and the reason, the host ends with status 2, and the repository file is left as it was (a
+// path that did not exist stays so).
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "host/HostRun.h"
+#include "support/CaseName.h"
 #include "support/TempFile.h"
 
 namespace {
@@ -23,56 +25,15 @@ struct Refusal {
   const char* reason;  // LINE: REASON
 };
 
+// In test lists a case shows as what it describes.
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+  *out << refusal.what;
+}
+
+// One of each kind the host meets: refused against the repository it was to go into (after the file was
+// made), refused as it is read with a reason that quotes a control character, and refused by the
+// parser (before the repository is opened). The library's tests hold the rest.
 const Refusal refusals[] = {
-    {"a limit key of a column that is not a range column",
-     design(R"({"name": "T", "columns": [{"name": "A", "type": "INTEGER"}, {"name": "B", "type": "INTEGER"}],
- "partitions": [{"limitKey": [{"column": "A", "value": "1"}]},
-                {"limitKey": [{"column": "B", "value": "2"}]}]})"),
-     "4: the limit key of partition 2 of C.T is for the columns B, not for the range columns of the table "
-     "(A, "
-     "those of partition 1): each partition gives a limit value for each range column, in their order"},
-    {"a partition without a value for a range column",
-     design(R"({"name": "T", "columns": [{"name": "A", "type": "INTEGER"}],
- "partitions": [{"limitKey": [{"column": "A", "value": "1"}]},
-                {"dataLoad": {"initialRows": 5}}]})"),
-     "4: the limit key of partition 2 of C.T is for no column, not for the range columns of the table (A, "
-     "those of partition 1): each partition gives a limit value for each range column, in their order"},
-    {"range columns in another order",
-     design(R"({"name": "T", "columns": [{"name": "A", "type": "INTEGER"}, {"name": "B", "type": "INTEGER"}],
- "partitions": [{"limitKey": [{"column": "A", "value": "1"}, {"column": "B", "value": "2"}]},
-                {"limitKey": [{"column": "B", "value": "3"}, {"column": "A", "value": "4"}]}]})"),
-     "4: the limit key of partition 2 of C.T is for the columns B, A, not for the range columns of the table "
-     "(A, B, those of partition 1): each partition gives a limit value for each range column, in their "
-     "order"},
-    {"more partitions than the partitioned index they take their limit keys from",
-     design(R"({"name": "T", "columns": [{"name": "A", "type": "INTEGER"}],
- "indexes": [{"name": "IX", "columns": ["A"], "partitions": ["10", "20"]}],
- "partitions": [{}, {}, {"dataLoad": {"initialRows": 5}}]})"),
-     "4: table C.T gives its 3 partitions no limit keys, so it takes them from its partitioned index IX, "
-     "which "
-     "has only 2 partitions: give the partitions limit keys, or the table no more partitions than the index"},
-    {"unique keys of the same columns",
-     design(R"({"name": "T", "columns": [{"name": "A", "type": "INTEGER", "nulls": "not null"}],
- "uniqueKeys": [["A"],
-                ["A"], ["A"]]})"),
-     "4: unique key 2 of C.T has the columns of unique key 1 (A): a unique key with these columns exists "
-     "already"},
-    {"unique keys of the same columns in another order",
-     design(R"({"name": "T", "columns": [{"name": "A", "type": "INTEGER", "nulls": "not null"},
-                                     {"name": "B", "type": "INTEGER", "nulls": "not null unique"}],
- "uniqueKeys": [["A", "B"], ["A"], ["B", "A"]]})"),
-     "4: unique key 3 of C.T has the columns of unique key 1 (B, A): a unique key with these columns exists "
-     "already"},
-    {"a unique key of a column that allows nulls",
-     design(R"({"name": "T", "columns": [{"name": "A", "type": "INTEGER", "nulls": "not null with default"},
-                                     {"name": "B", "type": "INTEGER"}],
- "uniqueKeys": [["A",
-                 "B"]]})"),
-     "5: column B of unique key 1 of C.T allows nulls: a key takes only columns that are not null"},
-    {"a primary key of a column that allows nulls",
-     design(R"({"name": "T", "columns": [{"name": "A", "type": "INTEGER", "nulls": "null"}],
- "primaryKey": ["A"]})"),
-     "3: column A of the primary key of C.T allows nulls: a key takes only columns that are not null"},
     {"a foreign key whose child column has another type than the parent key's",
      design(R"({"name": "P", "columns": [{"name": "K", "type": "DECIMAL", "precision": 7, "scale": 2,
                                       "nulls": "not null"}], "primaryKey": ["K"]},
@@ -81,61 +42,10 @@ const Refusal refusals[] = {
      "5: column F of foreign key FK of C.Q is DECIMAL(7,3), but column K of the primary key of C.P, for "
      "which "
      "it stands, is DECIMAL(7,2): a child column has the type of its parent-key column"},
-    {"a foreign key of another data-type code of the same length",
-     design(R"({"name": "P", "columns": [{"name": "K", "type": "CHAR", "length": 10, "nulls": "not null"}],
- "primaryKey": ["K"]},
-{"name": "Q", "columns": [{"name": "F", "type": "VARCHAR", "length": 10}],
- "foreignKeys": [{"name": "FK", "columns": ["F"], "references": "C.P"}]})"),
-     "5: column F of foreign key FK of C.Q is VARCHAR(10), but column K of the primary key of C.P, for which "
-     "it stands, is CHAR(10): a child column has the type of its parent-key column"},
-    {"two foreign keys of the same parent and columns",
-     design(
-         R"({"name": "P", "columns": [{"name": "K", "type": "INTEGER", "nulls": "not null"}], "primaryKey": ["K"]},
-{"name": "Q", "columns": [{"name": "F", "type": "INTEGER"}],
- "foreignKeys": [{"name": "FK1", "columns": ["F"], "references": "C.P"},
-                 {"name": "FK2", "columns": ["F"], "references": "C.P"}]})"),
-     "5: foreign key FK2 of C.Q has the parent table and the columns of foreign key FK1: a foreign key takes "
-     "no other key's columns"},
-    {"a column of another type than the data element it takes its type from",
-     "{\"dataElements\": [{\"name\": \"PN\", \"type\": \"CHAR\", \"length\": 12}],\n" +
-         design(
-             R"({"name": "T", "columns": [{"name": "A", "type": "CHAR", "length": 8, "dataElement": "PN"}]})")
-             .substr(1),
-     "3: column A of table C.T is CHAR(8), but takes its type from data element PN, which is CHAR(12): a "
-     "column linked to a data element has the element's type"},
-    {"a table name of blanks", design(R"({"name": "   ", "columns": []})"),
-     "2: the name of a table is only blanks, which is no name"},
     {"a table name holding a NUL", design(R"({"name": "X\u0000Y", "columns": []})"),
      "2: the name \"X\\u0000Y\" of a table holds a line end or another control character, which no name "
      "holds"},
-    {"a table name with a blank at its end", design(R"({"name": "T ", "columns": []})"),
-     "2: the name \"T \" of a table begins or ends with a blank, which the table window drops when it stores "
-     "the table"},
-    {"a revision with a blank at its start", design(R"({"name": "T", "revision": " R1", "columns": []})"),
-     "2: the revision \" R1\" of table T begins or ends with a blank, which the table window drops when it "
-     "stores the table"},
-    {"a column name of blanks", design(R"({"name": "T", "columns": [{"name": " ", "type": "INTEGER"}]})"),
-     "2: the name of a column of table C.T is only blanks, which is no name"},
-    {"a table space name holding a tab",
-     "{\"systems\": [{\"name\": \"S\", \"version\": 259,\n \"databases\": [{\"name\": \"DB\", "
-     "\"tablespaces\": "
-     "[{\"name\": \"T\\tS\"}]}]}]}",
-     "2: the name \"T\\tS\" of a table space of database DB holds a line end or another control character, "
-     "which no name holds"},
-    {"a system name holding a line end", "{\"systems\": [\n{\"name\": \"L\\nM\", \"version\": 259}]}",
-     "2: the name \"L\\nM\" of a system holds a line end or another control character, which no name holds"},
-    // The parser's refusals, in the project's words and on one line.
-    {"a number too large", "{\"systems\": [\n{\"name\": \"S\", \"version\": 1e999}]}",
-     "2: the number 1e999 is too large"},
-    {"a text that is not UTF-8", "{\"systems\": [{\"name\": \"S\",\n \"version\": 259, \"x\": \"\xC3(\"}]}",
-     "2: no JSON: a text that is not UTF-8"},
-    {"a line end in a text", "{\"systems\": [{\"name\": \"S\n\"}]}",
-     "1: no JSON: a control character (U+000A) inside a text, where it is written as an escape such as \\n"},
-    {"a missing comma", "{\"systems\": [{\"name\": \"S\"\n \"version\": 259}]}",
-     "2: no JSON: a text where \"}\" should be"},
     {"an empty file", "  \n", "1: no JSON: the text is empty"},
-    {"a key holding a tab", "{\"systems\": [],\n \"\\t\": 1}",
-     "2: unknown key \"\\t\" in the description (known: \"dataElements\", \"systems\", \"physicalDesigns\")"},
 };
 
 class DesignImport : public testing::TestWithParam<Refusal> {
@@ -154,7 +64,7 @@ TEST_P(DesignImport, IsRefusedWithItsLineAndLeavesNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, DesignImport, testing::ValuesIn(refusals),
                          [](const testing::TestParamInfo<Refusal>& info) {
-                           return std::to_string(info.index);
+                           return caseName(info.param.what);
                          });
 
 // Refusals that need the repository: a parent table and a data element stored by an earlier import.

@@ -1,4 +1,4 @@
-#include "host/DesignText.h"
+#include "qdrum/description/DesignText.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "host/DesignTerms.h"
+#include "qdrum/description/DesignTerms.h"
 
-#include "host/DesignTerm.h"
+#include "qdrum/description/DesignTerm.h"
 
 namespace {
 const DesignTerm<ZEMColumnEnum::DataType> dataTypes[] = {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/LinedJson.h"
+#include "qdrum/description/LinedJson.h"
 #include "qdrum/model/ZEMTableStatistics.h"
 
 class YvHalvernObject;

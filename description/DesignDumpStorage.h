@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "host/DesignJson.h"
+#include "qdrum/description/DesignJson.h"
 
 class YvHalvernObject;
 class YvRepository;

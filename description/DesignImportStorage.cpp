@@ -1,10 +1,10 @@
-#include "host/DesignImportStorage.h"
+#include "qdrum/description/DesignImportStorage.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "host/DesignError.h"
-#include "host/DesignText.h"
+#include "qdrum/description/DesignError.h"
+#include "qdrum/description/DesignText.h"
 #include "qdrum/gavel/GvString.h"
 #include "qdrum/model/ZEMDatabase.h"
 #include "qdrum/model/ZEMPDDSystem.h"

@@ -1,6 +1,6 @@
-#include "host/DesignPartitionTerms.h"
+#include "qdrum/description/DesignPartitionTerms.h"
 
-#include "host/DesignTerm.h"
+#include "qdrum/description/DesignTerm.h"
 
 namespace {
 const DesignTerm<ZEMTableEnum::ConfidenceFactor> confidences[] = {

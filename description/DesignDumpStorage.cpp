@@ -1,6 +1,6 @@
-#include "host/DesignDumpStorage.h"
+#include "qdrum/description/DesignDumpStorage.h"
 
-#include "host/DesignImportStorage.h"
+#include "qdrum/description/DesignImportStorage.h"
 #include "qdrum/model/ZEMDatabase.h"
 #include "qdrum/model/ZEMPhysicalDesign.h"
 #include "qdrum/model/ZEMTable.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "host/DesignImportStorage.h"
-#include "host/LinedJson.h"
+#include "qdrum/description/DesignImportStorage.h"
+#include "qdrum/description/LinedJson.h"
 #include "qdrum/model/ZEMColumnEnum.h"
 #include "qdrum/model/ZEMTableEnum.h"
 
@@ -141,6 +141,7 @@ class DesignImport {
     std::vector<Collection> collections;
     int line = 0;
   };
+  // Reads the description into the parts above (DesignImportReader.h).
   class Reader;
 
   void checkForeignKeys() const;

@@ -1,4 +1,4 @@
-#include "host/DesignDump.h"
+#include "qdrum/description/DesignDump.h"
 
 #include <algorithm>
 #include <map>
@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "host/DesignDumpStorage.h"
-#include "host/DesignPartitionTerms.h"
-#include "host/DesignTerms.h"
-#include "host/DesignText.h"
+#include "qdrum/description/DesignDumpStorage.h"
+#include "qdrum/description/DesignPartitionTerms.h"
+#include "qdrum/description/DesignTerms.h"
+#include "qdrum/description/DesignText.h"
 #include "qdrum/model/ZEMCheckConstraint.h"
 #include "qdrum/model/ZEMColumn.h"
 #include "qdrum/model/ZEMDataLoad4Table.h"

@@ -1,4 +1,4 @@
-#include "host/LinedJson.h"
+#include "qdrum/description/LinedJson.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "host/DesignError.h"
+#include "qdrum/description/DesignError.h"
 
 namespace {
 // How far the parser has read: the characters taken and the line the last of them stands on.

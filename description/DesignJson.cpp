@@ -1,10 +1,10 @@
-#include "host/DesignJson.h"
+#include "qdrum/description/DesignJson.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 
-#include "host/DesignText.h"
+#include "qdrum/description/DesignText.h"
 
 void DesignJson::beginEntry(std::size_t base, std::size_t depth, std::string_view key) {
   Entry& entry = entries_.emplace_back();

@@ -1,0 +1,488 @@
+#include "qdrum/description/DesignImport.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+
+#include "qdrum/description/DesignError.h"
+#include "qdrum/description/DesignImportReader.h"
+#include "qdrum/description/DesignTerms.h"
+#include "qdrum/model/ZEMAuthorizationID.h"
+#include "qdrum/model/ZEMCheckConstraint.h"
+#include "qdrum/model/ZEMColumn.h"
+#include "qdrum/model/ZEMDataLoad4Table.h"
+#include "qdrum/model/ZEMForeignKey.h"
+#include "qdrum/model/ZEMIndex.h"
+#include "qdrum/model/ZEMKeyRange.h"
+#include "qdrum/model/ZEMPDDSystem.h"
+#include "qdrum/model/ZEMPrimaryKey.h"
+#include "qdrum/model/ZEMRDBSystem.h"
+#include "qdrum/model/ZEMTable.h"
+#include "qdrum/model/ZEMTablePartition.h"
+#include "qdrum/model/ZEMUniqueKey.h"
+#include "qdrum/model/ZEMWorkLoad4Table.h"
+#include "qdrum/model/ZEMYvUserObjectName.h"
+#include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvRColumnDefinition.h"
+#include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/repository/YvRepository.h"
+
+using nlohmann::json;
+
+namespace {
+// The system of a repository table, or null.
+YvHalvernObject* systemOf(const YvHalvernObject* table) {
+  YvHalvernObject* collection = table->firstRelated(YvRTRDTable::kInCollection);
+  return collection ? collection->firstRelated("pOnSystem") : nullptr;
+}
+
+YvHalvernObject* tableOnSystem(const std::string& systemName, const std::string& fullName) {
+  for (YvHalvernObject* table : YvRepository::current().objectsNamed(YvRTRDTable::kClassName, fullName)) {
+    YvHalvernObject* system = systemOf(table);
+    if (system && system->getFullName() == systemName) return table;
+  }
+  return nullptr;
+}
+
+// A column's type, as the foreign-keys page matches a child column to a parent-key column and as a
+// column linked to a data element takes it from the element.
+struct ColumnType {
+  ZEMColumnEnum::DataType type = ZEMColumnEnum::UNDEFINED;
+  long long length = 0;
+  long long precision = 0;
+  long long scale = 0;
+
+  bool operator==(const ColumnType&) const = default;
+  // Whether a child column of this type may stand for a parent-key column of type `parent`: the same
+  // type code, and the same precision and scale (DECIMAL), precision (FLOAT) or length (the
+  // character and graphic strings).
+  bool matches(const ColumnType& parent) const {
+    if (type != parent.type) return false;
+    switch (type) {
+      case ZEMColumnEnum::DECIMAL:
+        return scale == parent.scale && precision == parent.precision;
+      case ZEMColumnEnum::FLOAT:
+        return precision == parent.precision;
+      case ZEMColumnEnum::CHAR:
+      case ZEMColumnEnum::VARCHAR:
+      case ZEMColumnEnum::GRAPHIC:
+      case ZEMColumnEnum::VARGRAPHIC:
+        return length == parent.length;
+      default:
+        return true;
+    }
+  }
+  // As the column designer shows a type: CHAR(8), DECIMAL(9,2), FLOAT(53), INTEGER.
+  std::string words() const {
+    std::string said = DesignTerms::dataTypeWord(type);
+    long long shownLength = 0, shownPrecision = 0, shownScale = 0;
+    switch (type) {
+      case ZEMColumnEnum::DECIMAL:
+        said += "(" + std::to_string(precision) + "," + std::to_string(scale) + ")";
+        shownPrecision = precision;
+        shownScale = scale;
+        break;
+      case ZEMColumnEnum::FLOAT:
+        said += "(" + std::to_string(precision) + ")";
+        shownPrecision = precision;
+        break;
+      case ZEMColumnEnum::CHAR:
+      case ZEMColumnEnum::VARCHAR:
+      case ZEMColumnEnum::GRAPHIC:
+      case ZEMColumnEnum::VARGRAPHIC:
+        said += "(" + std::to_string(length) + ")";
+        shownLength = length;
+        break;
+      default:
+        break;
+    }
+    // What the type's own form does not show.
+    for (auto [name, value, shown] : {std::tuple{" length ", length, shownLength},
+                                      {" precision ", precision, shownPrecision},
+                                      {" scale ", scale, shownScale}})
+      if (value != shown) said += name + std::to_string(value);
+    return said;
+  }
+};
+
+ColumnType typeOf(const ZEMColumn& column) {
+  return {column.get_Type(), column.get_Length(), column.get_Precision(), column.get_Scale()};
+}
+
+// The type a table of the description gives its column `name`.
+template <class Table>
+ColumnType typeOf(const Table& table, const std::string& name) {
+  for (const auto& column : table.columns)
+    if (column.name == name) return {column.type, column.length, column.precision, column.scale};
+  return {};
+}
+
+// The columns of a described table's primary key, by name with their types.
+template <class Table>
+std::vector<std::pair<std::string, ColumnType>> primaryKeyOf(const Table& table) {
+  std::vector<std::pair<std::string, ColumnType>> columns;
+  for (const std::string& name : table.primaryKey) columns.emplace_back(name, typeOf(table, name));
+  return columns;
+}
+
+// The columns of a stored table's primary key, by name with their types; none without a key.
+std::vector<std::pair<std::string, ColumnType>> storedPrimaryKey(YvHalvernObject* table) {
+  std::vector<std::pair<std::string, ColumnType>> columns;
+  ZEMPrimaryKey key;
+  if (!ZEMTable(static_cast<YvRTRDTable*>(table), 1).get_PrimaryKey(key)) return columns;
+  ZEMPDOList<ZEMColumn> list = key.get_ListOfColumns();
+  for (ZEMColumn* column = list.first(); column; column = list.next())
+    columns.emplace_back(column->get_SQLIdentifier().str(), typeOf(*column));
+  return columns;
+}
+
+ZEMColumn columnNamed(const ZEMTable& table, const std::string& name) {
+  ZEMPDOList<ZEMColumn> columns = table.get_Columns();
+  for (ZEMColumn* column = columns.first(); column; column = columns.next())
+    if (column->get_SQLIdentifier() == name) return *column;
+  return ZEMColumn();
+}
+
+// A key's name: like the pages name what they make.
+ZEMKeyUOName keyName(const std::string& name, const ZEMTable& table) {
+  ZEMYvUserObjectName tableName = table.get_UOName();
+  return ZEMKeyUOName("", name, tableName.get_Variation(), tableName.get_Revision(), "", "", "", "");
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string identity;
+  for (const std::string& name : names) identity += (identity.empty() ? "" : "!") + name;
+  return identity;
+}
+}  // namespace
+
+DesignImport::DesignImport(const std::string& text) : json_(LinedJson::parse(text)) {
+  Reader reader(json_);
+  const json& root = reader.object(json_.value(), "", "the description",
+                                   {"dataElements", "systems", DesignImportStorage::designsKey});
+  const json& elements = reader.array(root, "", "dataElements", false, "the description");
+  std::set<std::string> elementNames;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    std::string place = "/dataElements/" + std::to_string(i);
+    DataElement element = reader.dataElement(elements[i], place);
+    if (!elementNames.insert(element.name).second)
+      reader.refuse(place, "data element " + element.name + " is described twice");
+    dataElements_.push_back(std::move(element));
+  }
+  const json& systems = reader.array(root, "", "systems", true, "the description");
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < systems.size(); ++i) {
+    std::string place = "/systems/" + std::to_string(i);
+    System system = reader.system(systems[i], place);
+    if (!names.insert(system.name).second)
+      reader.refuse(place, "system " + system.name + " is described twice");
+    systems_.push_back(std::move(system));
+  }
+  storage_ = std::make_unique<DesignImportStorage>(json_);
+}
+
+// ---- making it ----
+
+std::size_t DesignImport::tableCount() const {
+  std::size_t count = 0;
+  for (const System& system : systems_)
+    for (const Collection& collection : system.collections) count += collection.tables.size();
+  return count;
+}
+
+void DesignImport::checkForeignKeys() const {
+  for (const System& system : systems_) {
+    std::map<std::string, const Table*> described;
+    for (const Collection& collection : system.collections)
+      for (const Table& table : collection.tables) described[table.fullName] = &table;
+    for (const Collection& collection : system.collections) {
+      for (const Table& table : collection.tables) {
+        for (const ForeignKey& key : table.foreignKeys) {
+          std::string keyWhat = "foreign key " + key.name + " of " + table.fullName;
+          std::vector<std::pair<std::string, ColumnType>> parentKey;
+          if (auto found = described.find(key.references); found != described.end()) {
+            parentKey = primaryKeyOf(*found->second);
+          } else if (YvHalvernObject* stored = tableOnSystem(system.name, key.references)) {
+            parentKey = storedPrimaryKey(stored);
+          } else {
+            throw DesignError(key.line, keyWhat + " refers to " + key.references +
+                                            ", which is neither described nor stored on system " +
+                                            system.name);
+          }
+          if (parentKey.empty())
+            throw DesignError(key.line,
+                              keyWhat + " refers to " + key.references + ", which has no primary key");
+          if (parentKey.size() != key.columns.size())
+            throw DesignError(key.line, keyWhat + " has " + std::to_string(key.columns.size()) +
+                                            " columns, the primary key of " + key.references + " has " +
+                                            std::to_string(parentKey.size()));
+          // The page offers a parent-key column only the child columns of its type.
+          for (std::size_t i = 0; i < key.columns.size(); ++i) {
+            ColumnType child = typeOf(table, key.columns[i]);
+            const auto& [parentName, parent] = parentKey[i];
+            if (child.matches(parent)) continue;
+            throw DesignError(key.line, "column " + key.columns[i] + " of " + keyWhat + " is " +
+                                            child.words() + ", but column " + parentName +
+                                            " of the primary key of " + key.references +
+                                            ", for which it stands, is " + parent.words() +
+                                            ": a child column has the type of its parent-key column");
+          }
+        }
+      }
+    }
+  }
+}
+
+void DesignImport::checkAgainstRepository() const {
+  for (const System& system : systems_) {
+    std::unique_ptr<ZEMRDBSystem> stored{ZEMRDBSystem::retrieveByName(ZEMRDBSystemUOName(system.name))};
+    if (stored && stored->get_Version() != system.version)
+      throw DesignError(system.line, "system " + system.name + " has version " +
+                                         std::to_string(stored->get_Version()) + " in the repository, not " +
+                                         std::to_string(system.version));
+    for (const Collection& collection : system.collections) {
+      for (const Table& table : collection.tables) {
+        if (tableOnSystem(system.name, table.fullName))
+          throw DesignError(table.line,
+                            "table " + table.fullName + " exists already on system " + system.name);
+      }
+    }
+  }
+  // Data elements first: a column linked to one has its type, which the foreign keys are matched by.
+  checkDataElements();
+  checkForeignKeys();
+  storage_->checkAgainstRepository();
+}
+
+void DesignImport::makeKeys(const Table& plan, ZEMTable& table) {
+  if (!plan.primaryKey.empty()) {
+    ZEMPrimaryKey key(keyName(table.get_Name().str() + "_primKey", table), &table);
+    for (const std::string& name : plan.primaryKey) key.addColumn(columnNamed(table, name));
+  }
+  for (const auto& columns : plan.uniqueKeys) {
+    ZEMUniqueKey key(keyName(joined(columns), table), &table);
+    for (const std::string& name : columns) key.addColumn(columnNamed(table, name));
+  }
+  for (const CheckConstraint& planned : plan.checkConstraints) {
+    ZEMCheckConstraint constraint(planned.name, &table);
+    constraint.set_SearchCondition(planned.condition);
+  }
+}
+
+void DesignImport::makeForeignKey(const ForeignKey& plan, ZEMTable& child, ZEMTable& parent) {
+  ZEMForeignKey key(keyName(plan.name, child), &child, &parent);
+  key.set_ConstraintName(plan.name);
+  key.set_DeleteOption(ZEMForeignKey::deleteRuleOf(plan.onDelete));
+  ZEMPrimaryKey parentKey;
+  parent.get_PrimaryKey(parentKey);
+  ZEMPDOList<ZEMColumn> parentColumns = parentKey.get_ListOfColumns();
+  ZEMColumn* parentColumn = parentColumns.first();
+  for (const std::string& name : plan.columns) {
+    key.addColumn(columnNamed(child, name), parentColumn ? *parentColumn : ZEMColumn());
+    parentColumn = parentColumns.next();
+  }
+}
+
+YvHalvernObject* DesignImport::makeTable(const Table& plan, const ZEMAuthorizationID& collection) const {
+  ZEMRDBSystem system = collection.get_RDBSystem();
+  ZEMTableUOName name("", plan.name, plan.variation, plan.revision, "", "", collection.get_FullName(),
+                      system.get_FullName());
+  ZEMTable table(name, collection);
+  if (!plan.annotation.empty()) table.set_AnnotationText(plan.annotation);
+  if (!plan.component.empty()) table.set_Component(plan.component);
+  for (const Column& planned : plan.columns) {
+    ZEMColumn column(planned.name, table);
+    column.set_Type(planned.type, ZEMColumnEnum::NoKind);
+    column.set_StrLength(static_cast<int>(planned.length));
+    column.set_Precision(static_cast<short>(planned.precision));
+    column.set_Scale(static_cast<short>(planned.scale));
+    column.set_Nullable(planned.nulls);
+    column.set_defaultOption(planned.defaultOption);
+    if (!planned.defaultValue.empty()) column.set_initialValue(planned.defaultValue);
+    if (!planned.comment.empty()) column.set_Comment(planned.comment);
+    if (!planned.label.empty()) column.set_Label(planned.label);
+    writeColumnDetails(column, table, planned.details);
+  }
+  for (const Index& planned : plan.indexes) {
+    ZEMIndex index(planned.name, table);
+    ZEMPDOList<ZEMColumn> columns = table.get_Columns();
+    for (const std::string& columnName : planned.columns) {
+      for (ZEMColumn* column = columns.first(); column; column = columns.next()) {
+        if (column->get_SQLIdentifier() == columnName) index.addColumn(*column);
+      }
+    }
+    makeIndexPartitions(planned, index);
+  }
+  makePartitions(plan, table);
+  makeKeys(plan, table);
+  return table.getCacheObject();
+}
+
+void DesignImport::makeIndexPartitions(const Index& plan, ZEMIndex& index) {
+  if (plan.partitionLimitKeys.empty()) return;
+  index.set_NUMPARTS(static_cast<short>(plan.partitionLimitKeys.size()));
+  for (std::size_t i = 0; i < plan.partitionLimitKeys.size(); ++i)
+    index.set_Values(static_cast<int>(i + 1), plan.partitionLimitKeys[i]);
+}
+
+void DesignImport::makePartitions(const Table& plan, ZEMTable& table) {
+  if (plan.randomUpdate) table.set_randomUpdate(1);
+  ZEMPDOList<ZEMColumn> columns = table.get_Columns();
+  for (const Partition& planned : plan.partitions) {
+    ZEMTablePartition partition(&table);
+    for (const LimitValue& limit : planned.limitKey) {
+      for (ZEMColumn* column = columns.first(); column; column = columns.next()) {
+        if (column->get_SQLIdentifier() != limit.column) continue;
+        ZEMKeyRange range(column, &partition);
+        range.set_ToValue(limit.value);
+      }
+    }
+    ZEMDataLoad4Table& load = *partition.get_DataLoad();
+    if (planned.confidence) load.set_ConfidenceFactor(*planned.confidence);
+    if (planned.maintenancePeriod) load.set_MaintenancePeriod(static_cast<long>(*planned.maintenancePeriod));
+    if (planned.security) load.set_SecurityOption(*planned.security ? 1 : 0);
+    if (planned.initialRows) load.set_InitialNoOfRows(static_cast<long>(*planned.initialRows));
+    if (planned.growthRate) load.set_GrowthRate(static_cast<short>(*planned.growthRate));
+    if (planned.growthPeriod) load.set_GrowthPeriod(*planned.growthPeriod);
+    if (planned.deleteRate) load.set_DeleteRate(static_cast<short>(*planned.deleteRate));
+    if (planned.deletePeriod) load.set_DeletePeriod(*planned.deletePeriod);
+    ZEMWorkLoad4Table& work = *partition.get_WorkLoad();
+    if (planned.concurrency) work.set_Concurrency(*planned.concurrency);
+    const std::map<std::string, void (ZEMWorkLoad4Table::*)(short)> setters = {
+        {"select", &ZEMWorkLoad4Table::set_Select},
+        {"update", &ZEMWorkLoad4Table::set_Update},
+        {"delete", &ZEMWorkLoad4Table::set_Delete},
+        {"insert", &ZEMWorkLoad4Table::set_Insert},
+        {"unloadReload", &ZEMWorkLoad4Table::set_UnloadReload},
+        {"reorg", &ZEMWorkLoad4Table::set_Reorg},
+        {"alterTable", &ZEMWorkLoad4Table::set_AlterTable}};
+    for (const auto& [key, frequency] : planned.frequencies)
+      (work.*setters.at(key))(static_cast<short>(frequency));
+  }
+}
+
+void DesignImport::intoCurrentRepository() const {
+  checkAgainstRepository();
+  YvRepository& repository = YvRepository::current();
+  std::vector<YvHalvernObject*> roots;
+  // Elements first: columns take their type from them.
+  makeDataElements(roots);
+  std::map<std::pair<std::string, std::string>, YvHalvernObject*> made;  // by system and full name
+  for (const System& plan : systems_) {
+    std::unique_ptr<ZEMRDBSystem> found{ZEMRDBSystem::retrieveByName(ZEMRDBSystemUOName(plan.name))};
+    ZEMRDBSystem system = found ? *found : ZEMRDBSystem(ZEMRDBSystemUOName(plan.name));
+    if (!found) system.set_Version(static_cast<int>(plan.version));
+    roots.push_back(system.getCacheObject());
+    for (const Collection& collectionPlan : plan.collections) {
+      ZEMRCollUOName collectionName("", collectionPlan.name, "", "");
+      std::unique_ptr<ZEMAuthorizationID> existing{
+          ZEMAuthorizationID::retrieveByName(collectionName, system)};
+      ZEMAuthorizationID collection = existing ? *existing : ZEMAuthorizationID(collectionName, system);
+      roots.push_back(collection.getCacheObject());
+      for (const Table& table : collectionPlan.tables)
+        made[{plan.name, table.fullName}] = makeTable(table, collection);
+    }
+  }
+  // Foreign keys last: their parents may come later in the description.
+  for (const System& plan : systems_) {
+    for (const Collection& collection : plan.collections) {
+      for (const Table& tablePlan : collection.tables) {
+        YvHalvernObject* child = made.at({plan.name, tablePlan.fullName});
+        roots.push_back(child);
+        ZEMTable table(static_cast<YvRTRDTable*>(child), 1);
+        for (const ForeignKey& planned : tablePlan.foreignKeys) {
+          auto madeParent = made.find({plan.name, planned.references});
+          YvHalvernObject* parentObject =
+              madeParent != made.end() ? madeParent->second : tableOnSystem(plan.name, planned.references);
+          ZEMTable parent(static_cast<YvRTRDTable*>(parentObject), 1);
+          makeForeignKey(planned, table, parent);
+        }
+      }
+    }
+  }
+  storage_->intoCurrentRepository(roots);
+  // One transaction: all of the description or nothing of it.
+  repository.store(roots);
+}
+
+// ---- shared data elements and what the column designer holds of a column ----
+
+namespace {
+YvDataElement* storedDataElement(const std::string& name) {
+  for (YvHalvernObject* object : YvRepository::current().objectsOfClass(YvDataElement::kClassName)) {
+    if (object->getFullName() == name) return static_cast<YvDataElement*>(object);
+  }
+  return nullptr;
+}
+}  // namespace
+
+void DesignImport::checkDataElements() const {
+  for (const DataElement& element : dataElements_) {
+    if (storedDataElement(element.name))
+      throw DesignError(element.line, "data element " + element.name + " exists already in the repository");
+  }
+  auto dataElementType = [&](const std::string& name) -> std::optional<ColumnType> {
+    for (const DataElement& element : dataElements_)
+      if (element.name == name)
+        return ColumnType{element.type, element.length, element.precision, element.scale};
+    if (const YvDataElement* stored = storedDataElement(name))
+      return ColumnType{static_cast<ZEMColumnEnum::DataType>(stored->dataType()), stored->length(),
+                        stored->precision(), stored->scale()};
+    return std::nullopt;
+  };
+  for (const System& system : systems_) {
+    for (const Collection& collection : system.collections) {
+      for (const Table& table : collection.tables) {
+        for (const Column& column : table.columns) {
+          const std::string& name = column.details.dataElement;
+          if (name.empty()) continue;
+          std::optional<ColumnType> elementType = dataElementType(name);
+          std::string columnWhat = "column " + column.name + " of table " + table.fullName;
+          if (!elementType)
+            throw DesignError(column.details.line, columnWhat + " takes its type from data element " + name +
+                                                       ", which is neither described nor stored");
+          // The column shows and stores the element's type: another of its own would be lost.
+          ColumnType own = typeOf(table, column.name);
+          if (own != *elementType)
+            throw DesignError(column.details.line,
+                              columnWhat + " is " + own.words() + ", but takes its type from data element " +
+                                  name + ", which is " + elementType->words() +
+                                  ": a column linked to a data element has the element's type");
+        }
+      }
+    }
+  }
+}
+
+void DesignImport::makeDataElements(std::vector<YvHalvernObject*>& roots) const {
+  for (const DataElement& planned : dataElements_) {
+    auto* element = YvRepository::current().create<YvDataElement>(ZEMPDDSystem::getDefaultVersion());
+    element->setFullName(planned.name);
+    element->setType(planned.type, static_cast<int>(planned.length), static_cast<short>(planned.precision),
+                     static_cast<short>(planned.scale));
+    if (planned.kind != ZEMColumnEnum::NoKind) element->setKindOfData(planned.kind);
+    roots.push_back(element);
+  }
+}
+
+void DesignImport::writeColumnDetails(ZEMColumn& column, ZEMTable& table, const ColumnDetails& details) {
+  if (details.kind != ZEMColumnEnum::NoKind) column.set_Type(column.get_Type(), details.kind);
+  if (!details.description.empty()) column.set_AnnotationText(details.description);
+  if (!details.fieldProcedure.empty()) column.set_FieldProcName("", details.fieldProcedure, "", "");
+  if (!details.fieldProcedureParameters.empty())
+    column.set_FieldProcConstants(details.fieldProcedureParameters);
+  if (details.distinctValues >= 0) column.set_NoOfDistinctValues(static_cast<int>(details.distinctValues));
+  if (details.averageLength >= 0) column.set_AverageLength(static_cast<int>(details.averageLength));
+  const auto& f = details.frequencies;
+  if (f[0] >= 0) column.set_UpdateFreq(static_cast<short>(f[0]));
+  if (f[1] >= 0) column.set_UsedAsJoinColFreq(static_cast<short>(f[1]));
+  if (f[2] >= 0) column.set_UsedInWhereClauseFreq(static_cast<short>(f[2]));
+  if (f[3] >= 0) column.set_UsageWithRangePredicateFreq(static_cast<short>(f[3]));
+  if (f[4] >= 0) column.set_UsageInSortingClauseFreq(static_cast<short>(f[4]));
+  if (!details.dataElement.empty()) column.set_SharedDataElement(storedDataElement(details.dataElement));
+  if (details.hasStatistics)
+    table.set_ColumnStatistics(column, static_cast<int>(details.cardinality), details.low2Key,
+                               details.high2Key);
+}
