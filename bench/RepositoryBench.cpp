@@ -9,11 +9,12 @@
 //
 //   bench_RepositoryBench [--quick]     --quick stops at 1,000 tables
 //   bench_RepositoryBench --one WORK SIDE FILE TABLES|TABLE|- [TIMES]
-//       runs one work once (or TIMES over) in this process and prints its peak resident memory in KB:
-//       WORK is import (into a new FILE of TABLES tables), read, open or store an edit (TABLE of FILE),
-//       or dump (FILE, -); SIDE is ours or plain (open is ours only). The benchmark measures memory this way,
-//       a process for each figure. It is also the way to count one work's instructions with valgrind
-//       --tool=callgrind: the count of 11 times less that of once is ten warm runs.
+//       runs one work once (or TIMES over) in this process and prints its peak resident memory in
+//       KB: WORK is import (into a new FILE of TABLES tables), read, open or store an edit (TABLE of
+//       FILE), or dump (FILE, -); SIDE is ours or plain (open is ours only). The benchmark measures
+//       memory this way, a process for each figure. It is also the way to count one work's
+//       instructions with valgrind --tool=callgrind: the count with TIMES 11, less the count with
+//       TIMES 1, is that of ten warm runs.
 //
 // Files are made in TMPDIR (or /tmp) and, when that is on a disk, again in /dev/shm, a file system
 // in memory: on a disk each store waits for its sync, on both sides alike.
