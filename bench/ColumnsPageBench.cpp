@@ -123,9 +123,9 @@ struct Session {
   void apply() {
     UserDriver& person = *driver;
     person.onModal(QdrupsavPnl::windowId, [&person](GvFrameWindow& dialog) {
-      person.press(UserDriver::find(dialog, QdrupsavPnl::okButton));
+      person.press(UserDriver::find(dialog, ZEMGNoteBookButton5Pad::okButton));
     });
-    person.press(UserDriver::find(*designer, QdrumtnwWin::applyButton));
+    person.press(UserDriver::find(*designer, ZEMGNoteBookButton5Pad::applyButton));
     person.runUntilIdle();
   }
   void editAndSave() {

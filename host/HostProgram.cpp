@@ -97,9 +97,8 @@ void importDesign(const std::string& name, const DesignImport& design) {
   } catch (const DesignError& refused) {
     throw StartFailure(refusedLine(name, refused));
   } catch (RKException* failure) {
-    std::string text = failure->getText().str();
-    delete failure;
-    throw StartFailure(name + ": the repository refused the design: " + text);
+    std::unique_ptr<RKException> owned(failure);
+    throw StartFailure(name + ": the repository refused the design: " + owned->getText().str());
   }
 }
 
@@ -115,9 +114,8 @@ std::unique_ptr<YvRepository> openRepository(const std::string& path) {
   try {
     return YvRepository::openFile(path);
   } catch (RKException* failure) {
-    std::string text = failure->getText().str();
-    delete failure;
-    throw StartFailure("cannot open the repository " + path + ": " + text);
+    std::unique_ptr<RKException> owned(failure);
+    throw StartFailure("cannot open the repository " + path + ": " + owned->getText().str());
   }
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "qdrum/description/DesignDump.h"
 #include "qdrum/description/DesignText.h"
 #include "qdrum/driver/DriverFailure.h"
+#include "qdrum/framework/ZEMGNoteBookButton5Pad.h"
 #include "qdrum/gavel/GvApplication.h"
 #include "qdrum/gavel/GvCnrCtl.h"
 #include "qdrum/gavel/GvEditControl.h"
@@ -33,13 +34,17 @@
 #include "qdrum/repository/YvRDBSystem.h"
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvRepository.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/HVStoreProgressIndicator.h"
 
 namespace {
 // The buttons of a designer's button pad, and of the dialogs that follow its numbering.
-const std::map<std::string, unsigned long> padButtons = {
-    {"OK", 9801}, {"Apply", 9802}, {"Reset", 9803}, {"Cancel", 9804}, {"Help", 9805}};
+const std::map<std::string, unsigned long> padButtons = {{"OK", ZEMGNoteBookButton5Pad::okButton},
+                                                         {"Apply", ZEMGNoteBookButton5Pad::applyButton},
+                                                         {"Reset", ZEMGNoteBookButton5Pad::resetButton},
+                                                         {"Cancel", ZEMGNoteBookButton5Pad::cancelButton},
+                                                         {"Help", ZEMGNoteBookButton5Pad::helpButton}};
 
 const char* const helpText =
     "tables                          the repository's tables: SYSTEM COLLECTION.NAME version=CODE\n"
@@ -77,7 +82,8 @@ bool offersAnswer(const GvMessageBoxRequest& request, long answer) {
   if (request.defaultButtons) return answer == 1;
   for (const GvMessageBoxButton& button : request.buttons) {
     if (button.kindOrText == 0) continue;
-    long offered = button.kindOrText == 33041 ? 5 : static_cast<long>(button.kindOrText);
+    long offered =
+        button.kindOrText == ServicesTexts::deleteButton ? 5 : static_cast<long>(button.kindOrText);
     if (offered == answer) return true;
   }
   return false;
@@ -218,8 +224,8 @@ HostSession::Outcome HostSession::execute(const std::string& line) {
     } catch (const GvException& exception) {
       out_ << exceptionText(exception);
     } catch (RKException* failure) {
-      out_ << "exception RKException " << WindowText::quoted(failure->getText()) << "\n";
-      delete failure;
+      std::unique_ptr<RKException> owned(failure);
+      out_ << "exception RKException " << WindowText::quoted(owned->getText()) << "\n";
     } catch (const std::exception& failure) {
       out_ << "exception " << WindowText::quoted(failure.what()) << "\n";
     }

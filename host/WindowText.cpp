@@ -4,6 +4,10 @@
 #include <sstream>
 #include <vector>
 
+#include "qdrum/column_designer/QdrumcnwWin.h"
+#include "qdrum/detail_windows/QdrumtxdWin.h"
+#include "qdrum/detail_windows/QdrumtxeWin.h"
+#include "qdrum/detail_windows/QdrumtxwWin.h"
 #include "qdrum/gavel/GvCanvas.h"
 #include "qdrum/gavel/GvCnrCtl.h"
 #include "qdrum/gavel/GvListBox.h"
@@ -14,20 +18,34 @@
 #include "qdrum/kit/YvRadioButton.h"
 #include "qdrum/kit/YvTextSpinButton.h"
 #include "qdrum/kit/YvViewPort.h"
+#include "qdrum/presentation/FLRSettingsWindow.h"
 #include "qdrum/presentation/YvFrameWindow.h"
+#include "qdrum/resources/ServicesTexts.h"
+#include "qdrum/services/HVStoreProgressIndicator.h"
+#include "qdrum/services/QdruminwWin.h"
+#include "qdrum/services/QdrupsavPnl.h"
+#include "qdrum/services/YvAliasSearchPresentor.h"
+#include "qdrum/services/YvSearchRepositoryDialog.h"
+#include "qdrum/table_designer/QdrumtnwWin.h"
 
 namespace {
-constexpr unsigned long deleteButtonText = 33041;
 
 struct FrameKind {
   unsigned long id;
   const char* kind;
 };
 // The frames a person meets, by window id.
-const FrameKind frameKinds[] = {{42262, "table"},        {47100, "save-options"},   {47200, "store-progress"},
-                                {42242, "column"},       {47300, "search"},         {47400, "settings"},
-                                {47330, "alias-search"}, {42800, "index-designer"}, {42278, "data-load"},
-                                {42279, "limit-key"},    {42280, "workload"}};
+const FrameKind frameKinds[] = {{QdrumtnwWin::frameResource, "table"},
+                                {QdrupsavPnl::windowId, "save-options"},
+                                {HVStoreProgressIndicator::windowId, "store-progress"},
+                                {QdrumcnwWin::frameResource, "column"},
+                                {YvSearchRepositoryDialog::windowId, "search"},
+                                {FLRSettingsWindow::windowId, "settings"},
+                                {YvAliasSearchWindow::windowId, "alias-search"},
+                                {QdruminwWin::windowId, "index-designer"},
+                                {QdrumtxdWin::frameResource, "data-load"},
+                                {QdrumtxeWin::frameResource, "limit-key"},
+                                {QdrumtxwWin::frameResource, "workload"}};
 
 std::string hyphenated(std::string text) {
   std::replace(text.begin(), text.end(), ' ', '-');
@@ -215,7 +233,7 @@ std::string WindowText::answers(const GvMessageBoxRequest& request) {
   std::string text;
   for (const GvMessageBoxButton& button : request.buttons) {
     if (button.kindOrText == 0) continue;
-    int answer = button.kindOrText == deleteButtonText ? 5 : static_cast<int>(button.kindOrText);
+    int answer = button.kindOrText == ServicesTexts::deleteButton ? 5 : static_cast<int>(button.kindOrText);
     text += (text.empty() ? "" : ",") + std::to_string(answer) + (button.isDefault ? "*" : "");
   }
   return text;

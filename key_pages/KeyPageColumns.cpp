@@ -1,5 +1,6 @@
 #include "qdrum/key_pages/KeyPageColumns.h"
 
+namespace qdr {
 void KeyPageColumns::setData(ZEMGColumnData* data) {
   data_ = data;
   std::unordered_set<const Qdrumtdc*> held;
@@ -55,3 +56,4 @@ bool KeyPageColumns::isKeyEligible(const Qdrumtdc& record) {
       return false;
   }
 }
+}  // namespace qdr

@@ -14,6 +14,7 @@
 #include "qdrum/table_designer/shared/Qdrumtdc.h"
 #include "qdrum/table_designer/shared/ZEMGColumnData.h"
 
+namespace qdr {
 class KeyPageColumns {
  public:
   // A new set (zemgSetColumnData); deleted records the set no longer holds are forgotten.
@@ -40,3 +41,4 @@ class KeyPageColumns {
   ZEMGColumnData* data_ = nullptr;  // not owned
   std::unordered_set<const Qdrumtdc*> deleted_;
 };
+}  // namespace qdr

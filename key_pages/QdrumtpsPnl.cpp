@@ -7,39 +7,23 @@
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/key_pages/KeyPlaceholder.h"
 #include "qdrum/key_pages/ZEMGForeignKeyAction.h"
+#include "qdrum/key_pages/resources/KeyPagesTexts.h"
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/model/ZEMPrimaryKey.h"
 #include "qdrum/repository/YvModelCollection.h"
 #include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/YvRepositoryQuery.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/ZEMFKProp.h"
 #include "qdrum/services/popOrSearchData.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
-constexpr unsigned long groupText = 42166;
-constexpr unsigned long keysText = 42167;
-constexpr unsigned long nameText_ = 42168;
-constexpr unsigned long parentText = 42169;
-constexpr unsigned long searchText = 42018;
-constexpr unsigned long parentKeyText = 42670;
-constexpr unsigned long secondHeadingText = 42671;
-constexpr unsigned long childText = 42171;
-constexpr unsigned long rulesText = 42173;
-constexpr unsigned long restrictText = 42174;
-constexpr unsigned long cascadeText = 42175;
-constexpr unsigned long setNullText = 42176;
-constexpr unsigned long createText = 42562;
-constexpr unsigned long modifyText = 42163;
-constexpr unsigned long deleteText = 42597;
-constexpr unsigned long newKeyText = 44279;
-constexpr unsigned long parentTableWord = 44243;
-constexpr unsigned long keyTitle = 48317;
-constexpr unsigned long deleteTitle = 48321;
 constexpr std::size_t nameLimit = 8;
 constexpr std::size_t parentLimit = 255;
 constexpr int noActionVersion = 259;
@@ -50,7 +34,7 @@ bool isBlank(const GvString& text) {
 }  // namespace
 
 QdrumtpsPnl* QdrumtpsPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpsPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpsPnl>(notebook, handle, data);
 }
 
 QdrumtpsPnl::QdrumtpsPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -105,26 +89,26 @@ QdrumtpsPnl::~QdrumtpsPnl() {
 }
 
 void QdrumtpsPnl::setupControls() {
-  groupBox.setText(GvResourceLibrary::text(groupText));
-  listHeading.setText(GvResourceLibrary::text(keysText));
-  createButton.setText(GvResourceLibrary::text(createText));
-  modifyButton.setText(GvResourceLibrary::text(modifyText));
-  deleteButton.setText(GvResourceLibrary::text(deleteText));
-  nameLabel.setText(GvResourceLibrary::text(nameText_));
+  groupBox.setText(GvResourceLibrary::text(KeyPagesTexts::foreignKey));
+  listHeading.setText(GvResourceLibrary::text(KeyPagesTexts::foreignKeys));
+  createButton.setText(GvResourceLibrary::text(KeyPagesTexts::create));
+  modifyButton.setText(GvResourceLibrary::text(KeyPagesTexts::modify));
+  deleteButton.setText(GvResourceLibrary::text(DesignerTexts::deleteButton));
+  nameLabel.setText(GvResourceLibrary::text(KeyPagesTexts::foreignKeyName));
   nameLabel.setRequired();
   nameField.setLimit(nameLimit);
-  parentLabel.setText(GvResourceLibrary::text(parentText));
+  parentLabel.setText(GvResourceLibrary::text(KeyPagesTexts::parentTable));
   parentLabel.setRequired();
-  parentKeyHeading.setText(GvResourceLibrary::text(parentKeyText));
+  parentKeyHeading.setText(GvResourceLibrary::text(KeyPagesTexts::parentKeyColumn));
   parentField.setLimit(parentLimit);
-  searchButton.setText(GvResourceLibrary::text(searchText));
-  secondHeading.setText(GvResourceLibrary::text(secondHeadingText));
-  childHeading.setText(GvResourceLibrary::text(childText));
+  searchButton.setText(GvResourceLibrary::text(ServicesTexts::search));
+  secondHeading.setText(GvResourceLibrary::text(KeyPagesTexts::ofParentsKey));
+  childHeading.setText(GvResourceLibrary::text(KeyPagesTexts::childColumn));
   childHeading.setRequired();
-  ruleSet.setText(GvResourceLibrary::text(rulesText));
-  restrictButton.setText(GvResourceLibrary::text(restrictText));
-  cascadeButton.setText(GvResourceLibrary::text(cascadeText));
-  setNullButton.setText(GvResourceLibrary::text(setNullText));
+  ruleSet.setText(GvResourceLibrary::text(KeyPagesTexts::deleteRule));
+  restrictButton.setText(GvResourceLibrary::text(KeyPagesTexts::restrict));
+  cascadeButton.setText(GvResourceLibrary::text(KeyPagesTexts::cascade));
+  setNullButton.setText(GvResourceLibrary::text(KeyPagesTexts::setNull));
   noActionButton.setText("No action");
   noActionButton.hide();
   long fieldHeight = parentField.minimumSize().height;
@@ -177,11 +161,11 @@ void QdrumtpsPnl::setupControls() {
   headingCells.end();
 
   if (versionCode == noActionVersion) noActionButton.show();
-  keyList.addAsLast(GvResourceLibrary::text(newKeyText));
+  keyList.addAsLast(GvResourceLibrary::text(KeyPagesTexts::newKey));
 }
 
 int QdrumtpsPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 void QdrumtpsPnl::sendToInvoker(unsigned long eventId, GvParam p1, GvParam p2) {
@@ -507,23 +491,24 @@ bool QdrumtpsPnl::getRepSearchResults(GvEvent& event) {
 bool QdrumtpsPnl::refusedByChecks(bool creating) {
   GvString name = nameField.text();
   if (isBlank(name)) {
-    message("QDR2486E", keyTitle);
+    message("QDR2486E", KeyPagesTexts::foreignKeyTitle);
     return true;
   }
   long named = keyList.locateText(name);
   if (named != GvListBox::noSelection && (creating || named != keyList.selection())) {
-    message("QDR2021I", keyTitle);
+    message("QDR2021I", KeyPagesTexts::foreignKeyTitle);
     return true;
   }
   if (creating && parentField.text().isEmpty()) {
-    message("QDR2023I", keyTitle, {GvResourceLibrary::text(parentTableWord)});
+    message("QDR2023I", KeyPagesTexts::foreignKeyTitle,
+            {GvResourceLibrary::text(KeyPagesTexts::parentTableWord)});
     return true;
   }
   bool rowsChosen =
       !comboList.empty() && std::all_of(comboList.begin(), comboList.end(),
                                         [](YvComboBox* combo) { return !combo->text().isEmpty(); });
   if (!rowsChosen || isDuplicateFK() || hasDuplicateColumns()) {
-    message("QDR2485E", keyTitle);
+    message("QDR2485E", KeyPagesTexts::foreignKeyTitle);
     return true;
   }
   return false;
@@ -554,7 +539,7 @@ void QdrumtpsPnl::count(const ZEMGConstraint& definition, bool up) {
 }
 
 GvString QdrumtpsPnl::uniquePlaceholder(const GvString& name) const {
-  return KeyPlaceholder::unique(name, actions, [this](const GvString& candidate) {
+  return qdr::KeyPlaceholder::unique(name, actions, [this](const GvString& candidate) {
     for (long index = 1; index < keyList.count(); ++index)
       if (const ZEMGConstraint* definition = keyList.getConstraint(index);
           definition && definition->placeholder == candidate)
@@ -611,7 +596,8 @@ void QdrumtpsPnl::modifyKey() {
   if (!currentPrimaryTable || currentPrimaryTable->isNull()) return;
   // A modified key keeps its parent: rows matched with another parent's key would pair its child
   // columns with columns the key does not refer to.
-  if (!rowsMatchParentOf(*keyList.getConstraint(index))) return message("QDR2485E", keyTitle);
+  if (!rowsMatchParentOf(*keyList.getConstraint(index)))
+    return message("QDR2485E", KeyPagesTexts::foreignKeyTitle);
   ZEMGConstraint definition(*keyList.getConstraint(index));
   if (definition.name != nameText) {
     definition.name = nameText;
@@ -643,7 +629,7 @@ void QdrumtpsPnl::modifyKey() {
 void QdrumtpsPnl::deleteKey() {
   long index = keyList.selection();
   if (index < 1) return;
-  if (!QdrumNotebookSupport::confirmDeletion(*this, deleteTitle)) return;
+  if (!qdr::NotebookSupport::confirmDeletion(*this, KeyPagesTexts::keysTitle)) return;
   ZEMGConstraint definition(*keyList.getConstraint(index));
   keyList.remove(index);
   selectedConstraint = nullptr;
@@ -689,7 +675,7 @@ ZEMGForeignKeyList QdrumtpsPnl::pairsFor(const ZEMTable& parent, ZEMPDOList<ZEMC
 bool QdrumtpsPnl::zemgInit(GvEvent&) {
   QDR_TRACE("QdrumtpsPnl::zemgInit(GvEvent&)");
   keyList.removeAll();
-  keyList.addAsLast(GvResourceLibrary::text(newKeyText));
+  keyList.addAsLast(GvResourceLibrary::text(KeyPagesTexts::newKey));
   selectedConstraint = nullptr;
   tableDefChanged = 0;
   currentPrimaryTable.reset();
@@ -902,7 +888,7 @@ void QdrumtpsPnl::showIfNotShown(long index) {
 }
 
 bool QdrumtpsPnl::validateControls(GvEvent& event) {
-  if (QdrumPageCheck::answerFirstInvalid(event, {&nameField, &parentField})) return true;
+  if (qdr::PageCheck::answerFirstInvalid(event, {&nameField, &parentField})) return true;
   unsigned short named = event.parameter1Low();
   if (named != 0 && named != QDRUMTPS_LIST_KEYS) return false;
   for (long index = 1; index < keyList.count(); ++index) {

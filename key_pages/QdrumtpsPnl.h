@@ -227,7 +227,7 @@ class QdrumtpsPnl : public YvMultiCellCanvas,
   std::vector<YvStaticText*> staticTextList;  // not owned: windows of the row canvas
   std::vector<ZEMColumn> columnList;
   int tableDefChanged = 0;
-  KeyPageColumns columns;
+  qdr::KeyPageColumns columns;
   ZEMGConstraint* selectedConstraint = nullptr;  // the list box's
   std::vector<ZEMColumn> currentPrimaryKeyColumns;
 };

@@ -17,6 +17,7 @@
 #include "qdrum/kit/YvPushButton.h"
 #include "qdrum/kit/YvRadioButton.h"
 #include "qdrum/kit/YvTextSpinButton.h"
+#include "qdrum/resources/ServicesTexts.h"
 
 namespace {
 std::string boxText(const GvMessageBoxRequest& request) {
@@ -42,7 +43,7 @@ bool offersResponse(const GvMessageBoxRequest& request, int response) {
   for (const auto& button : request.buttons) {
     unsigned long kind = button.kindOrText;
     if (kind == 0) continue;
-    int answer = kind == 33041 ? 5 : static_cast<int>(kind);
+    int answer = kind == ServicesTexts::deleteButton ? 5 : static_cast<int>(kind);
     if (answer == response) return true;
   }
   return false;

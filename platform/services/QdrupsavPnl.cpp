@@ -1,6 +1,7 @@
 #include "qdrum/services/QdrupsavPnl.h"
 
 #include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/resources/ServicesTexts.h"
 
 QdrupsavPnl* QdrupsavPnl::invoke(GvWindow* owner, const GvString& fullName, const GvString& release,
                                  const GvString& workarea) {
@@ -19,16 +20,16 @@ QdrupsavPnl::QdrupsavPnl(GvWindow* owner, const GvString& fullName, const GvStri
       workarea_(workareaEntry, &canvas_, &canvas_),
       comment_(commentEntry, &canvas_, &canvas_),
       dependents_(dependentsCheck, &canvas_, &canvas_),
-      ok_(okButton, &canvas_, &canvas_),
-      cancel_(cancelButton, &canvas_, &canvas_) {
+      ok_(ZEMGNoteBookButton5Pad::okButton, &canvas_, &canvas_),
+      cancel_(ZEMGNoteBookButton5Pad::cancelButton, &canvas_, &canvas_) {
   setClient(&canvas_);
   name_.setText(fullName);
   release_.setLimit(8).setText(release);
   workarea_.setLimit(8).setText(workarea);
   comment_.setLimit(254);
-  dependents_.setText(GvResourceLibrary::text(dependentsCheck + 47000));
-  ok_.setText(GvResourceLibrary::text(okButton));
-  cancel_.setText(GvResourceLibrary::text(cancelButton));
+  dependents_.setText(GvResourceLibrary::text(ServicesTexts::storeDependents));
+  ok_.setText(GvResourceLibrary::text(ZEMGNoteBookButton5Pad::okButton));
+  cancel_.setText(GvResourceLibrary::text(ZEMGNoteBookButton5Pad::cancelButton));
   canvas_.addToCell(&name_, 1, 1, 2, 1);
   canvas_.addToCell(&release_, 1, 2, 1, 1);
   canvas_.addToCell(&workarea_, 2, 2, 1, 1);
@@ -47,11 +48,11 @@ QdrupsavPnl::~QdrupsavPnl() {
 }
 
 bool QdrupsavPnl::command(GvCommandEvent& event) {
-  if (event.commandId() == okButton) {
+  if (event.commandId() == ZEMGNoteBookButton5Pad::okButton) {
     finish(false);
     return true;
   }
-  if (event.commandId() == cancelButton) {
+  if (event.commandId() == ZEMGNoteBookButton5Pad::cancelButton) {
     finish(true);
     return true;
   }

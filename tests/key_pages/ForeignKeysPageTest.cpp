@@ -8,9 +8,11 @@
 #include "qdrum/framework/QdrumxpgPnl.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/key_pages/QdrumtpsPnl.h"
+#include "qdrum/key_pages/resources/KeyPagesTexts.h"
 #include "qdrum/kit/YvEntryField.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/ZEMFKProp.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
 #include "support/TempFile.h"
 
 namespace {
@@ -105,7 +107,7 @@ class ForeignKeysPageTest : public KeyPagesFixture {
 
 TEST_F(ForeignKeysPageTest, SearchWithoutARelationalSystemIsRefused) {
   openNew();
-  driver.turnTo(*designerWindow()->notebookWindow(), GvResourceLibrary::text(42277));
+  driver.turnTo(*designerWindow()->notebookWindow(), GvResourceLibrary::text(TableDesignerTexts::generalTab));
   driver.type(UserDriver::find(*designerWindow(), {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_SYSTEM}),
               "");
   pick(0);
@@ -235,8 +237,9 @@ TEST_F(ForeignKeysPageTest, CreateRefusesWhatCannotBeAKey) {
     std::size_t row = 0;
     for (const char* child : refused.children)
       driver.select(*keyPage().rowChoices().at(row++), GvString(child));
-    auto& box = driver.expectBox(refused.message).withTitle(48317).withType(0);
-    if (std::string(refused.message) == "QDR2023I") box.withInserts({GvResourceLibrary::text(44243)});
+    auto& box = driver.expectBox(refused.message).withTitle(KeyPagesTexts::foreignKeyTitle).withType(0);
+    if (std::string(refused.message) == "QDR2023I")
+      box.withInserts({GvResourceLibrary::text(KeyPagesTexts::parentTableWord)});
     pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_CREATE);
     EXPECT_EQ(keys().size(), 2u);
   }
@@ -352,7 +355,11 @@ TEST_F(ForeignKeysPageTest, ModifyAndDeleteReachTheModelKeys) {
   pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY);
   EXPECT_EQ(keys(), (Names{"<new>", "FKX", "FKB"}));
   pick(2);
-  driver.expectBox("QDR2015I").withTitle(48321).withType(1).withButtons(1, 2, 0, 2).answer(2);
+  driver.expectBox("QDR2015I")
+      .withTitle(KeyPagesTexts::keysTitle)
+      .withType(1)
+      .withButtons(1, 2, 0, 2)
+      .answer(2);
   pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_DELETE);
   driver.expectBox("QDR2015I").answer(1);
   pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_DELETE);
@@ -373,14 +380,14 @@ TEST_F(ForeignKeysPageTest, ModifyChecksLikeCreateAndNothingActsOnTheNewKeyEntry
   open(child);
   pick(1);
   name(" ");
-  driver.expectBox("QDR2486E").withTitle(48317);
+  driver.expectBox("QDR2486E").withTitle(KeyPagesTexts::foreignKeyTitle);
   pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY);
   name("FKB");
-  driver.expectBox("QDR2021I").withTitle(48317);
+  driver.expectBox("QDR2021I").withTitle(KeyPagesTexts::foreignKeyTitle);
   pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY);
   name("FKA");
   choose({"D1", "C3"});
-  driver.expectBox("QDR2485E").withTitle(48317);
+  driver.expectBox("QDR2485E").withTitle(KeyPagesTexts::foreignKeyTitle);
   pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY);
   choose({"", "C1"});
   driver.expectBox("QDR2485E");

@@ -24,7 +24,7 @@ Qdrumtdc* record(const GvString& name, int position) {
 TEST_F(ColumnDataSetTest, SetGoesToTheOtherPagesWithEveryInitAndAfterEverySave) {
   ZEMTable table = sample.table("T", {{"A"}, {"B"}, {"C"}});
   open(table);
-  pressPad(*designerWindow(), QdrumtnwWin::resetButton);
+  pressPad(*designerWindow(), ZEMGNoteBookButton5Pad::resetButton);
   ASSERT_EQ(setsSent(), 1u);
   EXPECT_EQ(recorder.sent.back().p1, gvParam(&page().columnDataSet()));
   EXPECT_EQ(namesByPosition(), (Names{"A", "B", "C"}));
@@ -44,7 +44,7 @@ TEST_F(ColumnDataSetTest, TablesWithoutColumnsSendAnEmptySet) {
     SampleRepository local;
     open(withDefinition ? local.tableWithEmptyDefinition("EMPTY") : local.tableWithoutDefinition("BARE"));
     recorder.clear();
-    pressPad(*designerWindow(), QdrumtnwWin::resetButton);
+    pressPad(*designerWindow(), ZEMGNoteBookButton5Pad::resetButton);
     EXPECT_EQ(setsSent(), 1u);
     EXPECT_EQ(container().rowCount(), 0);
     EXPECT_TRUE(page().columnDataSet().isEmpty());
@@ -52,7 +52,7 @@ TEST_F(ColumnDataSetTest, TablesWithoutColumnsSendAnEmptySet) {
   }
   openNew();
   recorder.clear();
-  pressPad(*designerWindow(), QdrumtnwWin::resetButton);
+  pressPad(*designerWindow(), ZEMGNoteBookButton5Pad::resetButton);
   EXPECT_EQ(setsSent(), 1u) << "a new table, with no table object yet";
 }
 
