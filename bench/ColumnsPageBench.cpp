@@ -3,7 +3,9 @@
 // and saving, or changing the primary key and adding a unique key and saving. A fixed number of edits
 // on ten times the columns should cost about ten times as much; the run prints that ratio, and the
 // cost of a further column at both sizes (a small table gives the part every open pays, windows, pages
-// and store, whatever the columns), each as its median and range over the repetitions (five unless
+// and store, whatever the columns). Opening a wide table with many foreign keys should cost little more
+// than with one: the foreign-keys page matches every key's parent columns against the same columns.
+// Each figure is printed as its median and range over the repetitions (five unless
 // --benchmark_repetitions says otherwise) with its target. No timing is asserted.
 
 #include <benchmark/benchmark.h>
@@ -44,6 +46,9 @@ namespace {
 constexpr int editsPerKind = 5;
 // The smallest table the edits fit in; what it costs is what every open pays whatever the columns.
 constexpr int baseColumns = 15;
+// The foreign keys of the wide table whose open is set against the open with one.
+constexpr int manyForeignKeys = 64;
+constexpr double manyForeignKeysTarget = 1.5;
 
 ZEMColumn columnNamed(const ZEMTable& table, const GvString& name) {
   ZEMPDOList<ZEMColumn> columns = table.get_Columns();
@@ -53,8 +58,9 @@ ZEMColumn columnNamed(const ZEMTable& table, const GvString& name) {
 }
 
 // A stored table of `count` columns in a fresh repository, every other one without nulls, with a
-// primary key, a unique key and a foreign key to a small parent table.
-ZEMTable makeTable(int count) {
+// primary key, a unique key and `foreignKeys` foreign keys to a small parent table, each on its own
+// INTEGER column (C1, C3, ...).
+ZEMTable makeTable(int count, int foreignKeys = 1) {
   YvRepository::resetCurrent();
   ZEMPDDSystem::reset();
   ZEMRDBSystem system(ZEMRDBSystemUOName("PRODSYS"));
@@ -77,8 +83,12 @@ ZEMTable makeTable(int count) {
   key.addColumn(columnNamed(table, "C2"));
   ZEMUniqueKey unique(ZEMKeyUOName("", "C4", "", "", "", "", "", ""), &table);
   unique.addColumn(columnNamed(table, "C4"));
-  ZEMForeignKey foreign(ZEMKeyUOName("", "FK1", "", "", "", "", "", ""), &table, &parent);
-  foreign.addColumn(columnNamed(table, "C1"), parentColumn);
+  for (int i = 1; i <= foreignKeys; ++i) {
+    std::string name = "FK" + std::to_string(i);
+    ZEMForeignKey foreign(ZEMKeyUOName("", name, "", "", "", "", "", ""), &table, &parent);
+    foreign.set_ConstraintName(name);
+    foreign.addColumn(columnNamed(table, "C" + std::to_string(2 * i - 1)), parentColumn);
+  }
   YvRepository& repository = YvRepository::current();
   repository.store(system.getCacheObject());
   repository.store(collection.getCacheObject());
@@ -180,6 +190,21 @@ void BM_OpenDesigner(benchmark::State& state) {
   state.counters["rows shown"] = static_cast<double>(shown);
 }
 
+void BM_OpenWithForeignKeys(benchmark::State& state) {
+  const int columns = static_cast<int>(state.range(0));
+  const int foreignKeys = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Session session;  // a fresh platform first: it starts from an empty repository
+    ZEMTable table = makeTable(columns, foreignKeys);
+    state.ResumeTiming();
+    session.open(table);
+    session.close();
+  }
+  state.counters["columns"] = columns;
+  state.counters["foreign keys"] = foreignKeys;
+}
+
 void BM_EditAndSave(benchmark::State& state) {
   const int columns = static_cast<int>(state.range(0));
   std::size_t saved = 0;
@@ -217,6 +242,10 @@ void BM_KeyEditAndSave(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenDesigner)->Arg(baseColumns)->Arg(75)->Arg(750)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWithForeignKeys)
+    ->Args({750, 1})
+    ->Args({750, manyForeignKeys})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditAndSave)->Arg(baseColumns)->Arg(75)->Arg(750)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeyEditAndSave)->Arg(baseColumns)->Arg(75)->Arg(750)->Unit(benchmark::kMillisecond);
 }  // namespace
@@ -248,6 +277,13 @@ int main(int argc, char** argv) {
     }
     Target::none("1 is linear").print(base + ": cost of a further column at 750 / at 75", Spread(slopes));
   }
+  Spread manyAgainstOne = reporter.ratio("BM_OpenWithForeignKeys/750/" + std::to_string(manyForeignKeys),
+                                         "BM_OpenWithForeignKeys/750/1");
+  if (manyAgainstOne.count() > 0)
+    Target::atMost(manyForeignKeysTarget)
+        .print("BM_OpenWithForeignKeys: open on 750 columns, " + std::to_string(manyForeignKeys) +
+                   " foreign keys / 1",
+               manyAgainstOne);
   benchmark::Shutdown();
   return 0;
 }

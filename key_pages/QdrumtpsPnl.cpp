@@ -176,33 +176,10 @@ char QdrumtpsPnl::defaultRule() const {
   return versionCode == noActionVersion ? ZEMRCEnum::NoAction : ZEMRCEnum::Restrict;
 }
 
-// ---- matching and the rows ----
+// ---- the rows ----
 
 bool QdrumtpsPnl::matchColumns(const ZEMColumn* parentColumn, const Qdrumtdc* childColumn) {
-  if (!parentColumn || parentColumn->isNull() || !childColumn) return false;
-  ZEMColumnEnum::DataType type = parentColumn->get_Type();
-  if (type != childColumn->get_DataType()) return false;
-  switch (type) {
-    case ZEMColumnEnum::DECIMAL:
-      return parentColumn->get_Scale() == childColumn->get_Scale() &&
-             parentColumn->get_Precision() == childColumn->get_Precision();
-    case ZEMColumnEnum::FLOAT:
-      return parentColumn->get_Precision() == childColumn->get_Precision();
-    case ZEMColumnEnum::CHAR:
-    case ZEMColumnEnum::VARCHAR:
-    case ZEMColumnEnum::GRAPHIC:
-    case ZEMColumnEnum::VARGRAPHIC:
-      return parentColumn->get_Length() == childColumn->get_Length();
-    default:
-      return true;
-  }
-}
-
-ZEMGColumnList QdrumtpsPnl::candidatesFor(const ZEMColumn& parentColumn) const {
-  ZEMGColumnList candidates;
-  for (Qdrumtdc* record : columns.byPosition())
-    if (matchColumns(&parentColumn, record)) candidates.addAsLast(record->get_Name());
-  return candidates;
+  return qdr::ForeignKeyMatching::matchColumns(parentColumn, childColumn);
 }
 
 GvString QdrumtpsPnl::labelOf(const ZEMColumn& column) {
@@ -280,7 +257,7 @@ void QdrumtpsPnl::buildViewport(const ZEMTable* parentTable) {
     if (column->isNull()) continue;
     currentPrimaryKeyColumns.push_back(*column);
     columnList.push_back(*column);
-    addRowForViewport(row, column->get_SQLIdentifier(), candidatesFor(*column), GvString());
+    addRowForViewport(row, column->get_SQLIdentifier(), matching.candidatesFor(*column), GvString());
     row += rowStep;
   }
   rowCanvas.layout();
@@ -655,23 +632,6 @@ void QdrumtpsPnl::deleteKey() {
 
 // ---- loading and saving ----
 
-ZEMGForeignKeyList QdrumtpsPnl::pairsFor(const ZEMTable& parent, ZEMPDOList<ZEMColumn> children) {
-  ZEMGForeignKeyList pairs;
-  ZEMPrimaryKey parentKey;
-  if (!parent.get_PrimaryKey(parentKey)) return pairs;
-  ZEMPDOList<ZEMColumn> parentColumns = parentKey.get_ListOfColumns();
-  ZEMColumn* child = children.first();
-  for (ZEMColumn* parentColumn = parentColumns.first(); parentColumn; parentColumn = parentColumns.next()) {
-    ZEMGRefKeys_MatchCols pair;
-    pair.parentKeyColumn = *parentColumn;
-    pair.candidates = candidatesFor(*parentColumn);
-    if (child) pair.childColumnName = child->get_SQLIdentifier();
-    pairs.addAsLast(pair);
-    child = children.next();
-  }
-  return pairs;
-}
-
 bool QdrumtpsPnl::zemgInit(GvEvent&) {
   QDR_TRACE("QdrumtpsPnl::zemgInit(GvEvent&)");
   keyList.removeAll();
@@ -698,7 +658,7 @@ bool QdrumtpsPnl::zemgInit(GvEvent&) {
       definition.name = key.get_ConstraintName();
       definition.placeholder = uniquePlaceholder(definition.name);
       definition.parentTable = parent;
-      definition.columnPairs = pairsFor(parent, key.get_ListOfColumns());
+      definition.columnPairs = matching.pairsFor(parent, key.get_ListOfColumns());
       count(definition, true);
       keyList.setConstraint(keyList.addAsLast(definition.name), &definition);
     }
@@ -788,9 +748,7 @@ bool QdrumtpsPnl::zemgChangedColumn(GvEvent& event) {
     ZEMGConstraint* definition = keyList.getConstraint(index);
     if (!definition) continue;
     if (added) {
-      for (ZEMGRefKeys_MatchCols& pair : definition->columnPairs)
-        if (matchColumns(&pair.parentKeyColumn, record) && !pair.candidates.contains(name))
-          pair.candidates.addAsLast(name);
+      qdr::ForeignKeyMatching::offerAdded(name, record, definition->columnPairs);
       continue;
     }
     count(*definition, false);
@@ -817,7 +775,8 @@ bool QdrumtpsPnl::zemgChangedColumn(GvEvent& event) {
       parentColumn = &selectedConstraint->columnPairs.elementAtPosition(k + 1).parentKeyColumn;
     else if (!selectedConstraint && k < currentPrimaryKeyColumns.size())
       parentColumn = &currentPrimaryKeyColumns[k];
-    if (matchColumns(parentColumn, record) && comboList[k]->locateText(name) == YvComboBox::noSelection)
+    if (qdr::ForeignKeyMatching::matchColumns(parentColumn, record) &&
+        comboList[k]->locateText(name) == YvComboBox::noSelection)
       comboList[k]->addAsLast(name);
   }
   return false;
@@ -844,7 +803,7 @@ bool QdrumtpsPnl::zemgSetAdviserData(GvEvent& event) {
   definition.name = proposed->name;
   definition.placeholder = uniquePlaceholder(proposed->name);
   definition.parentTable = proposed->parentTable;
-  definition.columnPairs = pairsFor(proposed->parentTable, proposed->childColumns);
+  definition.columnPairs = matching.pairsFor(proposed->parentTable, proposed->childColumns);
   count(definition, true);
   keyList.setConstraint(keyList.addAsLast(definition.name), &definition);
   queue(new ZEMGForeignKeyAction(ZEMGAction::Create, definition.placeholder, table, &*definition.parentTable,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "key_pages/KeyPagesFixture.h"
 #include "qdrum/framework/QdrumxpgPnl.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
@@ -499,4 +501,49 @@ TEST_F(ForeignKeysPageTest, ColumnsPageRefusesToDeleteAChildColumnUntilNoKeyChoo
   EXPECT_EQ(foreignKeysOf(child),
             (std::vector<KeyOfModel>{{"FKA", parent.get_FullName(), {"D1", "C3"}, 'R'}}));
   EXPECT_EQ(SampleRepository::column(child, "C1").isNull(), true);
+}
+
+// A search offers the table's columns as they are at that moment, whatever the columns page did since
+// the page last matched: the order an Apply gave the columns moved, a column made, renamed, deleted,
+// given other nulls or another size.
+TEST_F(ForeignKeysPageTest, EverySearchMatchesTheColumnsAsTheyAreNow) {
+  ZEMTable parent = parentTable(sample);
+  open(childTable(sample));
+  auto searched = [this, &parent] {
+    findParent(parent);
+    onPage<QdrumtpcPnl>();
+    return rows();
+  };
+  EXPECT_EQ(searched(), (std::vector<Names>{{"", "D1"}, {"", "C1", "C3"}}));
+  const struct {
+    const char* what;
+    std::function<void()> edit;
+    Names codes;
+  } steps[] = {
+      {"moved and applied",
+       [this] {
+         selectRow(7);  // C3, up above C1
+         for (int i = 0; i < 3; ++i) press(QdrumtpcPnl::QDRUMTPC_PUSH_UP);
+         apply();
+       },
+       {"", "C3", "C1"}},
+      {"made", [this] { returnRow(newRow("N", ZEMColumnEnum::CHAR, 10)); }, {"", "C3", "C1", "N"}},
+      {"renamed", [this] { renameColumn(5, "CX"); }, {"", "C3", "CX", "N"}},
+      {"deleted", [this] { deleteRow(4); }, {"", "CX", "N"}},
+      {"nulls", [this] { changeNulls(4, ZEMColumnEnum::NotNull); }, {"", "CX", "N"}},
+      {"sized",
+       [this] {
+         row(5).set_Length(10);  // C2, CHAR(12) until now
+         returnRow(row(5));
+       },
+       {"", "CX", "C2", "N"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.edit();
+    std::vector<Names> shown = searched();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], (Names{"", "D1"}));
+    EXPECT_EQ(shown[1], step.codes);
+  }
 }
