@@ -25,6 +25,7 @@
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/repository/RKException.h"
 #include "qdrum/repository/YvRepository.h"
+#include "qdrum/version.h"
 
 extern const char* const qdrhostSampleDesign;
 
@@ -81,6 +82,11 @@ void removeMadeRepository(const std::string& path) {
 // the description's texts, shown on one line.
 std::string refusedLine(const std::string& name, const DesignError& refused) {
   return name + ":" + std::to_string(refused.line()) + ": " + DesignText::printable(refused.reason());
+}
+
+// "1 table", "14 tables".
+std::string counted(std::size_t count, const std::string& what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 DesignImport parseDesign(const std::string& name, const std::string& text) {
@@ -144,6 +150,10 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
     out << HostArguments::usage();
     return 0;
   }
+  if (arguments.version) {
+    out << "qdrhost " << QDRUM_VERSION << "\n";
+    return 0;
+  }
 
   try {
     // Everything that can refuse the start is checked before the repository is touched.
@@ -174,7 +184,7 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
     DesignerLibrary library(DesignerLibrary::defaultPath());
     YvRepository::setCurrent(openRepository(path));
     if (GvString note = YvRepository::current().openingNote(); !note.isEmpty())
-      out << "qdrhost: " << note << "\n";
+      errors << "qdrhost: " << note << "\n";
     if (sample && fresh) {
       try {
         importDesign("the sample design", parseDesign("the sample design", qdrhostSampleDesign));
@@ -192,12 +202,15 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
         if (fresh) removeMadeRepository(path);
         throw;
       }
+      // Told apart from the commands' output, which may be a description of its own.
+      errors << "qdrhost: imported " << counted(design->systemCount(), "system") << ", "
+             << counted(design->tableCount(), "table") << " from " << arguments.design << "\n";
     }
 
     if (input->isInteractive()) out << "qdrhost: repository " << path << "; help lists the commands\n";
     int status = 0;
     {
-      HostSession session(*input, out, driver, library);
+      HostSession session(*input, out, errors, driver, library);
       status = session.run();
     }
     out.flush();
