@@ -5,13 +5,16 @@
 // cost of a further column at both sizes (a small table gives the part every open pays, windows, pages
 // and store, whatever the columns). Opening a wide table with many foreign keys should cost little more
 // than with one: the foreign-keys page matches every key's parent columns against the same columns.
-// No timing is asserted.
+// Each figure is printed as its median and range over the repetitions (five unless
+// --benchmark_repetitions says otherwise) with its target. No timing is asserted.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/RatioReporter.h"
 #include "qdrum/driver/DriverFailure.h"
@@ -248,31 +251,39 @@ BENCHMARK(BM_KeyEditAndSave)->Arg(baseColumns)->Arg(75)->Arg(750)->Unit(benchmar
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> arguments = RatioReporter::withRepetitions(argc, argv);
+  int count = static_cast<int>(arguments.size()) - 1;
+  benchmark::Initialize(&count, arguments.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nCost ratios, median (range) over the repetitions:\n");
   for (const char* name : {"BM_OpenDesigner", "BM_EditAndSave", "BM_KeyEditAndSave"}) {
     std::string base = name;
-    auto small = reporter.times.find(base + "/75");
-    auto large = reporter.times.find(base + "/750");
-    auto smallest = reporter.times.find(base + "/" + std::to_string(baseColumns));
-    if (small == reporter.times.end() || large == reporter.times.end() || small->second <= 0) continue;
-    std::printf("%s: cost ratio 750/75 columns = %.1f (10 is linear)\n", name, large->second / small->second);
-    if (smallest == reporter.times.end()) continue;
-    // The cost of each further column, at 750 against at 75.
-    double slopeSmall = (small->second - smallest->second) / (75 - baseColumns);
-    double slopeLarge = (large->second - smallest->second) / (750 - baseColumns);
-    if (slopeSmall > 0)
-      std::printf("%s: cost of a further column at 750 / at 75 columns = %.2f (1 is linear)\n", name,
-                  slopeLarge / slopeSmall);
+    const std::string small = base + "/75", large = base + "/750";
+    const std::string smallest = base + "/" + std::to_string(baseColumns);
+    Spread ratio = reporter.ratio(large, small);
+    if (ratio.count() == 0) continue;
+    Target::none("10 is linear").print(base + ": cost 750 / 75 columns", ratio);
+    if (reporter.repetitions.count(smallest) == 0) continue;
+    // The cost of each further column, at 750 against at 75, in each repetition.
+    const std::vector<double>& atSmallest = reporter.repetitions.at(smallest);
+    const std::vector<double>& atSmall = reporter.repetitions.at(small);
+    const std::vector<double>& atLarge = reporter.repetitions.at(large);
+    std::vector<double> slopes;
+    for (std::size_t i = 0; i < std::min({atSmallest.size(), atSmall.size(), atLarge.size()}); ++i) {
+      double slopeSmall = (atSmall[i] - atSmallest[i]) / (75 - baseColumns);
+      double slopeLarge = (atLarge[i] - atSmallest[i]) / (750 - baseColumns);
+      if (slopeSmall > 0) slopes.push_back(slopeLarge / slopeSmall);
+    }
+    Target::none("1 is linear").print(base + ": cost of a further column at 750 / at 75", Spread(slopes));
   }
-  auto one = reporter.times.find("BM_OpenWithForeignKeys/750/1");
-  auto many = reporter.times.find("BM_OpenWithForeignKeys/750/" + std::to_string(manyForeignKeys));
-  if (one != reporter.times.end() && many != reporter.times.end() && one->second > 0)
-    std::printf(
-        "BM_OpenWithForeignKeys: open on 750 columns with %d foreign keys / with 1 = %.2f (target: at "
-        "most %.1f)\n",
-        manyForeignKeys, many->second / one->second, manyForeignKeysTarget);
+  Spread manyAgainstOne = reporter.ratio("BM_OpenWithForeignKeys/750/" + std::to_string(manyForeignKeys),
+                                         "BM_OpenWithForeignKeys/750/1");
+  if (manyAgainstOne.count() > 0)
+    Target::atMost(manyForeignKeysTarget)
+        .print("BM_OpenWithForeignKeys: open on 750 columns, " + std::to_string(manyForeignKeys) +
+                   " foreign keys / 1",
+               manyAgainstOne);
   benchmark::Shutdown();
   return 0;
 }
