@@ -21,6 +21,9 @@ qdrhost_example(new-table-naming REPOSITORY naming.qdr FRESH naming.qdr IMPORT s
                 SCRIPT new-table-naming.script EXPECTED new-table-naming.expected)
 qdrhost_example(script-error REPOSITORY script-error.qdr FRESH script-error.qdr IMPORT sample-design.json
                 SCRIPT script-error.script EXPECTED script-error.expected STATUS 1)
+# A field only the page fills: the host says what fills it.
+qdrhost_example(no-typing REPOSITORY no-typing.qdr FRESH no-typing.qdr IMPORT sample-design.json
+                SCRIPT no-typing.script EXPECTED no-typing.expected STATUS 1)
 
 # Refused starts: exit status 2, nothing changed.
 qdrhost_example(bad-argument ARGS --colour EXPECTED bad-argument.expected STATUS 2)

@@ -14,6 +14,7 @@
 #include "qdrum/description/DesignDump.h"
 #include "qdrum/description/DesignText.h"
 #include "qdrum/driver/DriverFailure.h"
+#include "qdrum/driver/InputRefusal.h"
 #include "qdrum/framework/ZEMGNoteBookButton5Pad.h"
 #include "qdrum/gavel/GvApplication.h"
 #include "qdrum/gavel/GvCnrCtl.h"
@@ -479,9 +480,7 @@ GvWindow& HostSession::buttonNamed(const std::string& text) const {
 }
 
 void HostSession::requireInput(const GvWindow& control) {
-  std::string name = "control " + std::to_string(control.id());
-  if (!control.isShowing()) throw CommandError(name + " is hidden");
-  if (!control.isEnabledInTree()) throw CommandError(name + " is disabled");
+  if (std::string why = InputRefusal::whyNot(control); !why.empty()) throw CommandError(why);
 }
 
 void HostSession::reportOpened() {
@@ -636,10 +635,12 @@ void HostSession::turnPage(CommandLine& command) {
 void HostSession::type(CommandLine& command) {
   GvWindow& field = control(command.word("the control id"));
   std::string text = command.rest();
-  if (!dynamic_cast<GvEditControl*>(&field))
+  auto* edit = dynamic_cast<GvEditControl*>(&field);
+  if (!edit)
     throw CommandError("control " + std::to_string(field.id()) + " is a " + field.kind() +
                        ": nothing to type in");
   requireInput(field);
+  if (!edit->takesTyping()) throw CommandError(InputRefusal::whyNoTyping(*edit));
   edits_.mark(edits_.designerFor(field, UnsavedEdits::Input::typed));
   driver_.type(field, GvString(text));
 }
@@ -679,6 +680,7 @@ void HostSession::select(CommandLine& command) {
         if (row) break;
       }
     }
+    if (rows.empty()) throw CommandError(InputRefusal::whyNothingToSelect(list));
     if (!row) throw CommandError("no row " + (byText ? "\"" + choice + "\"" : choice) + " in " + name);
     if (!container->userSetCursor(row)) throw CommandError(name + " takes no input");
     GvApplication::current().processEvents();

@@ -1,6 +1,7 @@
 #include "host/WindowText.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "qdrum/gavel/GvNotebook.h"
 #include "qdrum/kit/YvCheckBox.h"
 #include "qdrum/kit/YvComboBox.h"
+#include "qdrum/kit/YvGroupBox.h"
 #include "qdrum/kit/YvMenuBar.h"
 #include "qdrum/kit/YvRadioButton.h"
+#include "qdrum/kit/YvStaticText.h"
 #include "qdrum/kit/YvTextSpinButton.h"
 #include "qdrum/kit/YvViewPort.h"
 #include "qdrum/presentation/FLRSettingsWindow.h"
@@ -92,12 +95,21 @@ std::string itemsOf(const GvWindow& control) {
   return std::string();
 }
 
-void collectControls(const GvWindow& window, const GvWindow* skip, std::vector<const GvWindow*>& found) {
-  for (const GvWindow* child : window.children()) {
-    if (child == skip || !child->isValid()) continue;
-    if (WindowText::isControl(*child)) found.push_back(child);
-    collectControls(*child, skip, found);
+// The controls under `root` as they stand, and the labels and groups that name them.
+void collectControls(const GvWindow& root, const GvWindow* skip, std::vector<ReadingOrder::Entry>& found,
+                     std::set<const GvWindow*>& naming) {
+  for (ReadingOrder::Entry& entry : ReadingOrder::of(root, skip)) {
+    if (!WindowText::isControl(*entry.window)) continue;
+    if (entry.label) naming.insert(entry.label);
+    if (entry.group()) naming.insert(entry.group());
+    found.push_back(std::move(entry));
   }
+}
+
+// A label or group box whose text stands on the line of the control it names.
+bool isToldWithItsControl(const GvWindow& window, const std::set<const GvWindow*>& naming) {
+  if (!dynamic_cast<const YvStaticText*>(&window) && !dynamic_cast<const YvGroupBox*>(&window)) return false;
+  return naming.count(&window) != 0;
 }
 
 const GvNotebook* notebookIn(const GvWindow& window) {
@@ -143,7 +155,14 @@ bool WindowText::isControl(const GvWindow& window) {
 }
 
 std::string WindowText::controlLine(const GvWindow& control) {
+  return controlLine(ReadingOrder::entryOf(control));
+}
+
+std::string WindowText::controlLine(const ReadingOrder::Entry& entry) {
+  const GvWindow& control = *entry.window;
   std::string line = std::to_string(control.id()) + " " + hyphenated(control.kind());
+  if (entry.label && !entry.label->text().isEmpty()) line += " label=" + quoted(entry.label->text());
+  if (const GvWindow* group = entry.group()) line += " group=" + quoted(group->text());
   line += control.isEnabledInTree() ? " enabled" : " disabled";
   line += control.isShowing() ? " visible" : " hidden";
   if (control.hasFocus()) line += " focus";
@@ -206,7 +225,8 @@ std::string WindowText::window(const GvWindow& frame) {
     out << "info " << quoted(product->infoArea().text()) << "\n";
   out << menuLine(frame);
 
-  std::vector<const GvWindow*> controls;
+  std::vector<ReadingOrder::Entry> controls;
+  std::set<const GvWindow*> naming;
   const GvNotebook* notebook = notebookIn(frame);
   if (notebook) {
     out << "tabs";
@@ -217,13 +237,15 @@ std::string WindowText::window(const GvWindow& frame) {
     out << "\n";
     if (const GvWindow* top = notebook->window(notebook->topPage())) {
       out << "page " << top->id() << "\n";
-      collectControls(*top, nullptr, controls);
+      collectControls(*top, nullptr, controls, naming);
     }
   }
-  collectControls(frame, notebook, controls);
-  for (const GvWindow* control : controls) {
-    out << "  " << controlLine(*control) << "\n";
-    if (const auto* container = dynamic_cast<const GvCnrCtl*>(control)) out << rowTable(*container, "    ");
+  collectControls(frame, notebook, controls, naming);
+  for (const ReadingOrder::Entry& control : controls) {
+    if (isToldWithItsControl(*control.window, naming)) continue;
+    out << "  " << controlLine(control) << "\n";
+    if (const auto* container = dynamic_cast<const GvCnrCtl*>(control.window))
+      out << rowTable(*container, "    ");
   }
   return out.str();
 }
@@ -242,8 +264,8 @@ std::string WindowText::answers(const GvMessageBoxRequest& request) {
 std::string WindowText::box(const GvMessageBoxRequest& request) {
   std::string line = "box " + (request.messageId.isEmpty() ? std::string("-") : request.messageId.str());
   for (const GvString& insert : request.inserts) line += " " + quoted(insert);
-  line +=
-      request.titleId != 0 ? " title=" + std::to_string(request.titleId) : " title=" + quoted(request.title);
+  line += " title=" + quoted(request.title);
+  if (request.titleId != 0) line += " (" + std::to_string(request.titleId) + ")";
   line += " buttons=" + answers(request) + "\n";
   std::istringstream text(request.text.str());
   for (std::string part; std::getline(text, part);) line += "  " + part + "\n";
