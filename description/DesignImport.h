@@ -36,6 +36,7 @@ class DesignImport {
   // them. DesignError when it is refused; nothing is made then.
   void intoCurrentRepository() const;
 
+  std::size_t systemCount() const { return systems_.size(); }
   std::size_t tableCount() const;
 
  private:
