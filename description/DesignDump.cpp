@@ -281,9 +281,12 @@ void DesignDump::readTables() {
   // In name order, those of one name as they were made.
   for (auto& [system, collections] : tables_) {
     for (auto& [collection, tables] : collections) {
-      std::sort(tables.begin(), tables.end(), [](const Table& a, const Table& b) {
+      auto byName = [](const Table& a, const Table& b) {
         return a.name != b.name ? a.name < b.name : a.id < b.id;
-      });
+      };
+      // They mostly come in order already, by their full names.
+      if (!std::is_sorted(tables.begin(), tables.end(), byName))
+        std::sort(tables.begin(), tables.end(), byName);
     }
   }
 }

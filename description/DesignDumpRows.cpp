@@ -94,14 +94,23 @@ DesignDumpRows::Row* DesignDumpRows::held(long long id) const {
     std::sort(byId_.begin(), byId_.end());
     inOrder_ = true;
   }
+  // A relation's members are mostly asked for in id order: the one after the last found first.
+  if (std::size_t next = lastFound_ + 1; next < byId_.size() && byId_[next].first == id) {
+    lastFound_ = next;
+    return byId_[next].second;
+  }
   auto at = std::lower_bound(
       byId_.begin(), byId_.end(), id,
       [](const std::pair<long long, Row*>& entry, long long wanted) { return entry.first < wanted; });
-  return at != byId_.end() && at->first == id ? at->second : nullptr;
+  if (at == byId_.end() || at->first != id) return nullptr;
+  lastFound_ = static_cast<std::size_t>(at - byId_.begin());
+  return at->second;
 }
 
 DesignDumpRows::Row& DesignDumpRows::hold(const YvObjectRow& row) {
-  if (Row* known = held(row.id)) return *known;
+  // Rows mostly come in id order: one after every held row is not held.
+  bool after = byId_.empty() || byId_.back().first < row.id;
+  if (Row* known = after ? nullptr : held(row.id)) return *known;
   if (used_ == pool_.size()) pool_.emplace_back();
   Row& kept = pool_[used_++];
   kept.take(row);
@@ -121,7 +130,8 @@ void DesignDumpRows::readUnheld(std::vector<YvRepository::StoredObject> objects)
 
 void DesignDumpRows::readRange(long long first, long long last) {
   repository_.readStoredRange(first, last, [this](const YvObjectRow& row) {
-    if (!find(row.id)) hold(row);
+    // A row held here already is kept as it is.
+    if (!shared_ || !shared_->find(row.id)) hold(row);
   });
 }
 
@@ -189,5 +199,6 @@ const DesignDumpRows::Row* DesignDumpRows::first(const Row& row, std::string_vie
 void DesignDumpRows::clear() {
   byId_.clear();
   inOrder_ = true;
+  lastFound_ = 0;
   used_ = 0;
 }

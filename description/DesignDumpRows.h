@@ -103,4 +103,6 @@ class DesignDumpRows {
   // The held rows by id; rows mostly come in id order, so it is mostly in order as it grows.
   mutable std::vector<std::pair<long long, Row*>> byId_;
   mutable bool inOrder_ = true;
+  // Where the last row found by id stands in `byId_`.
+  mutable std::size_t lastFound_ = 0;
 };
