@@ -53,17 +53,6 @@ std::string_view DesignDumpRows::Row::text(std::string_view name) const {
 
 long long DesignDumpRows::Row::numberOf(const std::string_view* text, long long fallback) {
   if (!text) return fallback;
-  // Most numbers are plain digits, as the model writes them: read at once.
-  std::string_view digits = *text;
-  bool negative = !digits.empty() && digits.front() == '-';
-  if (negative) digits.remove_prefix(1);
-  constexpr std::size_t shortNumber = 18;
-  if (!digits.empty() && digits.size() <= shortNumber &&
-      std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    long long number = 0;
-    for (char c : digits) number = number * 10 + (c - '0');
-    return negative ? -number : number;
-  }
   bool ok = false;
   long long number = GvString::toInt(*text, &ok);
   return ok ? number : fallback;
