@@ -45,6 +45,16 @@ void putCount(Object& description, const char* key, long long count) {
   if (count >= 0) description.number(key, count);
 }
 
+// The word of a code, made the first time the code is met: a dump writes a type and a nulls word for
+// every column. The view lives until the next word is made.
+template <class Code, class Word>
+std::string_view wordOnce(std::vector<std::pair<int, std::string>>& made, Code code, Word&& word) {
+  for (const auto& [known, text] : made) {
+    if (known == static_cast<int>(code)) return text;
+  }
+  return made.emplace_back(static_cast<int>(code), word(code)).second;
+}
+
 // The parts of a named object's name as the model gives them: its attributes, or what its full name
 // holds for one that has no name attribute.
 struct NameParts {
@@ -482,8 +492,10 @@ void DesignDump::column(Object& description, const Row& column, const Row* stati
   if (int itsLength = element ? element->length : static_cast<int>(number(length, 0)); itsLength != 0)
     description.number("length", itsLength);
   description.text("name", values[columnName] ? *values[columnName] : std::string_view());
-  description.text("nulls", DesignTerms::nullableWord(
-                                static_cast<ZEMColumnEnum::Nullable>(number(nullable, ZEMColumnEnum::Null))));
+  description.text(
+      "nulls",
+      wordOnce(nullableWords_, static_cast<ZEMColumnEnum::Nullable>(number(nullable, ZEMColumnEnum::Null)),
+               DesignTerms::nullableWord));
   if (short itsPrecision = element ? element->precision : static_cast<short>(number(precision, 0));
       itsPrecision != 0)
     description.number("precision", itsPrecision);
@@ -506,7 +518,7 @@ void DesignDump::column(Object& description, const Row& column, const Row* stati
   }
   auto type = element ? static_cast<ZEMColumnEnum::DataType>(element->dataType)
                       : static_cast<ZEMColumnEnum::DataType>(number(dataType, ZEMColumnEnum::UNDEFINED));
-  description.text("type", DesignTerms::dataTypeWord(type));
+  description.text("type", wordOnce(typeWords_, type, DesignTerms::dataTypeWord));
   putCount(description, "updateFrequency", static_cast<short>(number(updateFreq, -1)));
   putCount(description, "whereFrequency", static_cast<short>(number(whereFreq, -1)));
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "qdrum/description/DesignDumpRows.h"
@@ -86,6 +87,8 @@ class DesignDump {
   std::vector<long long> tableIds_;
   // At most this many ids after a table's are read with it.
   static constexpr long long kRowsAhead = 4096;
+  // The type and nulls words of the columns' codes, each made once.
+  std::vector<std::pair<int, std::string>> typeWords_, nullableWords_;
   // Where the text being written is, for the warnings: a data element, a system or a table of one,
   // and the column of the table.
   std::string place_;

@@ -165,8 +165,10 @@ const DesignDumpRows::Row* DesignDumpRows::find(long long id) const {
 
 std::vector<const DesignDumpRows::Row*> DesignDumpRows::members(const Row& row,
                                                                 std::string_view relation) const {
+  std::span<const Member> stored = row.membersOf(relation);
   std::vector<const Row*> held;
-  for (const Member& member : row.membersOf(relation)) {
+  held.reserve(stored.size());
+  for (const Member& member : stored) {
     if (const Row* found = find(member.id)) held.push_back(found);
   }
   return held;
