@@ -285,9 +285,12 @@ void YvSqliteStore::create() {
 
 // The checks of an existing file, before anything of it is used. Reading the format mark is the
 // first read: a journal that a crash left is rolled back there, and another process's exclusive lock
-// is waited for there.
+// is waited for there. The same statement reads the counters and whether the indexes' copies are
+// there: each statement an open prepares costs about as much as the reads themselves.
 void YvSqliteStore::inspect() {
   std::string format;
+  YvCounters counters;
+  int copies = 0;
   // One read transaction: no other process can commit between the reads below.
   sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
   struct EndRead {
@@ -297,15 +300,28 @@ void YvSqliteStore::inspect() {
     }
   } endRead{db_};
   {
-    sqlite3_stmt* mark = nullptr;
-    int result = sqlite3_prepare_v2(db_, "SELECT value FROM meta NOT INDEXED WHERE key = 'format'", -1, &mark,
-                                    nullptr);
-    if (result == SQLITE_OK) result = sqlite3_step(mark);
-    if (result == SQLITE_ROW) format = reinterpret_cast<const char*>(sqlite3_column_text(mark, 0));
+    sqlite3_stmt* meta = nullptr;
+    int result =
+        sqlite3_prepare_v2(db_,
+                           "SELECT key, value, (SELECT count(*) FROM sqlite_master WHERE type = 'index'"
+                           " AND name IN ('objects_by_name_copy', 'links_copy')),"
+                           " (SELECT COALESCE(MAX(id), 0) FROM objects) FROM meta NOT INDEXED",
+                           -1, &meta, nullptr);
+    long long storedNextId = 0;
+    while (result == SQLITE_OK && (result = sqlite3_step(meta)) == SQLITE_ROW) {
+      std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(meta, 0)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(meta, 0)));
+      if (key == "format") format = reinterpret_cast<const char*>(sqlite3_column_text(meta, 1));
+      if (key == "storeCount") counters.storeCount = sqlite3_column_int64(meta, 1);
+      if (key == "nextId") storedNextId = sqlite3_column_int64(meta, 1);
+      copies = sqlite3_column_int(meta, 2);
+      counters.nextId = std::max(storedNextId, sqlite3_column_int64(meta, 3) + 1);
+      result = SQLITE_OK;
+    }
     int code = sqlite3_extended_errcode(db_);
     std::string message = sqlite3_errmsg(db_);
-    sqlite3_finalize(mark);
-    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+    sqlite3_finalize(meta);
+    if (result != SQLITE_DONE) {
       switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
@@ -326,14 +342,17 @@ void YvSqliteStore::inspect() {
     damaged_ = true;
     refuse("the repository file is damaged (its format mark cannot be read); it was left as it is");
   }
-  checkHeader(format == kFormat);
+  checkHeader();
+  bool changed = format == kEarlierFormat || copies != static_cast<int>(std::size(kCopyNames));
   if (format == kEarlierFormat) {
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     convertEarlierLayout();
+  } else if (changed) {
+    addCopies();
   }
-  addCopies();
   loadNames();
-  openingCounters_ = counters();
+  // A conversion or the copies' making ended the read: another process may have stored since.
+  openingCounters_ = changed ? this->counters() : counters;
 }
 
 // Whether the file has the tables of a repository file, whatever its format mark says.
@@ -352,14 +371,6 @@ bool YvSqliteStore::holdsOurTables() {
 // A file an earlier version made has no copies of the indexes: they are made once, when the file
 // may be written. A read-only one is read with its indexes unchecked.
 void YvSqliteStore::addCopies() {
-  int present = 0;
-  {
-    Statement::Use copies(
-        statement("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (?1, ?2)"));
-    copies->bind(1, std::string_view(kCopyNames[0])).bind(2, std::string_view(kCopyNames[1]));
-    if (copies->step()) present = static_cast<int>(copies->integer(0));
-  }
-  if (present == static_cast<int>(std::size(kCopyNames))) return;
   if (!readOnlyReason_.empty()) {
     copies_ = false;
     return;
@@ -377,12 +388,17 @@ void YvSqliteStore::addCopies() {
 }
 
 // A quick check of the file as a whole: the size the header gives against the file's, and the
-// structure of the small tables every open reads. Rows are checked as they are read.
-void YvSqliteStore::checkHeader(bool currentLayout) {
+// structure of the meta table, whose index a store's counters are written through. The names and
+// everything else are checked as they are read (the names whole, from their table and their index).
+void YvSqliteStore::checkHeader() {
   unsigned char header[100] = {};
-  {
-    std::ifstream in(path_, std::ios::binary);
-    in.read(reinterpret_cast<char*>(header), sizeof header);
+  sqlite3_int64 bytes = -1;
+  // Read through the connection's own file: no other opening of it is needed.
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
+      file->pMethods) {
+    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) bytes = -1;
+    if (file->pMethods->xFileSize(file, &bytes) != SQLITE_OK) bytes = -1;
   }
   auto word = [&header](int at) {
     return (static_cast<unsigned long>(header[at]) << 24) |
@@ -391,27 +407,22 @@ void YvSqliteStore::checkHeader(bool currentLayout) {
   };
   unsigned long pageSize = (static_cast<unsigned long>(header[16]) << 8) | header[17];
   if (pageSize == 1) pageSize = 65536;
-  std::error_code error;
-  auto bytes = std::filesystem::file_size(path_, error);
   // The header's page count holds only when the change counter matches the number it was valid for.
-  if (!error && pageSize != 0 && word(24) == word(92) && word(28) * pageSize != bytes) {
+  if (bytes >= 0 && pageSize != 0 && word(24) == word(92) &&
+      word(28) * pageSize != static_cast<unsigned long>(bytes)) {
     damaged_ = true;
     refuse("the repository file is damaged (its size does not match its header); it was left as it is");
   }
-  for (const char* table : {"meta", "names"}) {
-    if (!currentLayout && std::strcmp(table, "names") == 0) continue;
-    std::string sql = std::string("PRAGMA quick_check(") + table + ")";
-    sqlite3_stmt* check = nullptr;
-    int result = sqlite3_prepare_v2(db_, sql.c_str(), -1, &check, nullptr);
-    std::string verdict;
-    if (result == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW)
-      verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    sqlite3_finalize(check);
-    if (verdict != "ok") {
-      damaged_ = true;
-      refuse("the repository file is damaged (" +
-             (verdict.empty() ? std::string(sqlite3_errmsg(db_)) : verdict) + "); it was left as it is");
-    }
+  sqlite3_stmt* check = nullptr;
+  int result = sqlite3_prepare_v2(db_, "PRAGMA quick_check(meta)", -1, &check, nullptr);
+  std::string verdict;
+  if (result == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW)
+    verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+  sqlite3_finalize(check);
+  if (verdict != "ok") {
+    damaged_ = true;
+    refuse("the repository file is damaged (" +
+           (verdict.empty() ? std::string(sqlite3_errmsg(db_)) : verdict) + "); it was left as it is");
   }
 }
 
@@ -719,12 +730,19 @@ YvCounters YvSqliteStore::counters() {
 
 // ---- writing ----
 
+// Scopes of reading nest: the outermost one that began the read ends it.
 void YvSqliteStore::beginReading() {
-  if (inTransaction_ || sqlite3_get_autocommit(db_) == 0) return;
-  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) fail("Starting to read");
+  if (readingDepth_++ != 0 || inTransaction_ || sqlite3_get_autocommit(db_) == 0) return;
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    --readingDepth_;
+    fail("Starting to read");
+  }
+  beganReading_ = true;
 }
 
 void YvSqliteStore::endReading() noexcept {
+  if (readingDepth_ == 0 || --readingDepth_ != 0 || !beganReading_) return;
+  beganReading_ = false;
   if (!inTransaction_ && sqlite3_get_autocommit(db_) == 0)
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }

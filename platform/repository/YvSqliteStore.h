@@ -82,7 +82,7 @@ class YvSqliteStore : public YvStoreBackend {
   void create();
   void inspect();
   bool holdsOurTables();
-  void checkHeader(bool currentLayout);
+  void checkHeader();
   void convertEarlierLayout();
   void addCopies();
   void loadNames();
@@ -108,6 +108,8 @@ class YvSqliteStore : public YvStoreBackend {
   bool copies_ = true;  // whether the file holds the copies of its indexes (a read-only older one may not)
   bool inTransaction_ = false;
   bool namesReadInTransaction_ = false;
+  int readingDepth_ = 0;       // scopes of reading open
+  bool beganReading_ = false;  // whether the outermost of them began a read transaction
   std::string openingNote_;
   YvCounters openingCounters_;
   std::map<const char*, std::unique_ptr<Statement>> statements_;
