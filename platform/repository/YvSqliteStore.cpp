@@ -797,10 +797,10 @@ void YvSqliteStore::pack(const YvObjectRow& row, long long classId, long long ve
       row, fields, [this](std::string_view name) { return nameId(name); }, body);
 }
 
-void YvSqliteStore::writeRow(const YvObjectRow& row, bool fresh) {
+void YvSqliteStore::writeRow(const YvObjectRow& row, RowWrite how) {
   long long classId = nameId(row.className);
   long long versionId = nameId(row.versionString);
-  if (fresh) {
+  if (how == RowWrite::fresh) {
     // Inserted with others in one statement: a statement's own cost is most of a small row's.
     if (pendingRows_.size() == pendingRowCount_) pendingRows_.emplace_back();
     PendingRow& pending = pendingRows_[pendingRowCount_++];
@@ -815,6 +815,14 @@ void YvSqliteStore::writeRow(const YvObjectRow& row, bool fresh) {
     return;
   }
   pack(row, classId, versionId, body_);
+  if (how == RowWrite::sameName) {
+    // The class and name stay: their indexes need no change, nor their pages a write.
+    Statement::Use statement(this->statement(
+        "UPDATE objects SET version = ?2, last_update = ?3, revision = ?4, body = ?5 WHERE id = ?1"));
+    statement->bind(1, row.id).bind(2, versionId).bind(3, row.lastUpdate).bind(4, row.revision);
+    statement->bindBlob(5, body_).run();
+    return;
+  }
   Statement::Use statement(
       this->statement("INSERT OR REPLACE INTO objects(id, class, name, version, last_update, "
                       "revision, body) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
@@ -884,23 +892,34 @@ void YvSqliteStore::insertPending() {
 void YvSqliteStore::write(const YvObjectRow& row) {
   if (row.revision == 1) {
     // Stored for the first time, under an id nobody else was given: it has no row and no links yet.
-    writeRow(row, true);
+    writeRow(row, RowWrite::fresh);
     for (const YvObjectRow::Member& member : row.members) {
       pendingLinks_.push_back({member.id, nameId(member.relation), row.id});
       if (pendingLinks_.size() == kBatch) insertPendingLinks();
     }
     return;
   }
-  // The links follow the change of the relations: the ones the object no longer holds go.
+  // The links follow the change of the relations: the ones the object no longer holds go. The row
+  // as stored is read as a row, not made an image of.
+  insertPending();
   std::set<std::pair<long long, long long>> before, after;  // relation name id, target
-  if (auto old = read(row.id, row.className)) {
-    for (const auto& [name, targets] : old->relations) {
-      long long relation = nameId(name);
-      for (const YvObjectRef& target : targets) before.insert({relation, target.id});
+  bool found = false, sameName = false;
+  {
+    Statement::Use stored(
+        statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id = ?1"));
+    stored->bind(1, row.id);
+    if (stored->step()) {
+      rowFrom(*stored, storedRow_);
+      found = true;
+      sameName = storedRow_.className == row.className && storedRow_.fullName == row.fullName;
+      for (const YvObjectRow::Member& member : storedRow_.members)
+        before.insert({nameId(member.relation), member.id});
     }
   }
+  if (!found && listedInIndexes(row.id, row.className))
+    damage("object " + std::to_string(row.id) + " is listed by its class but not found");
   for (const YvObjectRow::Member& member : row.members) after.insert({nameId(member.relation), member.id});
-  writeRow(row, false);
+  writeRow(row, sameName ? RowWrite::sameName : RowWrite::replaced);
   for (const auto& [relation, target] : before)
     if (after.count({relation, target}) == 0) link(target, relation, row.id, false);
   for (const auto& [relation, target] : after)
@@ -929,7 +948,7 @@ void YvSqliteStore::remove(long long id) {
         std::erase_if(relation->second, [id](const YvObjectRef& target) { return target.id == id; });
         if (relation->second.empty()) holder->relations.erase(relation);
       }
-      writeRow(YvObjectRow::of(*holder), false);
+      writeRow(YvObjectRow::of(*holder), RowWrite::replaced);
     }
   }
   {
@@ -940,10 +959,20 @@ void YvSqliteStore::remove(long long id) {
   row->bind(1, id).run();
 }
 
+// Each counter's row is changed in place: its key, and so the meta table's index, stays. A file
+// that has no counters yet gets them.
 void YvSqliteStore::setCounters(const YvCounters& counters) {
-  Statement::Use counter(statement("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)"));
-  counter->bind(1, std::string("storeCount")).bind(2, std::to_string(counters.storeCount)).run();
-  counter->bind(1, std::string("nextId")).bind(2, std::to_string(counters.nextId)).run();
+  auto set = [this](std::string_view key, const std::string& value) {
+    {
+      Statement::Use counter(statement("UPDATE meta SET value = ?2 WHERE key = ?1"));
+      counter->bind(1, key).bind(2, value).run();
+    }
+    if (sqlite3_changes(db_) != 0) return;
+    Statement::Use counter(statement("INSERT INTO meta(key, value) VALUES(?1, ?2)"));
+    counter->bind(1, key).bind(2, value).run();
+  };
+  set("storeCount", std::to_string(counters.storeCount));
+  set("nextId", std::to_string(counters.nextId));
 }
 
 void YvSqliteStore::commit() {

@@ -91,8 +91,10 @@ class YvSqliteStore : public YvStoreBackend {
   std::optional<long long> knownNameId(std::string_view text) const;
   void rowFrom(Statement& statement, YvObjectRow& row);
   bool listedInIndexes(long long id, std::string_view className);
-  // A fresh row is one the file cannot hold yet: it waits to be inserted with others.
-  void writeRow(const YvObjectRow& row, bool fresh);
+  // A fresh row is one the file cannot hold yet: it waits to be inserted with others. A row of the
+  // same class and name as stored is changed in place; any other replaces the stored one.
+  enum class RowWrite { fresh, sameName, replaced };
+  void writeRow(const YvObjectRow& row, RowWrite how);
   void pack(const YvObjectRow& row, long long classId, long long versionId, std::string& body);
   void insertPendingRows();
   void insertPendingLinks();
@@ -122,7 +124,8 @@ class YvSqliteStore : public YvStoreBackend {
   };
   mutable std::array<RecentName, 256> recentNames_{};
   std::set<std::string> namesAddedInTransaction_;
-  std::string body_;  // a row's packed body, its room kept from row to row
+  YvObjectRow storedRow_;  // the row a write replaces, its room kept from write to write
+  std::string body_;       // a row's packed body, its room kept from row to row
   // Fresh rows and links waiting to be inserted (the rows' room is kept from batch to batch).
   struct PendingRow {
     long long id = 0, classId = 0, versionId = 0, revision = 0;
