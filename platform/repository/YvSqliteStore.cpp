@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string_view>
 
 #include "qdrum/repository/RKException.h"
@@ -127,6 +128,11 @@ const char* const kCopies =
     "CREATE INDEX IF NOT EXISTS objects_by_name_copy ON objects(class, name);"
     "CREATE INDEX IF NOT EXISTS links_copy ON links(target, relation, source);";
 constexpr const char* kCopyNames[] = {"objects_by_name_copy", "links_copy"};
+
+// The rows whose ids lie in a range, one row among them: one statement prepared for both.
+constexpr const char* kRowsById =
+    "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id BETWEEN ?1 AND ?2"
+    " ORDER BY id";
 
 // Fresh rows and links are inserted this many a statement.
 constexpr std::size_t kBatch = 16;
@@ -299,44 +305,50 @@ void YvSqliteStore::inspect() {
       if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
   } endRead{db_};
-  {
-    sqlite3_stmt* meta = nullptr;
-    int result =
-        sqlite3_prepare_v2(db_,
-                           "SELECT key, value, (SELECT count(*) FROM sqlite_master WHERE type = 'index'"
-                           " AND name IN ('objects_by_name_copy', 'links_copy')),"
-                           " (SELECT COALESCE(MAX(id), 0) FROM objects) FROM meta NOT INDEXED",
-                           -1, &meta, nullptr);
-    long long storedNextId = 0;
-    while (result == SQLITE_OK && (result = sqlite3_step(meta)) == SQLITE_ROW) {
-      std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(meta, 0)),
-                           static_cast<std::size_t>(sqlite3_column_bytes(meta, 0)));
-      if (key == "format") format = reinterpret_cast<const char*>(sqlite3_column_text(meta, 1));
-      if (key == "storeCount") counters.storeCount = sqlite3_column_int64(meta, 1);
-      if (key == "nextId") storedNextId = sqlite3_column_int64(meta, 1);
-      copies = sqlite3_column_int(meta, 2);
-      counters.nextId = std::max(storedNextId, sqlite3_column_int64(meta, 3) + 1);
+  // Runs a statement of the inspection, refusing the file when it fails.
+  auto inspected = [this](const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+    while (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
+      row(statement);
       result = SQLITE_OK;
     }
     int code = sqlite3_extended_errcode(db_);
     std::string message = sqlite3_errmsg(db_);
-    sqlite3_finalize(meta);
-    if (result != SQLITE_DONE) {
-      switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-          refuse("the repository file is busy: another process holds it locked (waited " +
-                 std::to_string(lockWait_.count()) + " ms); try again when it is done");
-        case SQLITE_CORRUPT:
-          damaged_ = true;
-          refuse("the repository file is damaged (" + message + "); it was left as it is");
-        case SQLITE_READONLY:
-          refuse(reasonOf(code));
-        default:
-          throw new RKException(GvString("Not a repository file: " + path_));
-      }
+    sqlite3_finalize(statement);
+    if (result == SQLITE_DONE) return;
+    switch (code & 0xff) {
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+        refuse("the repository file is busy: another process holds it locked (waited " +
+               std::to_string(lockWait_.count()) + " ms); try again when it is done");
+      case SQLITE_CORRUPT:
+        damaged_ = true;
+        refuse("the repository file is damaged (" + message + "); it was left as it is");
+      case SQLITE_READONLY:
+        refuse(reasonOf(code));
+      default:
+        throw new RKException(GvString("Not a repository file: " + path_));
     }
-  }
+  };
+  // This read needs no schema: it starts the read transaction, so the schema is read within it
+  // rather than under a lock of its own.
+  inspected("PRAGMA schema_version", [](sqlite3_stmt*) {});
+  long long storedNextId = 0;
+  inspected(
+      "SELECT key, value, (SELECT count(*) FROM sqlite_master WHERE type = 'index'"
+      " AND name IN ('objects_by_name_copy', 'links_copy')),"
+      " (SELECT COALESCE(MAX(id), 0) FROM objects) FROM meta NOT INDEXED",
+      [&](sqlite3_stmt* meta) {
+        std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(meta, 0)),
+                             static_cast<std::size_t>(sqlite3_column_bytes(meta, 0)));
+        const unsigned char* value = sqlite3_column_text(meta, 1);
+        if (key == "format" && value) format = reinterpret_cast<const char*>(value);
+        if (key == "storeCount") counters.storeCount = sqlite3_column_int64(meta, 1);
+        if (key == "nextId") storedNextId = sqlite3_column_int64(meta, 1);
+        copies = sqlite3_column_int(meta, 2);
+        counters.nextId = std::max(storedNextId, sqlite3_column_int64(meta, 3) + 1);
+      });
   if (format != kFormat && format != kEarlierFormat) {
     if (!holdsOurTables()) throw new RKException(GvString("Not a repository file: " + path_));
     damaged_ = true;
@@ -594,9 +606,8 @@ std::optional<YvObjectImage> YvSqliteStore::read(long long id, std::string_view 
   insertPending();
   OneState reading(*this);
   {
-    Statement::Use statement(this->statement(
-        "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id = ?1"));
-    statement->bind(1, id);
+    Statement::Use statement(this->statement(kRowsById));
+    statement->bind(1, id).bind(2, id);
     if (statement->step()) {
       YvObjectRow row;
       rowFrom(*statement, row);
@@ -625,9 +636,7 @@ bool YvSqliteStore::listedInIndexes(long long id, std::string_view className) {
 
 void YvSqliteStore::readRange(long long first, long long last, const RowReader& reader) {
   insertPending();
-  Statement::Use rows(
-      statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id BETWEEN "
-                "?1 AND ?2 ORDER BY id"));
+  Statement::Use rows(statement(kRowsById));
   rows->bind(1, first).bind(2, last);
   YvObjectRow row;
   long long before = first - 1;
@@ -905,9 +914,8 @@ void YvSqliteStore::write(const YvObjectRow& row) {
   std::set<std::pair<long long, long long>> before, after;  // relation name id, target
   bool found = false, sameName = false;
   {
-    Statement::Use stored(
-        statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id = ?1"));
-    stored->bind(1, row.id);
+    Statement::Use stored(statement(kRowsById));
+    stored->bind(1, row.id).bind(2, row.id);
     if (stored->step()) {
       rowFrom(*stored, storedRow_);
       found = true;
