@@ -724,16 +724,21 @@ void YvSqliteStore::referrers(long long target, const std::string& relation, con
   }
 }
 
+// The counters' rows and the highest id: a scan of the one page of meta is cheaper than a look-up
+// of each counter by its key.
 YvCounters YvSqliteStore::counters() {
   insertPending();
   YvCounters counters;
-  Statement::Use row(
-      statement("SELECT (SELECT value FROM meta WHERE key = 'storeCount'), (SELECT value FROM meta WHERE key "
-                "= 'nextId'),"
-                " (SELECT COALESCE(MAX(id), 0) FROM objects)"));
-  if (!row->step()) return counters;
-  counters.storeCount = row->integer(0);
-  counters.nextId = std::max(row->integer(1), row->integer(2) + 1);
+  long long storedNextId = 0, highestId = 0;
+  Statement::Use rows(
+      statement("SELECT key, value FROM meta UNION ALL SELECT NULL, COALESCE(MAX(id), 0) FROM objects"));
+  while (rows->step()) {
+    std::string_view key = rows->bytes(0);
+    if (key == "storeCount") counters.storeCount = rows->integer(1);
+    if (key == "nextId") storedNextId = rows->integer(1);
+    if (key.empty()) highestId = rows->integer(1);
+  }
+  counters.nextId = std::max(storedNextId, highestId + 1);
   return counters;
 }
 
