@@ -409,8 +409,10 @@ void YvSqliteStore::checkHeader() {
   sqlite3_file* file = nullptr;
   if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
       file->pMethods) {
-    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) bytes = -1;
-    if (file->pMethods->xFileSize(file, &bytes) != SQLITE_OK) bytes = -1;
+    // A header that cannot be read whole leaves the size unjudged: the reads that follow tell why.
+    if (file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK &&
+        file->pMethods->xFileSize(file, &bytes) != SQLITE_OK)
+      bytes = -1;
   }
   auto word = [&header](int at) {
     return (static_cast<unsigned long>(header[at]) << 24) |

@@ -295,6 +295,18 @@ TEST_F(RepositoryFaults, ReadsOfAScopeHoldOneStateUntilTheOutermostScopeEnds) {
   EXPECT_EQ(other.result(store), SQLITE_OK);
 }
 
+// A file longer than its header says (pages added after it was written) is refused at open, as
+// damaged, and left as it is.
+TEST_F(RepositoryFaults, FileLongerThanItsHeaderSaysIsRefusedAsDamaged) {
+  makeFile(file.path());
+  YvRepository::resetCurrent();
+  std::string grown = bytesOf(file.path()) + std::string(pageSize, '\0');
+  file.write(grown);
+  GvString reason = repositoryFailure([&] { YvRepository::openFile(file.path(), 100ms); });
+  EXPECT_TRUE(reason.includes("its size does not match its header")) << reason;
+  EXPECT_TRUE(file.contents() == grown) << "left as it is";
+}
+
 // A store killed half-way leaves the file mixed and its journal beside it, as SQLite leaves them.
 TEST_F(RepositoryFaults, JournalOfAKilledStoreIsRolledBackOnOpen) {
   makeFile(file.path(), 60);
