@@ -59,9 +59,11 @@ ZEMAuthorizationID* ZEMAuthorizationID::retrieveByFullName(const GvString& fullN
   std::unique_ptr<ZEMRDBSystem> system{ZEMRDBSystem::retrieveByName(ZEMRDBSystemUOName(systemName))};
   if (!system) return nullptr;
   YvHalvernObject* onSystem = system->getCacheObject();
-  for (YvHalvernObject* object : onSystem->repository().referrersOf(onSystem, YvRCollection::kOnSystem)) {
+  // Found by its name, as the system was: that look-up reads only the collections of the name.
+  for (YvHalvernObject* object : onSystem->repository().objectsNamed(YvRCollection::kClassName, fullName)) {
     auto* collection = dynamic_cast<YvRCollection*>(object);
-    if (collection && collection->getFullName() == fullName) return new ZEMAuthorizationID(collection);
+    if (collection && collection->system() == onSystem && collection->getFullName() == fullName)
+      return new ZEMAuthorizationID(collection);
   }
   return nullptr;
 }

@@ -78,6 +78,8 @@ ZEMTable::ZEMTable(const ZEMTableUOName& name, const ZEMAuthorizationID& authID)
 }
 
 ZEMTable* ZEMTable::retrieveByName(const ZEMTableUOName& name) {
+  // The system, the collection and the table are found in one read of the file.
+  YvRepository::ReadScope reading(YvRepository::current());
   std::unique_ptr<ZEMAuthorizationID> authID{
       ZEMAuthorizationID::retrieveByFullName(name.get_AuthIDText(), name.get_RDBSystemText())};
   if (!authID) return nullptr;
