@@ -44,10 +44,10 @@ ZEMAuthorizationID* ZEMAuthorizationID::retrieveByName(const ZEMRCollUOName& nam
   for (YvHalvernObject* object : onSystem->repository().referrersOf(onSystem, YvRCollection::kOnSystem)) {
     auto* collection = dynamic_cast<YvRCollection*>(object);
     if (!collection) continue;
-    if (collection->attributeText("prefix") == name.get_Prefix() &&
-        collection->attributeText("name") == name.get_Name() &&
-        collection->attributeText("variation") == name.get_Variation() &&
-        collection->attributeText("revision") == name.get_Revision()) {
+    if (collection->attributeText(kPrefix) == name.get_Prefix() &&
+        collection->attributeText(kName) == name.get_Name() &&
+        collection->attributeText(kVariation) == name.get_Variation() &&
+        collection->attributeText(kRevision) == name.get_Revision()) {
       return new ZEMAuthorizationID(collection);
     }
   }
