@@ -38,6 +38,8 @@ class DesignImport {
 
   std::size_t systemCount() const { return systems_.size(); }
   std::size_t tableCount() const;
+  std::size_t databaseCount() const { return storage_->databaseCount(); }
+  std::size_t tablespaceCount() const { return storage_->tablespaceCount(); }
 
  private:
   // What the column designer's pages hold of a column beyond its type, nulls and default.

@@ -362,6 +362,12 @@ void DesignImportStorage::checkAgainstRepository() const {
 
 // ---- making it ----
 
+std::size_t DesignImportStorage::tablespaceCount() const {
+  std::size_t count = 0;
+  for (const Database& database : databases_) count += database.tablespaces.size();
+  return count;
+}
+
 void DesignImportStorage::intoCurrentRepository(std::vector<YvHalvernObject*>& roots) const {
   for (const auto& [name, line] : designs_)
     roots.push_back(ZEMPhysicalDesign(ZEMYvUserObjectName(name)).getCacheObject());

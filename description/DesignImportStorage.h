@@ -35,6 +35,10 @@ class DesignImportStorage {
   // the tables, which exist by now, what the description tells of them.
   void intoCurrentRepository(std::vector<YvHalvernObject*>& roots) const;
 
+  // What the part describes, for the line that says what was imported.
+  std::size_t databaseCount() const { return databases_.size(); }
+  std::size_t tablespaceCount() const;
+
   // Catalog statistics as the description gives them (also in live-database files).
   static ZEMTableStatistics statistics(const LinedJson& description, const nlohmann::json& value,
                                        const std::string& at, const std::string& what);

@@ -190,6 +190,15 @@ qdrhost_example(dump-beside-error REPOSITORY dump-beside-error.qdr FRESH dump-be
                 ARGS --import=sample-design.json SCRIPT dump-beside-error.script OUTPUT sample-design.json
                 ERRORS dump-beside-error.errors STATUS 1)
 qdrhost_example(help-type INPUT help-type.input EXPECTED help-type.expected)
+# What close does to a designer, and how to leave one without storing.
+qdrhost_example(help-close INPUT help-close.input EXPECTED help-close.expected)
+# A search for what the repository holds none of says where such objects come from; a description that
+# adds a database and a table space to a system the repository holds counts them, and the search then
+# finds the table space.
+qdrhost_example(no-tablespaces REPOSITORY add-tablespace.qdr FRESH add-tablespace.qdr IMPORT sample-design.json
+                SCRIPT no-tablespaces.script EXPECTED no-tablespaces.expected SETUP no-tablespaces)
+qdrhost_example(add-tablespace REPOSITORY add-tablespace.qdr IMPORT add-tablespace.json
+                SCRIPT add-tablespace.script EXPECTED add-tablespace.expected AFTER no-tablespaces)
 # The version the build gives, written where the example reads it.
 file(WRITE ${EXAMPLE_WORK}/version.expected "qdrhost ${PROJECT_VERSION}\n")
 qdrhost_example(version ARGS --version EXPECTED ${EXAMPLE_WORK}/version.expected)

@@ -67,7 +67,11 @@ const Entry entries[] = {
     {"command", "command ID", "chooses a menu command (show lists the menu)",
      "  Chooses a command of the active window's menu by its id; show lists the menu.\n", "command 42537\n"},
     {"close", "close", "closes the active window from its system menu",
-     "  Closes the active window as its system menu's Close does; a designer with edits asks first.\n",
+     "  Closes the active window as its system menu's Close does. A table designer's Close runs its OK,\n"
+     "  edits or not: the store options come first, and the designer closes once the table is stored\n"
+     "  (Cancel in the store options stores nothing and keeps it open). The column designer's Close\n"
+     "  hands the column to the columns page, as its OK does. To leave a designer without storing,\n"
+     "  press Cancel.\n",
      "close\n"},
     {"answer", "answer N", "answers the open message box (1, 2, or 5)",
      "  Answers the message box that is open: the box's line lists the answers it offers (1 and 2 for\n"

@@ -89,6 +89,15 @@ std::string counted(std::size_t count, const std::string& what) {
   return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
+// "2 systems, 4 tables"; the databases and table spaces where the description holds any, as it may
+// add only those to a system the repository holds.
+std::string importedCounts(const DesignImport& design) {
+  std::string text = counted(design.systemCount(), "system") + ", ";
+  if (design.databaseCount() != 0) text += counted(design.databaseCount(), "database") + ", ";
+  if (design.tablespaceCount() != 0) text += counted(design.tablespaceCount(), "table space") + ", ";
+  return text + counted(design.tableCount(), "table");
+}
+
 DesignImport parseDesign(const std::string& name, const std::string& text) {
   try {
     return DesignImport(text);
@@ -203,8 +212,7 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
         throw;
       }
       // Told apart from the commands' output, which may be a description of its own.
-      errors << "qdrhost: imported " << counted(design->systemCount(), "system") << ", "
-             << counted(design->tableCount(), "table") << " from " << arguments.design << "\n";
+      errors << "qdrhost: imported " << importedCounts(*design) << " from " << arguments.design << "\n";
     }
 
     if (input->isInteractive()) out << "qdrhost: repository " << path << "; help lists the commands\n";

@@ -40,6 +40,7 @@
 #include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/HVStoreProgressIndicator.h"
+#include "qdrum/services/QdrupsavPnl.h"
 #include "qdrum/services/YvAliasSearchPresentor.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 
@@ -790,6 +791,7 @@ void HostSession::press(CommandLine& command) {
   reportOpenedSince(before);
   if (announced_.size() == opened) edits_.mark(designer);
   tellEmptySearch(frame, pressed);
+  tellCancelledStore(frame);
 }
 
 void HostSession::requireChosen(GvWindow& button) {
@@ -811,8 +813,23 @@ void HostSession::tellEmptySearch(GvWindowHandle frame, unsigned long button) {
   if (!search || !search->found().empty()) return;
   GvWindow* pattern = search->windowWithId(YvSearchRepositoryDialog::patternEntryId);
   GvString typed = pattern ? pattern->text() : GvString();
-  out_ << "the search for " << WindowText::quoted(typed.isEmpty() ? GvString("%") : typed)
-       << " found nothing\n";
+  std::string sought = search->sought().str();
+  out_ << "the search for " << sought << " named "
+       << WindowText::quoted(typed.isEmpty() ? GvString("%") : typed) << " found nothing";
+  // Tables are made at the window; what no window makes comes only from a design description.
+  const GvString& searched = search->request().objectClass;
+  if (searched != YvRTRDTable::kClassName && YvRepository::current().objectsOfClass(searched).empty())
+    out_ << ": the repository holds no " << sought << "; they come from a design description (--import), "
+         << "no window makes them";
+  out_ << "\n";
+}
+
+void HostSession::tellCancelledStore(GvWindowHandle frame) {
+  auto* options = dynamic_cast<QdrupsavPnl*>(GvWindow::windowWithHandle(frame));
+  if (!options || !options->storeData().cancelled) return;
+  GvWindow* name = options->windowWithId(QdrupsavPnl::nameText);
+  std::string stored = name ? DesignText::printable(name->text().str()) : std::string("the object");
+  out_ << "not stored " << stored << ": the store options were cancelled; the designer stays open\n";
 }
 
 void HostSession::chooseCommand(CommandLine& command) {
@@ -831,7 +848,10 @@ void HostSession::chooseCommand(CommandLine& command) {
 
 void HostSession::closeWindow(CommandLine& command) {
   command.end();
-  driver_.closeFrame(requireActive());
+  GvWindow& frame = requireActive();
+  GvWindowHandle handle = frame.handle();
+  driver_.closeFrame(frame);
+  tellCancelledStore(handle);
 }
 
 void HostSession::dump(CommandLine& command) {

@@ -104,6 +104,9 @@ class HostSession : public GvInteraction {
   static void requireChosen(GvWindow& button);
   // Says so when the Search button of a repository search found nothing.
   void tellEmptySearch(GvWindowHandle frame, unsigned long button);
+  // Says so when the person cancelled the store options: nothing was stored, and the designer that
+  // asked stays open.
+  void tellCancelledStore(GvWindowHandle frame);
   void reportOpened();
   // Prints the frames that opened since `before` (modal ones print themselves).
   void reportOpenedSince(const std::vector<GvWindow*>& before);

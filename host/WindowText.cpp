@@ -101,6 +101,7 @@ void collectControls(const GvWindow& root, const GvWindow* skip, std::vector<Rea
   for (ReadingOrder::Entry& entry : ReadingOrder::of(root, skip)) {
     if (!WindowText::isControl(*entry.window)) continue;
     if (entry.label) naming.insert(entry.label);
+    if (entry.heading) naming.insert(entry.heading);
     if (entry.group()) naming.insert(entry.group());
     found.push_back(std::move(entry));
   }
@@ -162,6 +163,7 @@ std::string WindowText::controlLine(const ReadingOrder::Entry& entry) {
   const GvWindow& control = *entry.window;
   std::string line = std::to_string(control.id()) + " " + hyphenated(control.kind());
   if (entry.label && !entry.label->text().isEmpty()) line += " label=" + quoted(entry.label->text());
+  if (entry.heading && !entry.heading->text().isEmpty()) line += " heading=" + quoted(entry.heading->text());
   if (const GvWindow* group = entry.group()) line += " group=" + quoted(group->text());
   line += control.isEnabledInTree() ? " enabled" : " disabled";
   line += control.isShowing() ? " visible" : " hidden";

@@ -11,7 +11,14 @@
 //   or a canvas of such) takes the static text that stands just before it on its row, with nothing
 //   between them. Where none does, it takes the static text over its first column in the nearest row
 //   above it in which anything stands over its columns, unless that text labels a control of its own
-//   row. On a canvas without cells, only the text just before it on its line.
+//   row. On a canvas without cells, only the text just before it on its line; on a set canvas, the
+//   window just before it in the set. A radio button just before a field names it as a text does
+//   (the constant typed after "Constant"), and a field just after a labelled field on its row, with
+//   nothing between, takes the same label (a level and the category beside it).
+// - Heading: a static text that labels nothing heads the rows under it, within its columns, as long as
+//   they hold only fields and their labels ("Growth" over a rate and a period). A canvas holding only
+//   static texts, alone in the row over a window that holds a grid, heads that grid's columns, left
+//   to right, where their numbers agree.
 // - Groups: the group boxes whose cells hold the window's, the set canvases, and the canvases with a
 //   label, that it lies in; innermost first. Its group is the innermost of them with a caption.
 
@@ -28,6 +35,7 @@ class ReadingOrder {
   struct Entry {
     GvWindow* window = nullptr;
     const GvWindow* label = nullptr;      // the static text beside it
+    const GvWindow* heading = nullptr;    // the static text heading the run of fields it stands in
     std::vector<const GvWindow*> groups;  // the group boxes, set canvases and labels of canvases around it
     // The innermost group with a caption (its text), or null.
     const GvWindow* group() const;

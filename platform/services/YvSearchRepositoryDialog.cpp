@@ -5,6 +5,10 @@
 #include "qdrum/gavel/GvReset.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/kit/YvSearchResultsHandler.h"
+#include "qdrum/model/ZEMDatabase.h"
+#include "qdrum/model/ZEMTablespace.h"
+#include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvRepository.h"
 #include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/YvRepositoryQuery.h"
@@ -25,18 +29,29 @@ YvSearchRepositoryDialog::YvSearchRepositoryDialog(popOrSearchData* request)
                     request && request->owner ? request->owner->frameWindow() : nullptr),
       request_(request ? *request : popOrSearchData()),
       ownerHandle_(request_.owner ? request_.owner->handle() : 0),
-      patternEntry_(patternEntryId, this, this),
-      searchButton_(searchButtonId, this, this),
-      foundList_(foundListId, this, this),
-      okButton_(ZEMGNoteBookButton5Pad::okButton, this, this),
-      cancelButton_(ZEMGNoteBookButton5Pad::cancelButton, this, this) {
+      canvas_(canvasId, this, this),
+      patternLabel_(patternLabelId, &canvas_, &canvas_),
+      patternEntry_(patternEntryId, &canvas_, &canvas_),
+      searchButton_(searchButtonId, &canvas_, &canvas_),
+      foundLabel_(foundLabelId, &canvas_, &canvas_),
+      foundList_(foundListId, &canvas_, &canvas_),
+      okButton_(ZEMGNoteBookButton5Pad::okButton, &canvas_, &canvas_),
+      cancelButton_(ZEMGNoteBookButton5Pad::cancelButton, &canvas_, &canvas_) {
   // Nobody keeps the dialog: it goes with its window.
   setAutoDeleteObject();
+  setClient(&canvas_);
+  setText(GvResourceLibrary::text(windowId) + ": " + sought());
   patternEntry_.setLimit(255);
+  patternLabel_.setText(GvResourceLibrary::text(ServicesTexts::patternLabel));
+  foundLabel_.setText(GvResourceLibrary::text(ServicesTexts::foundLabel));
   searchButton_.setText(GvResourceLibrary::text(ServicesTexts::search));
   okButton_.setText(GvResourceLibrary::text(ZEMGNoteBookButton5Pad::okButton));
   cancelButton_.setText(GvResourceLibrary::text(ZEMGNoteBookButton5Pad::cancelButton));
+  canvas_.addToCell(&patternLabel_, 1, 1).addToCell(&patternEntry_, 2, 1).addToCell(&searchButton_, 3, 1);
+  canvas_.addToCell(&foundLabel_, 1, 2).addToCell(&foundList_, 2, 2);
+  canvas_.addToCell(&okButton_, 1, 3).addToCell(&cancelButton_, 2, 3);
   GvCommandHandler::handleEventsFor(this);
+  GvCommandHandler::handleEventsFor(&canvas_);
   requestLog().push_back(request_);
   openDialogs().push_back(handle());
 }
@@ -44,6 +59,20 @@ YvSearchRepositoryDialog::YvSearchRepositoryDialog(popOrSearchData* request)
 YvSearchRepositoryDialog::~YvSearchRepositoryDialog() {
   std::erase(openDialogs(), handle());
   destroyWindow();
+}
+
+GvString YvSearchRepositoryDialog::sought() const {
+  struct Sought {
+    const char* objectClass;
+    unsigned long text;
+  };
+  static const Sought kinds[] = {{YvRTRDTable::kClassName, ServicesTexts::tablesSought},
+                                 {ZEMTablespace::kClassName, ServicesTexts::tablespacesSought},
+                                 {ZEMDatabase::kClassName, ServicesTexts::databasesSought},
+                                 {YvDataElement::kClassName, ServicesTexts::dataElementsSought}};
+  for (const Sought& kind : kinds)
+    if (request_.objectClass == kind.objectClass) return GvResourceLibrary::text(kind.text);
+  return GvResourceLibrary::text(ServicesTexts::objectsSought);
 }
 
 GvString YvSearchRepositoryDialog::substitutePattern(const GvString& query, const GvString& namePattern) {

@@ -9,7 +9,8 @@
 // pattern is doubled, so a pattern can never end the literal.
 //
 // At the window the person types the pattern into entry 101, presses Search (102), picks a found name
-// in list 103 and presses OK to take it, or Cancel (the button pad's ids).
+// in list 103 and presses OK to take it, or Cancel (the button pad's ids). The entry and the list stand
+// beside their labels on the dialog's canvas, and the title names what the dialog looks for.
 
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "qdrum/gavel/GvCommandHandler.h"
 #include "qdrum/kit/YvEntryField.h"
 #include "qdrum/kit/YvListBox.h"
+#include "qdrum/kit/YvMultiCellCanvas.h"
 #include "qdrum/kit/YvPushButton.h"
+#include "qdrum/kit/YvStaticText.h"
 #include "qdrum/presentation/YvFrameWindow.h"
 #include "qdrum/repository/YvModelCollection.h"
 #include "qdrum/services/popOrSearchData.h"
@@ -30,6 +33,10 @@ class YvSearchRepositoryDialog : public YvFrameWindow, public GvCommandHandler {
   static constexpr unsigned long patternEntryId = 101;
   static constexpr unsigned long searchButtonId = 102;
   static constexpr unsigned long foundListId = 103;
+  static constexpr unsigned long canvasId = 100;
+  // The labels of the entry and the list.
+  static constexpr unsigned long patternLabelId = 111;
+  static constexpr unsigned long foundLabelId = 113;
   static constexpr const char* placeholder = "##FULLNAME##";
 
   explicit YvSearchRepositoryDialog(popOrSearchData* request);
@@ -39,6 +46,8 @@ class YvSearchRepositoryDialog : public YvFrameWindow, public GvCommandHandler {
   GvWindow& show(bool visible = true) override;
 
   const popOrSearchData& request() const { return request_; }
+  // What the dialog looks for, as a person says it: "table spaces", "data elements".
+  GvString sought() const;
   // The person searches with a name pattern ('%' any run, '_' one character): answers what was found.
   // A malformed query is refused with RKException*.
   const std::vector<YvHalvernObject*>& search(const GvString& namePattern);
@@ -65,8 +74,11 @@ class YvSearchRepositoryDialog : public YvFrameWindow, public GvCommandHandler {
   GvWindowHandle ownerHandle_;
   GvString effectiveQuery_;
   std::vector<YvHalvernObject*> found_;
+  YvMultiCellCanvas canvas_;
+  YvStaticText patternLabel_;
   YvEntryField patternEntry_;
   YvPushButton searchButton_;
+  YvStaticText foundLabel_;
   YvListBox foundList_;
   YvPushButton okButton_;
   YvPushButton cancelButton_;
