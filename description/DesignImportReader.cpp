@@ -139,15 +139,8 @@ DesignImport::Collection DesignImport::Reader::collection(const json& value, con
   Collection collection;
   collection.line = lineOf(at);
   collection.name = name(object, at, "name", true, "a collection", NameRule::general);
-  const json& tables = array(object, at, "tables", false, "collection " + collection.name);
-  std::set<std::string> names;
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    std::string place = at + "/tables/" + std::to_string(i);
-    Table table = this->table(tables[i], place, collection.name);
-    if (!names.insert(table.fullName).second)
-      refuse(place, "table " + table.fullName + " is described twice");
-    collection.tables.push_back(std::move(table));
-  }
+  // The tables are read one at a time as they are made.
+  array(object, at, "tables", false, "collection " + collection.name);
   return collection;
 }
 

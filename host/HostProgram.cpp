@@ -83,9 +83,9 @@ std::string refusedLine(const std::string& name, const DesignError& refused) {
   return name + ":" + std::to_string(refused.line()) + ": " + DesignText::printable(refused.reason());
 }
 
-DesignImport parseDesign(const std::string& name, const std::string& text) {
+DesignImport parseDesign(const std::string& name, std::string text) {
   try {
-    return DesignImport(text);
+    return DesignImport(std::move(text));
   } catch (const DesignError& refused) {
     throw StartFailure(refusedLine(name, refused));
   }
