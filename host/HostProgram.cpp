@@ -148,7 +148,8 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
   }
 
   try {
-    // Everything that can refuse the start is checked before the repository is touched.
+    // Everything that can refuse the start is checked before the repository is touched, but for the
+    // tables of a description, which are checked as they are imported.
     if (!arguments.repository.empty()) requireRepositoryFile(arguments.repository);
     std::optional<DesignImport> design;
     if (!arguments.design.empty()) design.emplace(parseDesign(arguments.design, readFile(arguments.design)));
