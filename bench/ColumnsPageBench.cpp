@@ -3,13 +3,18 @@
 // and saving, or changing the primary key and adding a unique key and saving. A fixed number of edits
 // on ten times the columns should cost about ten times as much; the run prints that ratio, and the
 // cost of a further column at both sizes (a small table gives the part every open pays, windows, pages
-// and store, whatever the columns). No timing is asserted.
+// and store, whatever the columns). Opening a wide table with many foreign keys should cost little more
+// than with one: the foreign-keys page matches every key's parent columns against the same columns.
+// Each figure is printed as its median and range over the repetitions (five unless
+// --benchmark_repetitions says otherwise) with its target. No timing is asserted.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/RatioReporter.h"
 #include "qdrum/driver/DriverFailure.h"
@@ -41,6 +46,9 @@ namespace {
 constexpr int editsPerKind = 5;
 // The smallest table the edits fit in; what it costs is what every open pays whatever the columns.
 constexpr int baseColumns = 15;
+// The foreign keys of the wide table whose open is set against the open with one.
+constexpr int manyForeignKeys = 64;
+constexpr double manyForeignKeysTarget = 1.5;
 
 ZEMColumn columnNamed(const ZEMTable& table, const GvString& name) {
   ZEMPDOList<ZEMColumn> columns = table.get_Columns();
@@ -50,8 +58,9 @@ ZEMColumn columnNamed(const ZEMTable& table, const GvString& name) {
 }
 
 // A stored table of `count` columns in a fresh repository, every other one without nulls, with a
-// primary key, a unique key and a foreign key to a small parent table.
-ZEMTable makeTable(int count) {
+// primary key, a unique key and `foreignKeys` foreign keys to a small parent table, each on its own
+// INTEGER column (C1, C3, ...).
+ZEMTable makeTable(int count, int foreignKeys = 1) {
   YvRepository::resetCurrent();
   ZEMPDDSystem::reset();
   ZEMRDBSystem system(ZEMRDBSystemUOName("PRODSYS"));
@@ -74,8 +83,12 @@ ZEMTable makeTable(int count) {
   key.addColumn(columnNamed(table, "C2"));
   ZEMUniqueKey unique(ZEMKeyUOName("", "C4", "", "", "", "", "", ""), &table);
   unique.addColumn(columnNamed(table, "C4"));
-  ZEMForeignKey foreign(ZEMKeyUOName("", "FK1", "", "", "", "", "", ""), &table, &parent);
-  foreign.addColumn(columnNamed(table, "C1"), parentColumn);
+  for (int i = 1; i <= foreignKeys; ++i) {
+    std::string name = "FK" + std::to_string(i);
+    ZEMForeignKey foreign(ZEMKeyUOName("", name, "", "", "", "", "", ""), &table, &parent);
+    foreign.set_ConstraintName(name);
+    foreign.addColumn(columnNamed(table, "C" + std::to_string(2 * i - 1)), parentColumn);
+  }
   YvRepository& repository = YvRepository::current();
   repository.store(system.getCacheObject());
   repository.store(collection.getCacheObject());
@@ -120,9 +133,9 @@ struct Session {
   void apply() {
     UserDriver& person = *driver;
     person.onModal(QdrupsavPnl::windowId, [&person](GvFrameWindow& dialog) {
-      person.press(UserDriver::find(dialog, QdrupsavPnl::okButton));
+      person.press(UserDriver::find(dialog, ZEMGNoteBookButton5Pad::okButton));
     });
-    person.press(UserDriver::find(*designer, QdrumtnwWin::applyButton));
+    person.press(UserDriver::find(*designer, ZEMGNoteBookButton5Pad::applyButton));
     person.runUntilIdle();
   }
   void editAndSave() {
@@ -177,6 +190,21 @@ void BM_OpenDesigner(benchmark::State& state) {
   state.counters["rows shown"] = static_cast<double>(shown);
 }
 
+void BM_OpenWithForeignKeys(benchmark::State& state) {
+  const int columns = static_cast<int>(state.range(0));
+  const int foreignKeys = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Session session;  // a fresh platform first: it starts from an empty repository
+    ZEMTable table = makeTable(columns, foreignKeys);
+    state.ResumeTiming();
+    session.open(table);
+    session.close();
+  }
+  state.counters["columns"] = columns;
+  state.counters["foreign keys"] = foreignKeys;
+}
+
 void BM_EditAndSave(benchmark::State& state) {
   const int columns = static_cast<int>(state.range(0));
   std::size_t saved = 0;
@@ -214,29 +242,48 @@ void BM_KeyEditAndSave(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenDesigner)->Arg(baseColumns)->Arg(75)->Arg(750)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWithForeignKeys)
+    ->Args({750, 1})
+    ->Args({750, manyForeignKeys})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditAndSave)->Arg(baseColumns)->Arg(75)->Arg(750)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeyEditAndSave)->Arg(baseColumns)->Arg(75)->Arg(750)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> arguments = RatioReporter::withRepetitions(argc, argv);
+  int count = static_cast<int>(arguments.size()) - 1;
+  benchmark::Initialize(&count, arguments.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nCost ratios, median (range) over the repetitions:\n");
   for (const char* name : {"BM_OpenDesigner", "BM_EditAndSave", "BM_KeyEditAndSave"}) {
     std::string base = name;
-    auto small = reporter.times.find(base + "/75");
-    auto large = reporter.times.find(base + "/750");
-    auto smallest = reporter.times.find(base + "/" + std::to_string(baseColumns));
-    if (small == reporter.times.end() || large == reporter.times.end() || small->second <= 0) continue;
-    std::printf("%s: cost ratio 750/75 columns = %.1f (10 is linear)\n", name, large->second / small->second);
-    if (smallest == reporter.times.end()) continue;
-    // The cost of each further column, at 750 against at 75.
-    double slopeSmall = (small->second - smallest->second) / (75 - baseColumns);
-    double slopeLarge = (large->second - smallest->second) / (750 - baseColumns);
-    if (slopeSmall > 0)
-      std::printf("%s: cost of a further column at 750 / at 75 columns = %.2f (1 is linear)\n", name,
-                  slopeLarge / slopeSmall);
+    const std::string small = base + "/75", large = base + "/750";
+    const std::string smallest = base + "/" + std::to_string(baseColumns);
+    Spread ratio = reporter.ratio(large, small);
+    if (ratio.count() == 0) continue;
+    Target::none("10 is linear").print(base + ": cost 750 / 75 columns", ratio);
+    if (reporter.repetitions.count(smallest) == 0) continue;
+    // The cost of each further column, at 750 against at 75, in each repetition.
+    const std::vector<double>& atSmallest = reporter.repetitions.at(smallest);
+    const std::vector<double>& atSmall = reporter.repetitions.at(small);
+    const std::vector<double>& atLarge = reporter.repetitions.at(large);
+    std::vector<double> slopes;
+    for (std::size_t i = 0; i < std::min({atSmallest.size(), atSmall.size(), atLarge.size()}); ++i) {
+      double slopeSmall = (atSmall[i] - atSmallest[i]) / (75 - baseColumns);
+      double slopeLarge = (atLarge[i] - atSmallest[i]) / (750 - baseColumns);
+      if (slopeSmall > 0) slopes.push_back(slopeLarge / slopeSmall);
+    }
+    Target::none("1 is linear").print(base + ": cost of a further column at 750 / at 75", Spread(slopes));
   }
+  Spread manyAgainstOne = reporter.ratio("BM_OpenWithForeignKeys/750/" + std::to_string(manyForeignKeys),
+                                         "BM_OpenWithForeignKeys/750/1");
+  if (manyAgainstOne.count() > 0)
+    Target::atMost(manyForeignKeysTarget)
+        .print("BM_OpenWithForeignKeys: open on 750 columns, " + std::to_string(manyForeignKeys) +
+                   " foreign keys / 1",
+               manyAgainstOne);
   benchmark::Shutdown();
   return 0;
 }

@@ -1,13 +1,14 @@
 // The design-description reader on descriptions of 2,000 and 20,000 columns written on one line, as a
 // generator may write them: each value's line must be found without counting from the start, so ten
-// times the columns should cost about ten times as much (the run prints that ratio). Also a description
-// nested 100,000 levels deep (200 KB), which is refused as soon as it passes the nesting limit. No
-// timing is asserted.
+// times the columns should cost about ten times as much (the run prints that ratio, its median and range
+// over the repetitions). Also a description nested 100,000 levels deep (200 KB), which is refused as soon
+// as it passes the nesting limit. No timing is asserted.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench/RatioReporter.h"
 #include "qdrum/description/DesignError.h"
@@ -61,14 +62,14 @@ BENCHMARK(BM_RefuseDeepNesting)->Arg(100000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> arguments = RatioReporter::withRepetitions(argc, argv);
+  int count = static_cast<int>(arguments.size()) - 1;
+  benchmark::Initialize(&count, arguments.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto small = reporter.times.find("BM_ReadOneLine/2000");
-  auto large = reporter.times.find("BM_ReadOneLine/20000");
-  if (small != reporter.times.end() && large != reporter.times.end() && small->second > 0)
-    std::printf("BM_ReadOneLine: cost ratio 20000/2000 columns = %.1f (10 is linear)\n",
-                large->second / small->second);
+  Spread ratio = reporter.ratio("BM_ReadOneLine/20000", "BM_ReadOneLine/2000");
+  if (ratio.count() > 0)
+    Target::none("10 is linear").print("BM_ReadOneLine: cost 20000 / 2000 columns, median (range)", ratio);
   benchmark::Shutdown();
   return 0;
 }

@@ -1,6 +1,7 @@
 # Writes catalogue files (*.texts, *.messages) into one C++ source: the array VARIABLE of
 # GvCatalogue::Source, one entry a file, ended by an entry without content.
 #   cmake -DOUT=file.cpp -DVARIABLE=name -DFILES=a.texts|b.messages -P EmbedCatalogues.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/CatalogueEntries.cmake)
 string(REPLACE "|" ";" files "${FILES}")
 set(code "// Generated from catalogue files; do not edit.\n#include \"qdrum/gavel/GvCatalogue.h\"\n\n")
 string(APPEND code "extern const GvCatalogue::Source ${VARIABLE}[];\nconst GvCatalogue::Source ${VARIABLE}[] = {\n")
@@ -12,9 +13,8 @@ foreach(file IN LISTS files)
     set(kind messages)
   endif()
   # One text an id: a second definition would leave a window showing whichever file was read first.
-  file(STRINGS ${file} lines REGEX "^[^#= \t][^=]*=")
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^([^=]*[^= \t])[ \t]*=.*$" "\\1" id "${line}")
+  qdr_catalogue_entries(${file} ids names)
+  foreach(id IN LISTS ids)
     if(DEFINED seen_${kind}_${id})
       message(FATAL_ERROR "${kind} id ${id} is defined in ${seen_${kind}_${id}} and again in ${file}")
     endif()

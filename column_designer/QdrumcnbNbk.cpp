@@ -7,14 +7,11 @@
 #include "qdrum/column_designer/QdrumcpdPnl.h"
 #include "qdrum/column_designer/QdrumcpiPnl.h"
 #include "qdrum/column_designer/QdrumcpwPnl.h"
+#include "qdrum/column_designer/resources/ColumnDesignerTexts.h"
 #include "qdrum/gavel/GvTrace.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
-#include "qdrum/table_designer/shared/QdrumRelay.h"
-
-namespace {
-constexpr unsigned long standaloneFrameResource = 42244;
-}  // namespace
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/Relay.h"
 
 // One page of the notebook: where its handle is kept, its tab text and help panel, its factory.
 struct QdrumcnbNbk::PageEntry {
@@ -26,11 +23,13 @@ struct QdrumcnbNbk::PageEntry {
 
 const QdrumcnbNbk::PageEntry* QdrumcnbNbk::pageTable(std::size_t& count) {
   static const PageEntry entries[] = {
-      {&QdrumcnbNbk::generalPage_, 42245, 33502, &makePage<QdrumcpiPnl>},
-      {&QdrumcnbNbk::optionsPage_, 42246, 33503, &makePage<QdrumcpaPnl>},
-      {&QdrumcnbNbk::distributionPage_, 42247, 33504, &makePage<QdrumcpdPnl>},
-      {&QdrumcnbNbk::workloadPage_, 42248, 33505, &makePage<QdrumcpwPnl>},
-      {&QdrumcnbNbk::statisticsPage_, 42249, 33506, &makePage<QdrumcpbPnl>},
+      {&QdrumcnbNbk::generalPage_, ColumnDesignerTexts::generalTab, generalHelp, &makePage<QdrumcpiPnl>},
+      {&QdrumcnbNbk::optionsPage_, ColumnDesignerTexts::optionsTab, optionsHelp, &makePage<QdrumcpaPnl>},
+      {&QdrumcnbNbk::distributionPage_, ColumnDesignerTexts::distributionTab, distributionHelp,
+       &makePage<QdrumcpdPnl>},
+      {&QdrumcnbNbk::workloadPage_, ColumnDesignerTexts::workloadTab, workloadHelp, &makePage<QdrumcpwPnl>},
+      {&QdrumcnbNbk::statisticsPage_, ColumnDesignerTexts::statisticsTab, statisticsHelp,
+       &makePage<QdrumcpbPnl>},
   };
   count = std::size(entries);
   return entries;
@@ -38,7 +37,7 @@ const QdrumcnbNbk::PageEntry* QdrumcnbNbk::pageTable(std::size_t& count) {
 
 QdrumcnbNbk::QdrumcnbNbk(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* frame,
                          void* data)
-    : QdrumDesignerNbk(notebookId, parent, owner, rect, frame), row(static_cast<QdrumtccObject*>(data)) {
+    : qdr::DesignerNbk(notebookId, parent, owner, rect, frame), row(static_cast<QdrumtccObject*>(data)) {
   QDR_TRACE("QdrumcnbNbk::QdrumcnbNbk(GvWindow*,GvWindow*,const GvRectangle&,GvWindow*,void*)");
   createPages();
   sizeTabs();
@@ -69,17 +68,18 @@ void QdrumcnbNbk::createPages() {
 
 QdrumcnbNbk* QdrumcnbNbk::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumcnbNbk::invoke(GvWindow*,void*)");
-  return QdrumNotebookSupport::inOwnFrame<QdrumcnbNbk>(standaloneFrameResource, owner, data);
+  // The frame is made from the resource of the designer's help title.
+  return qdr::NotebookSupport::inOwnFrame<QdrumcnbNbk>(ColumnDesignerTexts::helpTitle, owner, data);
 }
 
 // ---- checks ----
 
 int QdrumcnbNbk::accept() {
-  return QdrumPageCheck::acceptNotebook(*this);
+  return qdr::PageCheck::acceptNotebook(*this);
 }
 
 int QdrumcnbNbk::accept(GvPageHandle page) {
-  return QdrumPageCheck::acceptNotebookPage(*this, page);
+  return qdr::PageCheck::acceptNotebookPage(*this, page);
 }
 
 void QdrumcnbNbk::setFocustoGeneralPage() {
@@ -93,23 +93,23 @@ void QdrumcnbNbk::setFocustoGeneralPage() {
 // ---- designer events ----
 
 bool QdrumcnbNbk::zemgSetTable(GvEvent& event) {
-  QdrumRelay::toPages(*this, event, {generalPage_, statisticsPage_});
+  qdr::Relay::toPages(*this, event, {generalPage_, statisticsPage_});
   return true;
 }
 
 bool QdrumcnbNbk::zemgNameForCreation(GvEvent& event) {
-  QdrumRelay::relay(frameWindowOfNotebook(), event);
+  qdr::Relay::relay(frameWindowOfNotebook(), event);
   return true;
 }
 
 bool QdrumcnbNbk::zemgInit(GvEvent& event) {
   QDR_TRACE("QdrumcnbNbk::zemgInit(GvEvent&)");
-  QdrumRelay::toAllPages(*this, event);
+  qdr::Relay::toAllPages(*this, event);
   return true;
 }
 
 bool QdrumcnbNbk::zemgSetPDO(GvEvent& event) {
-  QdrumRelay::toAllPages(*this, event);
+  qdr::Relay::toAllPages(*this, event);
   return true;
 }
 
@@ -119,11 +119,11 @@ bool QdrumcnbNbk::zemgGetNameForCreation(GvEvent&) {
 }
 
 bool QdrumcnbNbk::zemgDisableSubtype(GvEvent& event) {
-  QdrumRelay::toPages(*this, event, {optionsPage_});
+  qdr::Relay::toPages(*this, event, {optionsPage_});
   return true;
 }
 
 bool QdrumcnbNbk::zemgEnableSubtype(GvEvent& event) {
-  QdrumRelay::toPages(*this, event, {optionsPage_});
+  qdr::Relay::toPages(*this, event, {optionsPage_});
   return true;
 }

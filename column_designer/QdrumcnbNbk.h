@@ -4,14 +4,20 @@
 // pages concerned, checks the pages before the frame saves and when the person leaves one, and answers
 // help with the top page's panel.
 
-#include "qdrum/table_designer/shared/QdrumDesignerNbk.h"
+#include "qdrum/table_designer/shared/DesignerNbk.h"
 
 class QdrumcpiPnl;
 class QdrumtccObject;
 
-class QdrumcnbNbk : public QdrumDesignerNbk {
+class QdrumcnbNbk : public qdr::DesignerNbk {
  public:
   static constexpr unsigned long notebookId = 42243;
+  // The pages' help panels.
+  static constexpr unsigned long generalHelp = 33502;
+  static constexpr unsigned long optionsHelp = 33503;
+  static constexpr unsigned long distributionHelp = 33504;
+  static constexpr unsigned long workloadHelp = 33505;
+  static constexpr unsigned long statisticsHelp = 33506;
 
   QdrumcnbNbk(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* frame, void* row);
   ~QdrumcnbNbk() override;

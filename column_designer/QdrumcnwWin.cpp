@@ -1,19 +1,16 @@
 #include "qdrum/column_designer/QdrumcnwWin.h"
 
 #include "qdrum/column_designer/QdrumcnbNbk.h"
+#include "qdrum/column_designer/resources/ColumnDesignerTexts.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/model/ZEMColumn.h"
 #include "qdrum/model/ZEMTable.h"
-#include "qdrum/table_designer/shared/QdrumRelay.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
+#include "qdrum/table_designer/shared/Relay.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
-constexpr unsigned long helpTitle = 42244;
-constexpr unsigned long newColumnName = 42669;
-constexpr unsigned long informationText = 42231;
-constexpr unsigned long namingTitle = 42635;
-constexpr unsigned long underscoreTitle = 42644;
 // How far up from the caller the calling designer's frame may be: page, notebook, canvas, view port.
 constexpr int topFrameSteps = 4;
 
@@ -28,17 +25,17 @@ GvWindow* topFrameOf(GvWindow* caller) {
 // ---- construction and opening ----
 
 QdrumcnwWin::QdrumcnwWin(GvWindow* parent, GvWindow* owner, GvWindow* callerWindow, void* data)
-    : QdrumDesignerWin(frameResource, parent, owner, callerWindow,
+    : qdr::DesignerWin(frameResource, parent, owner, callerWindow,
                        "QdrumcnwWin::ExceptionHandler::handleException"),
       row(static_cast<QdrumtccObject*>(data)) {
   QDR_TRACE("QdrumcnwWin::QdrumcnwWin(GvWindow*,GvWindow*,GvWindow*,void*)");
   // The notebook is a child window, deleted with its window (holdNotebook marks it).
   notebook = new QdrumcnbNbk(&canvas, &canvas, GvRectangle(5, 26, 245, 191), this, row);
-  holdNotebook(*notebook, helpTitle);
+  holdNotebook(*notebook, ColumnDesignerTexts::helpTitle);
 
   GvString name;
   if (row) row->get_ColumnName(name);
-  if (name.isEmpty()) name = GvResourceLibrary::text(newColumnName);
+  if (name.isEmpty()) name = GvResourceLibrary::text(DesignerTexts::newName);
   setNameInTitle(&name);
   showVersionOf(row ? row->get_OwningTable() : nullptr);
   placeFirst();
@@ -64,8 +61,8 @@ QdrumcnwWin* QdrumcnwWin::invoke(GvWindow* callerWindow, void* data) {
 
 void QdrumcnwWin::writeInformationLine(GvWindow* topFrame) {
   // Only a table designer knows a target version; any other caller leaves the generic text.
-  auto* designer = dynamic_cast<QdrumDesignerWin*>(topFrame);
-  QdrumDesignerWin::writeInformationLine(designer ? designer->targetVersion() : 0, informationText);
+  auto* designer = dynamic_cast<qdr::DesignerWin*>(topFrame);
+  qdr::DesignerWin::writeInformationLine(designer ? designer->targetVersion() : 0, DesignerTexts::column);
 }
 
 void QdrumcnwWin::setNameInTitle(GvString* name) {
@@ -82,20 +79,20 @@ QdrumcnwWin::~QdrumcnwWin() {
 bool QdrumcnwWin::command(GvCommandEvent& event) {
   QDR_TRACE("QdrumcnwWin::command(GvCommandEvent&)");
   switch (event.commandId()) {
-    case okButton:
+    case ZEMGNoteBookButton5Pad::okButton:
       if (save() == 1) {
         bCancel = 1;
         close();
       }
       return true;
-    case applyButton:
+    case ZEMGNoteBookButton5Pad::applyButton:
     case saveItem:
       save();
       return true;
-    case resetButton:
+    case ZEMGNoteBookButton5Pad::resetButton:
       reset();
       return true;
-    case cancelButton:
+    case ZEMGNoteBookButton5Pad::cancelButton:
     case cancelCommand:
       bCancel = 1;
       close();
@@ -155,9 +152,9 @@ bool QdrumcnwWin::zemgNameForCreation(GvEvent& event) {
     return true;
   }
   if (!name || name->isEmpty())
-    showError(HVException("QDR2292E"), namingTitle);
+    showError(HVException("QDR2292E"), DesignerTexts::namingTitle);
   else if (name->startsWith("_"))
-    showError(HVException("QDR2343E"), underscoreTitle);
+    showError(HVException("QDR2343E"), ColumnDesignerTexts::underscoreTitle);
   else
     setNameInTitle(name);
   return true;
@@ -183,7 +180,7 @@ bool QdrumcnwWin::isBoundTable() const {
 bool QdrumcnwWin::zemgSetTable(GvEvent& event) {
   QDR_TRACE("QdrumcnwWin::zemgSetTable(GvEvent&)");
   table = event.pointer1<ZEMTable>();
-  QdrumRelay::relay(notebook, event);
+  qdr::Relay::relay(notebook, event);
   if (isBoundTable()) attachDeleteLog(*table);
   return true;
 }

@@ -5,13 +5,13 @@
 // which goes back to the window that opened the designer. It owns no model object and stores nothing;
 // only the two adviser commands make the row write itself into the model.
 
-#include "qdrum/table_designer/shared/QdrumDesignerWin.h"
+#include "qdrum/table_designer/shared/DesignerWin.h"
 
 class QdrumcnbNbk;
 class QdrumtccObject;
 class ZEMTable;
 
-class QdrumcnwWin : public QdrumDesignerWin {
+class QdrumcnwWin : public qdr::DesignerWin {
  public:
   static constexpr unsigned long frameResource = 42242;
 
@@ -43,7 +43,7 @@ class QdrumcnwWin : public QdrumDesignerWin {
   // ZEMGEventHandler:
   bool zemgSetTable(GvEvent& event) override;
   bool zemgNameForCreation(GvEvent& event) override;
-  // QdrumDesignerWin:
+  // DesignerWin:
   ZEMTable* deleteLogTable() const override;
 
  private:

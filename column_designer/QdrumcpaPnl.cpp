@@ -1,11 +1,13 @@
 #include "qdrum/column_designer/QdrumcpaPnl.h"
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
+#include "qdrum/column_designer/resources/ColumnDesignerTexts.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/DialogUnits.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 constexpr std::size_t fieldProcNameLimit = 18;
@@ -26,7 +28,7 @@ bool allowsNulls(unsigned char nullability) {
 }  // namespace
 
 QdrumcpaPnl* QdrumcpaPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumcpaPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumcpaPnl>(notebook, handle, data);
 }
 
 QdrumcpaPnl::QdrumcpaPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -68,18 +70,18 @@ QdrumcpaPnl::~QdrumcpaPnl() {
 }
 
 void QdrumcpaPnl::setupControls() {
-  fieldProcHeading.setText(GvResourceLibrary::text(42024));
-  fieldProcNameLabel.setText(GvResourceLibrary::text(42014));
-  fieldProcParmsLabel.setText(GvResourceLibrary::text(42025));
-  nullsNotAllowed.setText(GvResourceLibrary::text(42695));
-  hasDefault.setText(GvResourceLibrary::text(42035));
-  systemDefault.setText(GvResourceLibrary::text(42696));
-  constantDefault.setText(GvResourceLibrary::text(42697));
-  userDefault.setText(GvResourceLibrary::text(42698));
-  sqlidDefault.setText(GvResourceLibrary::text(42699));
-  nullDefault.setText(GvResourceLibrary::text(42700));
-  commentLabel.setText(GvResourceLibrary::text(42397));
-  labelLabel.setText(GvResourceLibrary::text(42140));
+  fieldProcHeading.setText(GvResourceLibrary::text(ColumnDesignerTexts::fieldProcedure));
+  fieldProcNameLabel.setText(GvResourceLibrary::text(DesignerTexts::name));
+  fieldProcParmsLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::parameters));
+  nullsNotAllowed.setText(GvResourceLibrary::text(ColumnDesignerTexts::nullsNotAllowed));
+  hasDefault.setText(GvResourceLibrary::text(DesignerTexts::withDefault));
+  systemDefault.setText(GvResourceLibrary::text(DesignerTexts::systemDefault));
+  constantDefault.setText(GvResourceLibrary::text(DesignerTexts::constantDefault));
+  userDefault.setText(GvResourceLibrary::text(DesignerTexts::userDefault));
+  sqlidDefault.setText(GvResourceLibrary::text(DesignerTexts::sqlidDefault));
+  nullDefault.setText(GvResourceLibrary::text(DesignerTexts::nullDefault));
+  commentLabel.setText(GvResourceLibrary::text(DesignerTexts::comment));
+  labelLabel.setText(GvResourceLibrary::text(DesignerTexts::label));
   fieldProcNameEntry.setLimit(fieldProcNameLimit);
   fieldProcParmsEntry.setLimit(fieldProcParmsLimit);
   commentEntry.setLimit(commentLimit);
@@ -126,11 +128,11 @@ void QdrumcpaPnl::setupControls() {
 }
 
 int QdrumcpaPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 GvRectangle QdrumcpaPnl::mapDialogRect(const GvRectangle& dialogRect) {
-  return QdrumcPageSupport::mapDialogRect(dialogRect);
+  return qdr::DialogUnits::toPixels(dialogRect);
 }
 
 // ---- loading and saving ----
@@ -310,7 +312,7 @@ bool QdrumcpaPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumcpaPnl::validateControls(GvEvent& event) {
-  return QdrumPageCheck::answerFirstInvalid(event, {&fieldProcNameEntry, &fieldProcParmsEntry});
+  return qdr::PageCheck::answerFirstInvalid(event, {&fieldProcNameEntry, &fieldProcParmsEntry});
 }
 
 bool QdrumcpaPnl::requiredControls(GvEvent& event) {

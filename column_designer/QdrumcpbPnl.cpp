@@ -1,10 +1,11 @@
 #include "qdrum/column_designer/QdrumcpbPnl.h"
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
+#include "qdrum/column_designer/resources/ColumnDesignerTexts.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr std::size_t keyLimit = 10;
 }  // namespace
 
 QdrumcpbPnl* QdrumcpbPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumcpbPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumcpbPnl>(notebook, handle, data);
 }
 
 QdrumcpbPnl::QdrumcpbPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -36,9 +37,9 @@ QdrumcpbPnl::~QdrumcpbPnl() {
 }
 
 void QdrumcpbPnl::setupControls() {
-  distinctLabel.setText(GvResourceLibrary::text(42039));
-  highLabel.setText(GvResourceLibrary::text(42051));
-  lowLabel.setText(GvResourceLibrary::text(42052));
+  distinctLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::distinctValues));
+  highLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::secondHighest));
+  lowLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::secondLowest));
   highEntry.setLimit(keyLimit);
   lowEntry.setLimit(keyLimit);
   addToCell(&distinctLabel, 2, 2);
@@ -55,7 +56,7 @@ void QdrumcpbPnl::setupControls() {
 }
 
 int QdrumcpbPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumcpbPnl::zemgSetTable(GvEvent&) {
@@ -93,14 +94,15 @@ bool QdrumcpbPnl::setControls(GvEvent& event) {
 bool QdrumcpbPnl::queryControls(GvEvent& event) {
   unsigned short control = event.parameter1Low();
   if (control == 0 || control == QDRUMCPB_ENTRY_DISTINCT)
-    distinctValues = QdrumcPageSupport::leadingNumber(distinctEntry.text());
+    distinctValues =
+        static_cast<int>(qdr::NumberText::leading(distinctEntry.text(), qdr::NumberText::digitsAsInt));
   if (control == 0 || control == QDRUMCPB_ENTRY_HIGH2KEY) secondHighest = highEntry.text();
   if (control == 0 || control == QDRUMCPB_ENTRY_LOW2KEY) secondLowest = lowEntry.text();
   return true;
 }
 
 bool QdrumcpbPnl::validateControls(GvEvent& event) {
-  return QdrumPageCheck::answerFirstInvalid(event, {&distinctEntry, &highEntry, &lowEntry});
+  return qdr::PageCheck::answerFirstInvalid(event, {&distinctEntry, &highEntry, &lowEntry});
 }
 
 bool QdrumcpbPnl::requiredControls(GvEvent& event) {

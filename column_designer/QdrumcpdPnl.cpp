@@ -1,10 +1,12 @@
 #include "qdrum/column_designer/QdrumcpdPnl.h"
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
+#include "qdrum/column_designer/resources/ColumnDesignerTexts.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/DialogUnits.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
 
 namespace {
@@ -12,7 +14,7 @@ constexpr std::size_t figureLimit = 10;
 }  // namespace
 
 QdrumcpdPnl* QdrumcpdPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumcpdPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumcpdPnl>(notebook, handle, data);
 }
 
 QdrumcpdPnl::QdrumcpdPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -34,8 +36,8 @@ QdrumcpdPnl::~QdrumcpdPnl() {
 }
 
 void QdrumcpdPnl::setupControls() {
-  distinctLabel.setText(GvResourceLibrary::text(42039));
-  averageLabel.setText(GvResourceLibrary::text(42038));
+  distinctLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::distinctValues));
+  averageLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::averageLength));
   distinctEntry.setLimit(figureLimit);
   averageEntry.setLimit(figureLimit);
   distinctValidator = std::make_unique<ZEMGUnsignedIntegerValidator>(0, 2147483647, 1);
@@ -53,11 +55,11 @@ void QdrumcpdPnl::setupControls() {
 }
 
 int QdrumcpdPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 GvRectangle QdrumcpdPnl::mapDialogRect(const GvRectangle& dialogRect) {
-  return QdrumcPageSupport::mapDialogRect(dialogRect);
+  return qdr::DialogUnits::toPixels(dialogRect);
 }
 
 bool QdrumcpdPnl::zemgInit(GvEvent&) {
@@ -98,14 +100,7 @@ GvString figureText(int value) {
 
 // An empty text, or one with anything but digits, is no figure.
 int figureOf(const GvString& text) {
-  if (text.isEmpty()) return -1;
-  long long value = 0;
-  for (char c : text.str()) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-    if (value > ZEMGUnsignedIntegerValidator::largest) return -1;
-  }
-  return static_cast<int>(value);
+  return static_cast<int>(qdr::NumberText::whole(text, ZEMGUnsignedIntegerValidator::largest).value_or(-1));
 }
 }  // namespace
 
@@ -124,7 +119,7 @@ bool QdrumcpdPnl::queryControls(GvEvent& event) {
 }
 
 bool QdrumcpdPnl::validateControls(GvEvent& event) {
-  return QdrumPageCheck::answerFirstInvalid(event, {&distinctEntry, &averageEntry});
+  return qdr::PageCheck::answerFirstInvalid(event, {&distinctEntry, &averageEntry});
 }
 
 bool QdrumcpdPnl::requiredControls(GvEvent& event) {

@@ -2,9 +2,9 @@
 
 #include <iterator>
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
 #include "qdrum/column_designer/QdrumcnwWin.h"
 #include "qdrum/column_designer/QdrumcpaPnl.h"
+#include "qdrum/column_designer/resources/ColumnDesignerTexts.h"
 #include "qdrum/framework/QdrumxUtil.h"
 #include "qdrum/gavel/GvCnrCtl.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
@@ -18,17 +18,18 @@
 #include "qdrum/repository/YvRColumnDefinition.h"
 #include "qdrum/repository/YvRDBDataAttributes.h"
 #include "qdrum/repository/YvSimpleTypeDef.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/popOrSearchData.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
-constexpr unsigned long messageTitle = 48315;
-constexpr unsigned long newColumnName = 42669;
 constexpr std::size_t nameLimit = 18;
 constexpr std::size_t sharedNameLimit = 255;
 constexpr std::size_t descriptionLimit = 255;
@@ -48,6 +49,11 @@ bool isOneOf(const GvString& typeName, std::initializer_list<const char*> names)
 // The string types whose length the person gives.
 bool needsLength(const GvString& typeName) {
   return isOneOf(typeName, {"CHAR", "GRAPHIC", "VARCHAR", "VARGRAPHIC"});
+}
+
+// The length a text gives: its leading digits, 0 when it has none.
+int lengthOf(const GvString& text) {
+  return static_cast<int>(qdr::NumberText::leading(text, qdr::NumberText::digitsAsInt));
 }
 
 bool isAllDigits(const GvString& text) {
@@ -72,7 +78,7 @@ int subtypeOf(unsigned long radio) {
 }  // namespace
 
 QdrumcpiPnl* QdrumcpiPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumcpiPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumcpiPnl>(notebook, handle, data);
 }
 
 QdrumcpiPnl::QdrumcpiPnl(GvWindow* parent, GvWindow* owner, GvWindow* third, void* data)
@@ -130,20 +136,21 @@ QdrumcpiPnl::~QdrumcpiPnl() {
 }
 
 void QdrumcpiPnl::setupControls() {
-  nameLabel.setText(GvResourceLibrary::text(42014));
-  sharedLabel.setText(GvResourceLibrary::text(42017));
-  typeGroup.setText(GvResourceLibrary::text(42709));
-  kindButtons.setText(GvResourceLibrary::text(42027));
-  searchButton.setText(GvResourceLibrary::text(42018));
-  openButton.setText(GvResourceLibrary::text(42095));
-  clearButton.setText(GvResourceLibrary::text(42347));
-  typeLabel.setText(GvResourceLibrary::text(42101));
-  precisionLabel.setText(GvResourceLibrary::text(42020));
-  scaleLabel.setText(GvResourceLibrary::text(42021));
-  lengthLabel.setText(GvResourceLibrary::text(42022));
-  bytesLabel.setText(GvResourceLibrary::text(42556));
-  for (int kind = 0; kind < 4; ++kind) kindButton[kind].setText(GvResourceLibrary::text(42028 + kind));
-  descriptionLabel.setText(GvResourceLibrary::text(42131));
+  nameLabel.setText(GvResourceLibrary::text(DesignerTexts::name));
+  sharedLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::sharedElement));
+  typeGroup.setText(GvResourceLibrary::text(ColumnDesignerTexts::type));
+  kindButtons.setText(GvResourceLibrary::text(DesignerTexts::kindOfData));
+  searchButton.setText(GvResourceLibrary::text(ServicesTexts::search));
+  openButton.setText(GvResourceLibrary::text(DesignerTexts::open));
+  clearButton.setText(GvResourceLibrary::text(ColumnDesignerTexts::clear));
+  typeLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::dataType));
+  precisionLabel.setText(GvResourceLibrary::text(DesignerTexts::precision));
+  scaleLabel.setText(GvResourceLibrary::text(DesignerTexts::scale));
+  lengthLabel.setText(GvResourceLibrary::text(DesignerTexts::length));
+  bytesLabel.setText(GvResourceLibrary::text(DesignerTexts::byteCount));
+  for (int kind = 0; kind < 4; ++kind)
+    kindButton[kind].setText(GvResourceLibrary::text(DesignerTexts::none + kind));
+  descriptionLabel.setText(GvResourceLibrary::text(ColumnDesignerTexts::description));
   nameLabel.setRequired();
   typeLabel.setRequired();
 
@@ -197,7 +204,7 @@ void QdrumcpiPnl::setupControls() {
 }
 
 int QdrumcpiPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 GvString QdrumcpiPnl::convertEnumDataTypeToString(ZEMColumnEnum::DataType type) {
@@ -215,12 +222,12 @@ GvString QdrumcpiPnl::comboTypeName() const {
 }
 
 int QdrumcpiPnl::lengthFieldValue() const {
-  return QdrumcPageSupport::leadingNumber(lengthEntry.text());
+  return lengthOf(lengthEntry.text());
 }
 
 void QdrumcpiPnl::message(const char* messageId, std::vector<GvString> inserts) {
   YvMessageBox box(HVException(messageId, std::move(inserts)), this, 0);
-  box.setTitle(messageTitle);
+  box.setTitle(DesignerTexts::deleteColumnTitle);
   box.show();
 }
 
@@ -231,7 +238,7 @@ bool QdrumcpiPnl::zemgInit(GvEvent&) {
   if (!row) return true;
   row->get_ColumnName(name);
   newColumn = name.isEmpty();
-  if (newColumn) name = GvResourceLibrary::text(newColumnName);
+  if (newColumn) name = GvResourceLibrary::text(DesignerTexts::newName);
   scale = std::max(row->get_Scale(), 0);
   length = std::max(row->get_Length(), 0);
   precision = std::max(row->get_Precision(), 0);
@@ -458,12 +465,11 @@ bool QdrumcpiPnl::edit(GvControlEvent& event) {
     case QDRUMCPI_ENTRY_LENGTH: {
       GvString text = lengthEntry.text();
       GvString type = comboTypeName();
-      if (!text.isEmpty() &&
-          (!isAllDigits(text) || (needsLength(type) && QdrumcPageSupport::leadingNumber(text) == 0))) {
+      if (!text.isEmpty() && (!isAllDigits(text) || (needsLength(type) && lengthOf(text) == 0))) {
         message("QDR2055E");
         lengthEntry.setText("1");
       }
-      int value = QdrumcPageSupport::leadingNumber(lengthEntry.text());
+      int value = lengthOf(lengthEntry.text());
       if (type == "CHAR" && value > 254) {
         message("QDR2056E", {"254", "CHAR"});
         lengthEntry.setText("254");

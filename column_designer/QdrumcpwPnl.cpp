@@ -1,29 +1,33 @@
 #include "qdrum/column_designer/QdrumcpwPnl.h"
 
-#include "qdrum/column_designer/QdrumcPageSupport.h"
+#include "qdrum/column_designer/resources/ColumnDesignerTexts.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/storage_pages/rows/resources/PartitionRowsTexts.h"
+#include "qdrum/table_designer/shared/DialogUnits.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
-constexpr unsigned long unsetText = 42593;
 constexpr long unsetIndex = QdrumcpwPnl::highest + 1;
-constexpr unsigned long labelTexts[QdrumcpwPnl::frequencies] = {42041, 42042, 42043, 42044, 42045};
+constexpr unsigned long labelTexts[QdrumcpwPnl::frequencies] = {
+    ColumnDesignerTexts::updated, ColumnDesignerTexts::joinColumn, ColumnDesignerTexts::whereClauses,
+    ColumnDesignerTexts::rangePredicates, ColumnDesignerTexts::sortingClauses};
 constexpr unsigned long rows[QdrumcpwPnl::frequencies] = {4, 8, 10, 12, 14};
 
 // The category text of an item index: low, medium, high use, or unset.
 unsigned long categoryText(long index) {
-  if (index <= 2) return 42580;
-  if (index <= 6) return 42581;
-  if (index <= QdrumcpwPnl::highest) return 42582;
-  return unsetText;
+  if (index <= 2) return PartitionRowsTexts::levelLow;
+  if (index <= 6) return PartitionRowsTexts::levelMedium;
+  if (index <= QdrumcpwPnl::highest) return PartitionRowsTexts::levelHigh;
+  return PartitionRowsTexts::notSet;
 }
 }  // namespace
 
 QdrumcpwPnl* QdrumcpwPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumcpwPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumcpwPnl>(notebook, handle, data);
 }
 
 QdrumcpwPnl::QdrumcpwPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -49,16 +53,16 @@ QdrumcpwPnl::~QdrumcpwPnl() {
 }
 
 void QdrumcpwPnl::setupControls() {
-  updateHeading->setText(GvResourceLibrary::text(42048));
-  scaleText->setText(GvResourceLibrary::text(42047));
-  usageHeading->setText(GvResourceLibrary::text(42046));
+  updateHeading->setText(GvResourceLibrary::text(DesignerTexts::expectedFrequencies));
+  scaleText->setText(GvResourceLibrary::text(DesignerTexts::levelAndCategory));
+  usageHeading->setText(GvResourceLibrary::text(ColumnDesignerTexts::useInQueries));
   addToCell(updateHeading.get(), 2, 2, 6, 1);
   addToCell(scaleText.get(), 5, 2, 3, 1);
   addToCell(usageHeading.get(), 3, 6);
   for (int line = 0; line < frequencies; ++line) {
     labels[line]->setText(GvResourceLibrary::text(labelTexts[line]));
     for (int value = 0; value <= highest; ++value) spins[line]->addAsLast(GvString::number(value));
-    spins[line]->addAsLast(GvResourceLibrary::text(unsetText));
+    spins[line]->addAsLast(GvResourceLibrary::text(PartitionRowsTexts::notSet));
     // The category is shown, not typed.
     categories[line]->setReadOnly();
     addToCell(labels[line].get(), 3, rows[line]);
@@ -74,11 +78,11 @@ void QdrumcpwPnl::setupControls() {
 }
 
 int QdrumcpwPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 GvRectangle QdrumcpwPnl::mapDialogRect(const GvRectangle& dialogRect) {
-  return QdrumcPageSupport::mapDialogRect(dialogRect);
+  return qdr::DialogUnits::toPixels(dialogRect);
 }
 
 bool QdrumcpwPnl::zemgInit(GvEvent&) {
@@ -147,7 +151,7 @@ bool QdrumcpwPnl::spinEnded(GvControlEvent& event) {
 bool QdrumcpwPnl::validateControls(GvEvent& event) {
   std::vector<const YvEntryField*> fields;
   for (const auto& category : categories) fields.push_back(category.get());
-  return QdrumPageCheck::answerFirstInvalid(event, fields);
+  return qdr::PageCheck::answerFirstInvalid(event, fields);
 }
 
 bool QdrumcpwPnl::requiredControls(GvEvent& event) {

@@ -44,6 +44,7 @@ class DesignImport {
   // transaction. DesignError when it is refused; nothing of it is stored then.
   void intoCurrentRepository() const;
 
+  std::size_t systemCount() const { return systems_.size(); }
   std::size_t tableCount() const;
 
  private:

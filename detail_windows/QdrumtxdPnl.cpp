@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
-#include "qdrum/detail_windows/QdrumDetailText.h"
-#include "qdrum/detail_windows/QdrumPanelFrame.h"
+#include "qdrum/detail_windows/PanelFrame.h"
+#include "qdrum/detail_windows/resources/DetailWindowsTexts.h"
 #include "qdrum/framework/ZEMGEventHandler.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/storage_pages/rows/QdrumtcdObject.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/storage_pages/rows/resources/PartitionRowsTexts.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 // The combo boxes list the row's codes in this order (the confidence factor by item, the periods by
@@ -25,7 +28,7 @@ bool names(const GvEvent& event, unsigned long control) {
 }  // namespace
 
 QdrumtxdPnl::QdrumtxdPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
-    : QdrumDetailPnl(panelId, parent, owner, invoker),
+    : qdr::DetailPnl(panelId, parent, owner, invoker),
       row_(static_cast<QdrumtcdObject*>(data)),
       ratesCanvas_(QDRUMTXD_CANVAS_RATES, this, this),
       numberLabel_(QDRUMTXD_TEXT_NUMBER, this, this),
@@ -52,10 +55,10 @@ QdrumtxdPnl::QdrumtxdPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, v
   QDR_TRACE("QdrumtxdPnl::QdrumtxdPnl(GvWindow*,GvWindow*,GvWindow*,void*)");
   for (unsigned long text : QdrumtcdObject::confidenceTexts)
     confidenceTexts_.push_back(GvResourceLibrary::text(text));
-  confidenceTexts_.push_back(GvResourceLibrary::text(QdrumtcdObject::noConfidenceText));
+  confidenceTexts_.push_back(GvResourceLibrary::text(PartitionRowsTexts::noConfidence));
   for (unsigned long text : QdrumtcdObject::periodTexts)
     periodTexts_.push_back(GvResourceLibrary::text(text));
-  periodTexts_.push_back(GvResourceLibrary::text(QdrumtcdObject::noPeriodText));
+  periodTexts_.push_back(GvResourceLibrary::text(DesignerTexts::notSpecified));
   setupControls();
   sizeTo(minimumSize());
   KStandardHandler::handleEventsFor(this);
@@ -68,18 +71,18 @@ QdrumtxdPnl::~QdrumtxdPnl() {
 }
 
 void QdrumtxdPnl::setupControls() {
-  numberLabel_.setText(GvResourceLibrary::text(42100));
+  numberLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::partitionNumber));
   numberEntry_.setReadOnly();
-  confidenceLabel_.setText(GvResourceLibrary::text(42194));
-  maintenanceLabel_.setText(GvResourceLibrary::text(42222));
-  initialRowsLabel_.setText(GvResourceLibrary::text(42223));
-  securityCheck_.setText(GvResourceLibrary::text(42224));
-  growthHeading_.setText(GvResourceLibrary::text(42225));
-  growthRateLabel_.setText(GvResourceLibrary::text(42226));
-  growthPeriodLabel_.setText(GvResourceLibrary::text(42227));
-  deleteHeading_.setText(GvResourceLibrary::text(42096));
-  deleteRateLabel_.setText(GvResourceLibrary::text(42226));
-  deletePeriodLabel_.setText(GvResourceLibrary::text(42227));
+  confidenceLabel_.setText(GvResourceLibrary::text(PartitionRowsTexts::confidence));
+  maintenanceLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::maintenancePeriod));
+  initialRowsLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::initialRows));
+  securityCheck_.setText(GvResourceLibrary::text(DetailWindowsTexts::securityOption));
+  growthHeading_.setText(GvResourceLibrary::text(DetailWindowsTexts::growth));
+  growthRateLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::rate));
+  growthPeriodLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::period));
+  deleteHeading_.setText(GvResourceLibrary::text(DetailWindowsTexts::deletion));
+  deleteRateLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::rate));
+  deletePeriodLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::period));
   for (const GvString& text : confidenceTexts_) confidenceCombo_.addAsLast(text);
   for (const GvString& text : periodTexts_) {
     growthPeriodCombo_.addAsLast(text);
@@ -131,19 +134,19 @@ void QdrumtxdPnl::setupControls() {
 
 int QdrumtxdPnl::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxdPnl::invoke(GvWindow*,void*)");
-  QdrumPanelFrame host(panelId, owner, QdrumPanelFrame::Areas::off);
+  qdr::PanelFrame host(panelId, owner, qdr::PanelFrame::Areas::off);
   auto panel = std::make_unique<QdrumtxdPnl>(&host.frame(), &host.frame(), owner, data);
-  host.holdPanel(*panel, QdrumPanelFrame::Placing::fitPanel);
+  host.holdPanel(*panel, qdr::PanelFrame::Placing::fitPanel);
   panel->sendEvent(KStandardEventId::setControls, 0, 0);
   return host.showModally();
 }
 
 QdrumtxdPnl* QdrumtxdPnl::asPage(GvNotebook* notebook, GvPageHandle& page, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtxdPnl>(notebook, page, data);
+  return qdr::NotebookSupport::asPage<QdrumtxdPnl>(notebook, page, data);
 }
 
 int QdrumtxdPnl::accept() {
-  return QdrumPageCheck::acceptPageWithoutData(*this);
+  return qdr::PageCheck::acceptPageWithoutData(*this);
 }
 
 void QdrumtxdPnl::setObject(void* object) {
@@ -185,7 +188,9 @@ char QdrumtxdPnl::periodOf(const YvComboBox& combo) {
 
 bool QdrumtxdPnl::queryControls(GvEvent& event) {
   if (!row_) return true;
-  using QdrumDetailText::leadingNumber;
+  auto rowCount = [](const GvString& text) {
+    return qdr::NumberText::leading(text, qdr::NumberText::digitsAfterBlanks(highestRowCount));
+  };
   if (names(event, QDRUMTXD_COMBO_CONFIDENCE)) {
     long item = confidenceCombo_.selection();
     row_->set_ConfidenceFactor(confidenceCodes[item >= 0 && item < 3 ? item : noConfidenceItem]);
@@ -194,14 +199,11 @@ bool QdrumtxdPnl::queryControls(GvEvent& event) {
   if (names(event, QDRUMTXD_SPIN_MAINTENANCE) &&
       maintenanceSpin_.value() != std::clamp(row_->get_MaintenancePeriod(), 0L, highestMaintenancePeriod))
     row_->set_MaintenancePeriod(maintenanceSpin_.value());
-  if (names(event, QDRUMTXD_ENTRY_INITIALROWS))
-    row_->set_InitialNoOfRows(leadingNumber(initialRowsEntry_.text(), highestRowCount));
+  if (names(event, QDRUMTXD_ENTRY_INITIALROWS)) row_->set_InitialNoOfRows(rowCount(initialRowsEntry_.text()));
   if (names(event, QDRUMTXD_CHECK_SECURITY)) row_->set_SecurityOption(securityCheck_.isSelected() ? 1 : 0);
-  if (names(event, QDRUMTXD_ENTRY_GROWTHRATE))
-    row_->set_GrowthRate(leadingNumber(growthRateEntry_.text(), highestRowCount));
+  if (names(event, QDRUMTXD_ENTRY_GROWTHRATE)) row_->set_GrowthRate(rowCount(growthRateEntry_.text()));
   if (names(event, QDRUMTXD_COMBO_GROWTHPERIOD)) row_->set_GrowthPeriod(periodOf(growthPeriodCombo_));
-  if (names(event, QDRUMTXD_ENTRY_DELETERATE))
-    row_->set_DeleteRate(leadingNumber(deleteRateEntry_.text(), highestRowCount));
+  if (names(event, QDRUMTXD_ENTRY_DELETERATE)) row_->set_DeleteRate(rowCount(deleteRateEntry_.text()));
   if (names(event, QDRUMTXD_COMBO_DELETEPERIOD)) row_->set_DeletePeriod(periodOf(deletePeriodCombo_));
   return true;
 }

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/detail_windows/DetailPnl.h"
 #include "qdrum/framework/ZEMGUnsignedIntegerValidator.h"
 #include "qdrum/gavel/GvEditHandler.h"
 #include "qdrum/gavel/GvNotebook.h"
@@ -21,7 +21,7 @@
 
 class QdrumtcdObject;
 
-class QdrumtxdPnl : public QdrumDetailPnl, public GvEditHandler {
+class QdrumtxdPnl : public qdr::DetailPnl, public GvEditHandler {
  public:
   static constexpr unsigned long panelId = 42221;
   static constexpr unsigned long QDRUMTXD_TEXT_NUMBER = 102;

@@ -11,7 +11,7 @@ QdrumtxdWin* QdrumtxdWin::invoke(GvWindow* owner, void* data) {
 }
 
 QdrumtxdWin::QdrumtxdWin(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
-    : QdrumDetailWin({frameResource, helpPanelId, Sizing::fitPanel, "INTERNAL 576606783"}, parent, owner,
+    : qdr::DetailWin({frameResource, helpPanelId, Sizing::fitPanel, "INTERNAL 576606783"}, parent, owner,
                      invoker, data, &makePanel<QdrumtxdPnl>) {}
 
 QdrumtxdWin::~QdrumtxdWin() = default;

@@ -2,9 +2,9 @@
 // The data-load window: the detail frame in which the data-load page edits a data-load row, with the
 // data-load panel (QdrumtxdPnl) as its client.
 
-#include "qdrum/detail_windows/QdrumDetailWin.h"
+#include "qdrum/detail_windows/DetailWin.h"
 
-class QdrumtxdWin : public QdrumDetailWin {
+class QdrumtxdWin : public qdr::DetailWin {
  public:
   static constexpr unsigned long frameResource = 42278;
   static constexpr unsigned long helpPanelId = 33054;

@@ -1,16 +1,18 @@
 #include "qdrum/detail_windows/QdrumtxePnl.h"
 
-#include "qdrum/detail_windows/QdrumDialogUnits.h"
-#include "qdrum/detail_windows/QdrumPanelFrame.h"
+#include "qdrum/detail_windows/PanelFrame.h"
+#include "qdrum/detail_windows/resources/DetailWindowsTexts.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/storage_pages/rows/ZEMGOpenPartitionData.h"
+#include "qdrum/table_designer/shared/DialogUnits.h"
 #include "qdrum/table_designer/shared/KActionHandler.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 QdrumtxePnl::QdrumtxePnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
-    : QdrumDetailPnl(panelId, parent, owner, invoker),
+    : qdr::DetailPnl(panelId, parent, owner, invoker),
       record_(static_cast<ZEMGOpenPartitionData*>(data)),
       columnsHeading_(QDRUMTXE_TEXT_COLUMNS, this, this),
       valuesHeading_(QDRUMTXE_TEXT_VALUES, this, this),
@@ -28,10 +30,10 @@ QdrumtxePnl::~QdrumtxePnl() {
 }
 
 void QdrumtxePnl::setupControls() {
-  numberLabel_.setText(GvResourceLibrary::text(42710));
+  numberLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::limitKeyPartition));
   numberEntry_.setText(GvString::number(record_ ? record_->partitionNumber() : 0));
-  columnsHeading_.setText(GvResourceLibrary::text(42231));
-  valuesHeading_.setText(GvResourceLibrary::text(42232));
+  columnsHeading_.setText(GvResourceLibrary::text(DesignerTexts::column));
+  valuesHeading_.setText(GvResourceLibrary::text(DetailWindowsTexts::limitValue));
   addToCell(&numberLabel_, 2, 2);
   addToCell(&numberEntry_, 4, 2);
   addToCell(&columnsHeading_, 2, 4);
@@ -62,25 +64,25 @@ void QdrumtxePnl::setupControls() {
 }
 
 GvRectangle QdrumtxePnl::mapDialogRect(const GvRectangle& dialogRect) {
-  return QdrumDialogUnits::toPixels(dialogRect);
+  return qdr::DialogUnits::toPixels(dialogRect);
 }
 
 int QdrumtxePnl::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxePnl::invoke(GvWindow*,void*)");
-  QdrumPanelFrame host(panelId, owner, QdrumPanelFrame::Areas::off);
+  qdr::PanelFrame host(panelId, owner, qdr::PanelFrame::Areas::off);
   auto panel = std::make_unique<QdrumtxePnl>(&host.frame(), &host.frame(), owner, data);
-  host.holdPanel(*panel, QdrumPanelFrame::Placing::fitPanel);
+  host.holdPanel(*panel, qdr::PanelFrame::Placing::fitPanel);
   KActionHandler::attachTo(&host.frame(), owner, data);
   panel->sendEvent(KStandardEventId::setControls, 0, 0);
   return host.showModally();
 }
 
 QdrumtxePnl* QdrumtxePnl::asPage(GvNotebook* notebook, GvPageHandle& page, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtxePnl>(notebook, page, data);
+  return qdr::NotebookSupport::asPage<QdrumtxePnl>(notebook, page, data);
 }
 
 int QdrumtxePnl::accept() {
-  return QdrumPageCheck::acceptPageWithoutData(*this);
+  return qdr::PageCheck::acceptPageWithoutData(*this);
 }
 
 void QdrumtxePnl::setObject(void* object) {

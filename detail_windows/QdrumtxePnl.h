@@ -9,14 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/detail_windows/DetailPnl.h"
 #include "qdrum/gavel/GvNotebook.h"
 #include "qdrum/kit/YvEntryField.h"
 #include "qdrum/kit/YvStaticText.h"
 
 class ZEMGOpenPartitionData;
 
-class QdrumtxePnl : public QdrumDetailPnl {
+class QdrumtxePnl : public qdr::DetailPnl {
  public:
   static constexpr unsigned long panelId = 42230;
   static constexpr unsigned long QDRUMTXE_TEXT_COLUMNS = 101;

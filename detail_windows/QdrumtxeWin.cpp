@@ -13,7 +13,7 @@ QdrumtxeWin* QdrumtxeWin::invoke(GvWindow* owner, void* data) {
 }
 
 QdrumtxeWin::QdrumtxeWin(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
-    : QdrumDetailWin({frameResource, helpPanelId, Sizing::clientCentred, nullptr}, parent, owner, invoker,
+    : qdr::DetailWin({frameResource, helpPanelId, Sizing::clientCentred, nullptr}, parent, owner, invoker,
                      data, &makePanel<QdrumtxePnl>) {}
 
 QdrumtxeWin::~QdrumtxeWin() = default;

@@ -3,9 +3,9 @@
 // partition (the open-partition record of a key-range row), with the limit-key panel (QdrumtxePnl) as
 // its client.
 
-#include "qdrum/detail_windows/QdrumDetailWin.h"
+#include "qdrum/detail_windows/DetailWin.h"
 
-class QdrumtxeWin : public QdrumDetailWin {
+class QdrumtxeWin : public qdr::DetailWin {
  public:
   static constexpr unsigned long frameResource = 42279;
   static constexpr unsigned long helpPanelId = 33071;

@@ -1,14 +1,14 @@
 #include "qdrum/detail_windows/QdrumtxrPnl.h"
 
-#include "qdrum/detail_windows/QdrumDialogUnits.h"
-#include "qdrum/detail_windows/QdrumPanelFrame.h"
+#include "qdrum/detail_windows/PanelFrame.h"
 #include "qdrum/gavel/GvLockGuard.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/model/ZEMKeyRange.h"
 #include "qdrum/pagekit/KDobManager.h"
 #include "qdrum/pagekit/KValidator.h"
+#include "qdrum/table_designer/shared/DialogUnits.h"
 #include "qdrum/table_designer/shared/KActionHandler.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/Qdrumtda.h"
 
 namespace {
@@ -52,14 +52,14 @@ void QdrumtxrPnl::setupControls() {
 }
 
 GvRectangle QdrumtxrPnl::mapDialogRect(const GvRectangle& dialogRect) {
-  return QdrumDialogUnits::toPixels(dialogRect);
+  return qdr::DialogUnits::toPixels(dialogRect);
 }
 
 int QdrumtxrPnl::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxrPnl::invoke(GvWindow*,void*)");
-  QdrumPanelFrame host(panelId, owner, QdrumPanelFrame::Areas::asBuilt);
+  qdr::PanelFrame host(panelId, owner, qdr::PanelFrame::Areas::asBuilt);
   auto panel = std::make_unique<QdrumtxrPnl>(&host.frame(), &host.frame(), frameStyle, owner, data);
-  host.holdPanel(*panel, QdrumPanelFrame::Placing::savedPositionFirst);
+  host.holdPanel(*panel, qdr::PanelFrame::Placing::savedPositionFirst);
   KActionHandler::attachTo(&host.frame(), owner, data);
   panel->sendEvent(KStandardEventId::getData, 0, 0);
   panel->sendEvent(KStandardEventId::setDefaults, 0, 0);
@@ -76,7 +76,7 @@ QdrumtxrPnl* QdrumtxrPnl::asPage(GvNotebook* notebook, GvPageHandle& page, void*
 }
 
 int QdrumtxrPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumtxrPnl::setControls(GvEvent& event) {

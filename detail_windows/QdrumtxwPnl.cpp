@@ -1,22 +1,27 @@
 #include "qdrum/detail_windows/QdrumtxwPnl.h"
 
 #include <algorithm>
+#include <limits>
 
-#include "qdrum/detail_windows/QdrumDetailText.h"
-#include "qdrum/detail_windows/QdrumPanelFrame.h"
+#include "qdrum/detail_windows/PanelFrame.h"
+#include "qdrum/detail_windows/resources/DetailWindowsTexts.h"
 #include "qdrum/framework/ZEMGEventHandler.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/storage_pages/rows/resources/PartitionRowsTexts.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 // The concurrency combo box lists the codes in this order.
-constexpr unsigned long concurrencyItems[] = {
-    QdrumtcwObject::concurrencyLowText, QdrumtcwObject::concurrencyMediumText,
-    QdrumtcwObject::concurrencyHighText, QdrumtcwObject::noConcurrencyText};
+constexpr unsigned long concurrencyItems[] = {PartitionRowsTexts::levelLow, PartitionRowsTexts::levelMedium,
+                                              PartitionRowsTexts::levelHigh,
+                                              PartitionRowsTexts::noConcurrency};
 constexpr char concurrencyCodes[] = {'L', 'M', 'H', 'N'};
 constexpr int highestLevel = 10;
+constexpr long long highestPartitionNumber = std::numeric_limits<int>::max();
 constexpr unsigned long measuringEntryId = 100;
 
 bool names(const GvEvent& event, unsigned long control) {
@@ -26,7 +31,7 @@ bool names(const GvEvent& event, unsigned long control) {
 }  // namespace
 
 QdrumtxwPnl::QdrumtxwPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
-    : QdrumDetailPnl(panelId, parent, owner, invoker),
+    : qdr::DetailPnl(panelId, parent, owner, invoker),
       row_(static_cast<QdrumtcwObject*>(data)),
       numberLabel_(QDRUMTXW_TEXT_NUMBER, this, this),
       numberEntry_(QDRUMTXW_ENTRY_NUMBER, this, this),
@@ -58,11 +63,11 @@ QdrumtxwPnl::~QdrumtxwPnl() {
 
 void QdrumtxwPnl::setupControls() {
   for (const GvString& text : concurrencyTexts_) concurrencyCombo_.addAsLast(text);
-  numberLabel_.setText(GvResourceLibrary::text(42100));
-  concurrencyLabel_.setText(GvResourceLibrary::text(42206));
-  frequenciesHeading_.setText(GvResourceLibrary::text(42048));
-  operationHeading_.setText(GvResourceLibrary::text(42235));
-  levelHeading_.setText(GvResourceLibrary::text(42047));
+  numberLabel_.setText(GvResourceLibrary::text(DetailWindowsTexts::partitionNumber));
+  concurrencyLabel_.setText(GvResourceLibrary::text(PartitionRowsTexts::concurrency));
+  frequenciesHeading_.setText(GvResourceLibrary::text(DesignerTexts::expectedFrequencies));
+  operationHeading_.setText(GvResourceLibrary::text(DetailWindowsTexts::operation));
+  levelHeading_.setText(GvResourceLibrary::text(DesignerTexts::levelAndCategory));
   addToCell(&numberLabel_, 2, 2, 2);
   addToCell(&numberEntry_, 5, 2);
   addToCell(&concurrencyLabel_, 2, 4, 2);
@@ -75,7 +80,7 @@ void QdrumtxwPnl::setupControls() {
     Controls& controls = frequencies_[i];
     controls.label->setText(GvResourceLibrary::text(spec.labelText));
     for (int level = 0; level <= highestLevel; ++level) controls.spin->addAsLast(GvString::number(level));
-    controls.spin->addAsLast(GvResourceLibrary::text(QdrumtcwObject::noFrequencyText));
+    controls.spin->addAsLast(GvResourceLibrary::text(PartitionRowsTexts::notSet));
     controls.category->setReadOnly();
     addToCell(controls.label.get(), 3, spec.gridRow);
     addToCell(controls.spin.get(), 5, spec.gridRow);
@@ -103,19 +108,19 @@ void QdrumtxwPnl::setupControls() {
 
 int QdrumtxwPnl::invoke(GvWindow* owner, void* data) {
   QDR_TRACE("QdrumtxwPnl::invoke(GvWindow*,void*)");
-  QdrumPanelFrame host(panelId, owner, QdrumPanelFrame::Areas::off);
+  qdr::PanelFrame host(panelId, owner, qdr::PanelFrame::Areas::off);
   auto panel = std::make_unique<QdrumtxwPnl>(&host.frame(), &host.frame(), owner, data);
-  host.holdPanel(*panel, QdrumPanelFrame::Placing::savedPositionFirst);
+  host.holdPanel(*panel, qdr::PanelFrame::Placing::savedPositionFirst);
   panel->sendEvent(KStandardEventId::setControls, 0, 0);
   return host.showModally();
 }
 
 QdrumtxwPnl* QdrumtxwPnl::asPage(GvNotebook* notebook, GvPageHandle& page, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtxwPnl>(notebook, page, data);
+  return qdr::NotebookSupport::asPage<QdrumtxwPnl>(notebook, page, data);
 }
 
 int QdrumtxwPnl::accept() {
-  return QdrumPageCheck::acceptPageWithoutData(*this);
+  return qdr::PageCheck::acceptPageWithoutData(*this);
 }
 
 void QdrumtxwPnl::setObject(void* object) {
@@ -127,17 +132,15 @@ void* QdrumtxwPnl::object() const {
 }
 
 GvString QdrumtxwPnl::categoryText(int level) {
-  if (level < 0 || level > highestLevel) return GvResourceLibrary::text(QdrumtcwObject::noFrequencyText);
-  if (level <= 2) return GvResourceLibrary::text(QdrumtcwObject::concurrencyLowText);
-  if (level <= 6) return GvResourceLibrary::text(QdrumtcwObject::concurrencyMediumText);
-  return GvResourceLibrary::text(QdrumtcwObject::concurrencyHighText);
+  if (level < 0 || level > highestLevel) return GvResourceLibrary::text(PartitionRowsTexts::notSet);
+  if (level <= 2) return GvResourceLibrary::text(PartitionRowsTexts::levelLow);
+  if (level <= 6) return GvResourceLibrary::text(PartitionRowsTexts::levelMedium);
+  return GvResourceLibrary::text(PartitionRowsTexts::levelHigh);
 }
 
 int QdrumtxwPnl::levelOf(const YvTextSpinButton& spin) {
-  const std::string text = spin.text().str();
-  bool digits =
-      !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return digits ? std::stoi(text) : noLevel;
+  return static_cast<int>(
+      qdr::NumberText::whole(spin.text(), std::numeric_limits<int>::max()).value_or(noLevel));
 }
 
 bool QdrumtxwPnl::setControls(GvEvent& event) {
@@ -164,8 +167,8 @@ bool QdrumtxwPnl::setControls(GvEvent& event) {
 bool QdrumtxwPnl::queryControls(GvEvent& event) {
   if (!row_) return true;
   if (names(event, QDRUMTXW_ENTRY_NUMBER))
-    row_->set_PartitionNumber(
-        static_cast<int>(QdrumDetailText::leadingNumber(numberEntry_.text(), 2147483647)));
+    row_->set_PartitionNumber(static_cast<int>(qdr::NumberText::leading(
+        numberEntry_.text(), qdr::NumberText::digitsAfterBlanks(highestPartitionNumber))));
   if (names(event, QDRUMTXW_COMBO_CONCURRENCY)) {
     GvString text = concurrencyCombo_.text();
     row_->setConcurrencyText(text);

@@ -11,7 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/detail_windows/DetailPnl.h"
+#include "qdrum/detail_windows/resources/DetailWindowsTexts.h"
 #include "qdrum/gavel/GvEditHandler.h"
 #include "qdrum/gavel/GvNotebook.h"
 #include "qdrum/gavel/GvSpinHandler.h"
@@ -21,7 +22,7 @@
 #include "qdrum/kit/YvTextSpinButton.h"
 #include "qdrum/storage_pages/rows/QdrumtcwObject.h"
 
-class QdrumtxwPnl : public QdrumDetailPnl, public GvEditHandler, public GvSpinHandler {
+class QdrumtxwPnl : public qdr::DetailPnl, public GvEditHandler, public GvSpinHandler {
  public:
   static constexpr unsigned long panelId = 42234;
   static constexpr unsigned long QDRUMTXW_TEXT_NUMBER = 102;
@@ -42,13 +43,13 @@ class QdrumtxwPnl : public QdrumDetailPnl, public GvEditHandler, public GvSpinHa
     unsigned long gridRow;
   };
   static constexpr FrequencyRow frequencyRows[] = {
-      {QdrumtcwObject::select, 307, 42236, 308, 204, 10},
-      {QdrumtcwObject::update, 310, 42237, 311, 205, 12},
-      {QdrumtcwObject::remove, 313, 42096, 206, 211, 14},
-      {QdrumtcwObject::insert, 316, 42238, 317, 207, 16},
-      {QdrumtcwObject::unloadReload, 319, 42239, 320, 208, 18},
-      {QdrumtcwObject::reorg, 322, 42240, 323, 209, 20},
-      {QdrumtcwObject::alterTable, 325, 42241, 326, 210, 22},
+      {QdrumtcwObject::select, 307, DetailWindowsTexts::select, 308, 204, 10},
+      {QdrumtcwObject::update, 310, DetailWindowsTexts::update, 311, 205, 12},
+      {QdrumtcwObject::remove, 313, DetailWindowsTexts::deletion, 206, 211, 14},
+      {QdrumtcwObject::insert, 316, DetailWindowsTexts::insert, 317, 207, 16},
+      {QdrumtcwObject::unloadReload, 319, DetailWindowsTexts::unloadReload, 320, 208, 18},
+      {QdrumtcwObject::reorg, 322, DetailWindowsTexts::reorg, 323, 209, 20},
+      {QdrumtcwObject::alterTable, 325, DetailWindowsTexts::alterTable, 326, 210, 22},
   };
   // Levels 0 to 10; 11 stands for none.
   static constexpr int noLevel = 11;

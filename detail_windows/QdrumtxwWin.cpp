@@ -11,7 +11,7 @@ QdrumtxwWin* QdrumtxwWin::invoke(GvWindow* owner, void* data) {
 }
 
 QdrumtxwWin::QdrumtxwWin(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
-    : QdrumDetailWin({frameResource, helpPanelId, Sizing::fitPanel, "Qdrumtxw> INTERNAL 576616861"}, parent,
+    : qdr::DetailWin({frameResource, helpPanelId, Sizing::fitPanel, "Qdrumtxw> INTERNAL 576616861"}, parent,
                      owner, invoker, data, &makePanel<QdrumtxwPnl>) {}
 
 QdrumtxwWin::~QdrumtxwWin() = default;

@@ -2,9 +2,9 @@
 // The workload window: the detail frame in which the workload page edits a workload row, with the
 // workload panel (QdrumtxwPnl) as its client.
 
-#include "qdrum/detail_windows/QdrumDetailWin.h"
+#include "qdrum/detail_windows/DetailWin.h"
 
-class QdrumtxwWin : public QdrumDetailWin {
+class QdrumtxwWin : public qdr::DetailWin {
  public:
   static constexpr unsigned long frameResource = 42280;
   static constexpr unsigned long helpPanelId = 33064;

@@ -9,7 +9,7 @@
 #             journal: SOURCE-journal, the journal of a store that was killed, goes beside the copy;
 #             the run must roll it back
 #   REPOSITORY the copy (in the working directory, so the output names it alike everywhere)
-#   SCRIPT    the script to run (none: standard input is empty)
+#   SCRIPT    the script to run (copied beside the copy; none: standard input is empty)
 #   IMPORT    a design to import (copied beside the copy, so the output names it alike everywhere)
 #   EXPECTED  the expected output         STATUS  the expected exit status
 #   DATA_HOME the data directory the host sees (emptied first)
@@ -60,7 +60,10 @@ file(SHA256 ${REPOSITORY} before)
 
 set(ARGS "--repository|${REPOSITORY}")
 if(SCRIPT)
-  set(ARGS "${ARGS}|--script|${SCRIPT}")
+  # Copied beside the copy too: the error lines name the script alike everywhere.
+  string(REGEX REPLACE "\\.qdr$" ".script" script ${REPOSITORY})
+  file(COPY_FILE ${SCRIPT} ${script})
+  set(ARGS "${ARGS}|--script|${script}")
 endif()
 if(IMPORT)
   get_filename_component(design ${IMPORT} NAME)

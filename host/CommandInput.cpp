@@ -35,11 +35,21 @@ class StreamInput : public CommandInput {
 
 class ScriptInput : public StreamInput {
  public:
-  explicit ScriptInput(std::unique_ptr<std::ifstream> file)
-      : StreamInput(*file, true), file_(std::move(file)) {}
+  ScriptInput(std::unique_ptr<std::ifstream> file, std::string path)
+      : StreamInput(*file, true), file_(std::move(file)), path_(std::move(path)) {}
+  bool next(std::string& line, const std::string& prompt) override {
+    if (!StreamInput::next(line, prompt)) return false;
+    ++line_;
+    return true;
+  }
+  std::string where() const override { return path_ + ":" + std::to_string(line_); }
+  std::string source() const override { return path_; }
 
  private:
   std::unique_ptr<std::ifstream> file_;
+  std::string path_;
+  // The number of the last line read, counting comments and blank lines as an editor does.
+  int line_ = 0;
 };
 
 // Ctrl-C at the terminal drops the line being typed, as a shell does, and never ends the host: a
@@ -159,7 +169,7 @@ class TerminalInput : public CommandInput {
 std::unique_ptr<CommandInput> CommandInput::fromFile(const std::string& path) {
   auto file = std::make_unique<std::ifstream>(path);
   if (!*file) throw std::runtime_error("cannot read the script " + path);
-  return std::make_unique<ScriptInput>(std::move(file));
+  return std::make_unique<ScriptInput>(std::move(file), path);
 }
 
 std::unique_ptr<CommandInput> CommandInput::fromStandardInput() {

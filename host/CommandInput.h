@@ -21,4 +21,8 @@ class CommandInput {
   virtual bool isInteractive() const { return false; }
   // The commands are shown with their output, as a transcript.
   virtual bool echoes() const { return false; }
+  // Where the last line came from, for error lines: "look.script:3" in a script, else empty.
+  virtual std::string where() const { return std::string(); }
+  // The script's name, else empty.
+  virtual std::string source() const { return std::string(); }
 };

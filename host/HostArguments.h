@@ -1,6 +1,7 @@
 #pragma once
 // The host's command line:
-// `qdrhost [--repository FILE] [--import DESIGN.json] [--live-database FILE.json] [--script FILE]`.
+// `qdrhost [--repository FILE] [--import DESIGN.json] [--live-database FILE.json] [--script FILE]`,
+// each option also as `--option=FILE`; `qdrhost --help` and `qdrhost --version`.
 
 #include <stdexcept>
 #include <string>
@@ -22,4 +23,5 @@ class HostArguments {
   std::string script;         // empty: commands from standard input
   std::string liveDatabases;  // empty: no live database answers
   bool help = false;
+  bool version = false;
 };

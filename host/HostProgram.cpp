@@ -25,6 +25,7 @@
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/repository/RKException.h"
 #include "qdrum/repository/YvRepository.h"
+#include "qdrum/version.h"
 
 extern const char* const qdrhostSampleDesign;
 
@@ -83,6 +84,11 @@ std::string refusedLine(const std::string& name, const DesignError& refused) {
   return name + ":" + std::to_string(refused.line()) + ": " + DesignText::printable(refused.reason());
 }
 
+// "1 table", "14 tables".
+std::string counted(std::size_t count, const std::string& what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
 DesignImport parseDesign(const std::string& name, std::string text) {
   try {
     return DesignImport(std::move(text));
@@ -97,9 +103,8 @@ void importDesign(const std::string& name, const DesignImport& design) {
   } catch (const DesignError& refused) {
     throw StartFailure(refusedLine(name, refused));
   } catch (RKException* failure) {
-    std::string text = failure->getText().str();
-    delete failure;
-    throw StartFailure(name + ": the repository refused the design: " + text);
+    std::unique_ptr<RKException> owned(failure);
+    throw StartFailure(name + ": the repository refused the design: " + owned->getText().str());
   }
 }
 
@@ -115,9 +120,8 @@ std::unique_ptr<YvRepository> openRepository(const std::string& path) {
   try {
     return YvRepository::openFile(path);
   } catch (RKException* failure) {
-    std::string text = failure->getText().str();
-    delete failure;
-    throw StartFailure("cannot open the repository " + path + ": " + text);
+    std::unique_ptr<RKException> owned(failure);
+    throw StartFailure("cannot open the repository " + path + ": " + owned->getText().str());
   }
 }
 }  // namespace
@@ -144,6 +148,10 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
   }
   if (arguments.help) {
     out << HostArguments::usage();
+    return 0;
+  }
+  if (arguments.version) {
+    out << "qdrhost " << QDRUM_VERSION << "\n";
     return 0;
   }
 
@@ -177,7 +185,7 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
     DesignerLibrary library(DesignerLibrary::defaultPath());
     YvRepository::setCurrent(openRepository(path));
     if (GvString note = YvRepository::current().openingNote(); !note.isEmpty())
-      out << "qdrhost: " << note << "\n";
+      errors << "qdrhost: " << note << "\n";
     if (sample && fresh) {
       try {
         importDesign("the sample design", parseDesign("the sample design", qdrhostSampleDesign));
@@ -195,12 +203,15 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
         if (fresh) removeMadeRepository(path);
         throw;
       }
+      // Told apart from the commands' output, which may be a description of its own.
+      errors << "qdrhost: imported " << counted(design->systemCount(), "system") << ", "
+             << counted(design->tableCount(), "table") << " from " << arguments.design << "\n";
     }
 
     if (input->isInteractive()) out << "qdrhost: repository " << path << "; help lists the commands\n";
     int status = 0;
     {
-      HostSession session(*input, out, driver, library);
+      HostSession session(*input, out, errors, driver, library);
       status = session.run();
     }
     out.flush();

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "host/CommandHelp.h"
 #include "host/CommandInput.h"
 #include "host/CommandLine.h"
 #include "host/DesignerLibrary.h"
@@ -13,6 +14,8 @@
 #include "qdrum/description/DesignDump.h"
 #include "qdrum/description/DesignText.h"
 #include "qdrum/driver/DriverFailure.h"
+#include "qdrum/driver/InputRefusal.h"
+#include "qdrum/framework/ZEMGNoteBookButton5Pad.h"
 #include "qdrum/gavel/GvApplication.h"
 #include "qdrum/gavel/GvCnrCtl.h"
 #include "qdrum/gavel/GvEditControl.h"
@@ -29,36 +32,31 @@
 #include "qdrum/kit/YvTextSpinButton.h"
 #include "qdrum/model/ZEMPDDSystem.h"
 #include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvHalvernObject.h"
 #include "qdrum/repository/YvRCollection.h"
 #include "qdrum/repository/YvRDBSystem.h"
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvRepository.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/HVStoreProgressIndicator.h"
+#include "qdrum/services/YvAliasSearchPresentor.h"
+#include "qdrum/services/YvSearchRepositoryDialog.h"
 
 namespace {
-// The buttons of a designer's button pad, and of the dialogs that follow its numbering.
-const std::map<std::string, unsigned long> padButtons = {
-    {"OK", 9801}, {"Apply", 9802}, {"Reset", 9803}, {"Cancel", 9804}, {"Help", 9805}};
+// The buttons `press` finds by the text they show.
+const char* const namedButtons[] = {"OK", "Apply", "Reset", "Cancel", "Help"};
 
-const char* const helpText =
-    "tables                          the repository's tables: SYSTEM COLLECTION.NAME version=CODE\n"
-    "open table [SYSTEM] COLL.NAME   opens the table designer for a table\n"
-    "open new table [SYSTEM [COLL]]  opens the table designer for a new table\n"
-    "windows                         the open windows (* the active one)\n"
-    "window HANDLE                   makes a window the active one\n"
-    "show                            the active window as text\n"
-    "get ID[/ID...]                  one control (a path through parents where ids repeat)\n"
-    "page N | page \"TAB TEXT\"        turns the notebook to a page\n"
-    "type ID TEXT                    replaces a field's text (\"...\" keeps blanks)\n"
-    "select ID N | select ID \"TEXT\"  chooses an item or container row (N from 1)\n"
-    "check ID on|off                 sets a check box\n"
-    "press ID | press OK|Apply|Reset|Cancel|Help\n"
-    "command ID                      chooses a menu command (show lists the menu)\n"
-    "close                           closes the active window from its system menu\n"
-    "answer N                        answers the open message box (1, 2, or 5)\n"
-    "dump                            the stored design as a design description\n"
-    "help, quit\n";
+// A window that hands back what the person chose in its list: the button refuses while nothing is.
+struct ChoosingWindow {
+  unsigned long windowId;
+  unsigned long chooseButton;
+  unsigned long list;
+};
+constexpr ChoosingWindow choosingWindows[] = {
+    {YvSearchRepositoryDialog::windowId, ZEMGNoteBookButton5Pad::okButton,
+     YvSearchRepositoryDialog::foundListId},
+    {YvAliasSearchWindow::windowId, YvAliasSearchWindow::chooseButton, YvAliasSearchWindow::aliasList}};
 
 std::string systemNameOf(const YvHalvernObject* table) {
   auto* collection = dynamic_cast<YvRCollection*>(table->firstRelated(YvRTRDTable::kInCollection));
@@ -77,7 +75,8 @@ bool offersAnswer(const GvMessageBoxRequest& request, long answer) {
   if (request.defaultButtons) return answer == 1;
   for (const GvMessageBoxButton& button : request.buttons) {
     if (button.kindOrText == 0) continue;
-    long offered = button.kindOrText == 33041 ? 5 : static_cast<long>(button.kindOrText);
+    long offered =
+        button.kindOrText == ServicesTexts::deleteButton ? 5 : static_cast<long>(button.kindOrText);
     if (offered == answer) return true;
   }
   return false;
@@ -122,8 +121,10 @@ class Nesting {
 };
 }  // namespace
 
-HostSession::HostSession(CommandInput& input, std::ostream& out, UserDriver& driver, DesignerLibrary& library)
-    : input_(input), out_(out), driver_(driver), library_(library) {
+HostSession::HostSession(CommandInput& input, std::ostream& out, std::ostream& errors, UserDriver& driver,
+                         DesignerLibrary& library)
+    : input_(input), out_(out), errors_(errors), driver_(driver), library_(library) {
+  storesTold_ = HVStoreProgressIndicator::journal().size();
   GvInteraction::install(this);
 }
 
@@ -158,7 +159,8 @@ int HostSession::endStatus(bool inputEnded) {
   for (const auto& [owner, record] : lastStore) {
     GvWindow* window = GvWindow::windowWithHandle(owner);
     if (!window || !record->failed) continue;
-    out_ << "error: window " << owner << " ends with changes that were not stored: its last store failed\n";
+    atEnd() << "error: window " << owner
+            << " ends with changes that were not stored: its last store failed\n";
     told.insert(owner);
     status = commandFailed;
   }
@@ -167,8 +169,8 @@ int HostSession::endStatus(bool inputEnded) {
   std::vector<GvWindowHandle> unsaved = edits_.designers();
   std::erase_if(unsaved, [&told](GvWindowHandle handle) { return told.count(handle) != 0; });
   if (unsaved.empty()) return status;
-  out_ << "error: the input ended with unsaved edits in " << UnsavedEdits::names(unsaved)
-       << ": they were not stored\n";
+  atEnd() << "error: the input ended with unsaved edits in " << UnsavedEdits::names(unsaved)
+          << ": they were not stored\n";
   return commandFailed;
 }
 
@@ -195,7 +197,8 @@ bool HostSession::nextCommand(std::string& line, const std::string& prompt) {
   while (input_.next(line, prompt)) {
     std::size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
-    if (input_.echoes()) out_ << "> " << line.substr(start) << "\n";
+    // The transcript goes with the errors: standard output keeps what the commands print.
+    if (input_.echoes()) errors_ << "> " << line.substr(start) << "\n";
     return true;
   }
   return false;
@@ -208,20 +211,21 @@ HostSession::Outcome HostSession::execute(const std::string& line) {
       work();
       return true;
     } catch (const CommandError& refused) {
-      out_ << "error: " << refused.what() << "\n";
+      atLine() << "error: " << refused.what() << "\n";
     } catch (const DriverFailure& refused) {
-      out_ << "error: " << refused.what() << "\n";
+      atLine() << "error: " << refused.what() << "\n";
     } catch (const HVException& exception) {
-      out_ << "exception " << exception.messageId().str();
-      for (const GvString& insert : exception.inserts()) out_ << " " << WindowText::quoted(insert);
-      out_ << "\n  " << exception.getUserMessage().strippedOfNewlines() << "\n";
+      std::ostream& errors = atLine();
+      errors << "exception " << exception.messageId().str();
+      for (const GvString& insert : exception.inserts()) errors << " " << WindowText::quoted(insert);
+      errors << "\n  " << exception.getUserMessage().strippedOfNewlines() << "\n";
     } catch (const GvException& exception) {
-      out_ << exceptionText(exception);
+      atLine() << exceptionText(exception);
     } catch (RKException* failure) {
-      out_ << "exception RKException " << WindowText::quoted(failure->getText()) << "\n";
-      delete failure;
+      std::unique_ptr<RKException> owned(failure);
+      atLine() << "exception RKException " << WindowText::quoted(owned->getText()) << "\n";
     } catch (const std::exception& failure) {
-      out_ << "exception " << WindowText::quoted(failure.what()) << "\n";
+      atLine() << "exception " << WindowText::quoted(failure.what()) << "\n";
     }
     return false;
   };
@@ -230,6 +234,7 @@ HostSession::Outcome HostSession::execute(const std::string& line) {
     outcome = perform(command);
   });
   bool settled = guarded([this] { afterCommand(); });
+  tellStores();
   edits_.noteStores();
   if (!done || !settled) return Outcome::failed;
   return outcome;
@@ -238,6 +243,31 @@ HostSession::Outcome HostSession::execute(const std::string& line) {
 void HostSession::afterCommand() {
   GvApplication::current().processEvents();
   if (modalHandles_.empty() && boxesOpen_ == 0) library_.dropClosedPresentors();
+}
+
+void HostSession::tellStores() {
+  const auto& journal = HVStoreProgressIndicator::journal();
+  for (; storesTold_ < journal.size() && journal[storesTold_].finished; ++storesTold_) {
+    const HVStoreProgressIndicator::Record& store = journal[storesTold_];
+    std::string names;
+    for (const PIObject& stored : store.objects)
+      if (stored.object) names += (names.empty() ? "" : ", ") + stored.object->getFullName().str();
+    // The window's box has said why already; this line says it where a script's output is read.
+    std::string line = store.failed ? "not stored " + names + ": " + store.failure.str() : "stored " + names;
+    out_ << DesignText::printable(line) << "\n";
+  }
+}
+
+std::ostream& HostSession::atLine() {
+  out_.flush();
+  if (std::string where = input_.where(); !where.empty()) errors_ << where << ": ";
+  return errors_;
+}
+
+std::ostream& HostSession::atEnd() {
+  out_.flush();
+  if (std::string source = input_.source(); !source.empty()) errors_ << source << ": ";
+  return errors_;
 }
 
 HostSession::Outcome HostSession::perform(CommandLine& command) {
@@ -290,7 +320,7 @@ HostSession::Outcome HostSession::perform(CommandLine& command) {
 // ---- the person's part: message boxes and modal windows ----
 
 void HostSession::failInsideWait(const std::string& what) {
-  out_ << "error: " << what << "\n";
+  atLine() << "error: " << what << "\n";
   if (!input_.isInteractive()) throw Stop{commandFailed};
 }
 
@@ -300,7 +330,7 @@ int HostSession::answerMessageBox(const GvMessageBoxRequest& request) {
   std::string line;
   while (true) {
     if (!nextCommand(line, "box " + request.messageId.str() + " (" + choices(request) + ")> ")) {
-      out_ << "error: the input ended while a message box was open\n";
+      atEnd() << "error: the input ended while a message box was open\n";
       throw Stop{commandFailed};
     }
     try {
@@ -332,7 +362,7 @@ void HostSession::runModal(GvWindow& window) {
     auto* frame = dynamic_cast<GvFrameWindow*>(GvWindow::windowWithHandle(handle));
     if (!frame || !frame->isModal()) return;
     if (!nextCommand(line, prompt())) {
-      out_ << "error: the input ended while a modal window was open\n";
+      atEnd() << "error: the input ended while a modal window was open\n";
       throw Stop{commandFailed};
     }
     if (execute(line) == Outcome::failed && !input_.isInteractive()) throw Stop{commandFailed};
@@ -420,10 +450,37 @@ GvWindow& HostSession::control(const std::string& path) const {
   return *found;
 }
 
+namespace {
+void collectButtons(GvWindow& window, const GvString& text, std::vector<GvWindow*>& found) {
+  for (GvWindow* child : window.children()) {
+    if (!child->isValid()) continue;
+    if (dynamic_cast<YvPushButton*>(child) && child->text() == text) found.push_back(child);
+    collectButtons(*child, text, found);
+  }
+}
+}  // namespace
+
+GvWindow& HostSession::buttonNamed(const std::string& text) const {
+  GvWindow& frame = requireActive();
+  std::vector<GvWindow*> buttons;
+  collectButtons(frame, GvString(text), buttons);
+  // The pages behind the top one hold buttons too: the one the person sees is meant.
+  std::vector<GvWindow*> seen;
+  std::copy_if(buttons.begin(), buttons.end(), std::back_inserter(seen),
+               [](GvWindow* button) { return button->isShowing(); });
+  if (seen.size() > 1) {
+    std::string ids;
+    for (GvWindow* button : seen) ids += (ids.empty() ? "" : ", ") + std::to_string(button->id());
+    throw CommandError("window " + std::to_string(frame.handle()) + " shows " + text +
+                       " on more than one button (" + ids + "): press ID");
+  }
+  if (!seen.empty()) return *seen.front();
+  if (!buttons.empty()) return *buttons.front();
+  throw CommandError("window " + std::to_string(frame.handle()) + " has no " + text + " button");
+}
+
 void HostSession::requireInput(const GvWindow& control) {
-  std::string name = "control " + std::to_string(control.id());
-  if (!control.isShowing()) throw CommandError(name + " is hidden");
-  if (!control.isEnabledInTree()) throw CommandError(name + " is disabled");
+  if (std::string why = InputRefusal::whyNot(control); !why.empty()) throw CommandError(why);
 }
 
 void HostSession::reportOpened() {
@@ -578,25 +635,35 @@ void HostSession::turnPage(CommandLine& command) {
 void HostSession::type(CommandLine& command) {
   GvWindow& field = control(command.word("the control id"));
   std::string text = command.rest();
-  if (!dynamic_cast<GvEditControl*>(&field))
+  auto* edit = dynamic_cast<GvEditControl*>(&field);
+  if (!edit)
     throw CommandError("control " + std::to_string(field.id()) + " is a " + field.kind() +
                        ": nothing to type in");
   requireInput(field);
+  if (!edit->takesTyping()) throw CommandError(InputRefusal::whyNoTyping(*edit));
   edits_.mark(edits_.designerFor(field, UnsavedEdits::Input::typed));
   driver_.type(field, GvString(text));
 }
 
 void HostSession::select(CommandLine& command) {
   GvWindow& list = control(command.word("the control id"));
-  bool byText = command.nextIsQuoted();
-  std::string choice = command.textOrWord("the item (a number from 1, or \"TEXT\")");
+  // "TEXT" and a word are an item's text, #N its position; a bare number is a position, or the value
+  // of a numeric spin button.
+  bool quoted = command.nextIsQuoted();
+  std::string choice = command.textOrWord("the item (its text, or #N for the Nth)");
   command.end();
-  if (!byText && !CommandLine::isNumber(choice))
-    throw CommandError("the item is a number from 1 or a text in quotes, not " + choice);
+  bool position = !quoted && choice.size() > 1 && choice[0] == '#' && CommandLine::isNumber(choice.substr(1));
+  bool bareNumber = !quoted && CommandLine::isNumber(choice);
+  if (position) choice.erase(0, 1);
+  bool byText = !position && !bareNumber;
   long index = byText ? 0 : std::stol(choice);
   std::string name = "control " + std::to_string(list.id());
-  if (!byText && index < 1 && !dynamic_cast<YvNumericSpinButton*>(&list))
-    throw CommandError("items are numbered from 1");
+  bool numeric = dynamic_cast<YvNumericSpinButton*>(&list) != nullptr;
+  if (numeric && !bareNumber)
+    throw CommandError(name + " is a numeric spin button: select it with its value, a number (select " +
+                       std::to_string(list.id()) + " 9)");
+  if (bareNumber && !numeric) refuseAmbiguousNumber(list, index);
+  if (!byText && index < 1 && !numeric) throw CommandError("items are numbered from 1");
   requireInput(list);
 
   if (auto* container = dynamic_cast<GvCnrCtl*>(&list)) {
@@ -613,6 +680,7 @@ void HostSession::select(CommandLine& command) {
         if (row) break;
       }
     }
+    if (rows.empty()) throw CommandError(InputRefusal::whyNothingToSelect(list));
     if (!row) throw CommandError("no row " + (byText ? "\"" + choice + "\"" : choice) + " in " + name);
     if (!container->userSetCursor(row)) throw CommandError(name + " takes no input");
     GvApplication::current().processEvents();
@@ -634,13 +702,54 @@ void HostSession::select(CommandLine& command) {
     GvApplication::current().processEvents();
     return;
   }
-  if (dynamic_cast<YvNumericSpinButton*>(&list)) {
-    if (byText) throw CommandError(name + " is a numeric spin button: select it with a number");
+  if (numeric) {
     edits_.mark(edits_.designerFor(list, UnsavedEdits::Input::chosen));
     driver_.spinTo(list, index);
     return;
   }
   throw CommandError(name + " is a " + list.kind() + ": nothing to select in");
+}
+
+namespace {
+// The texts a person reads as the items of a list, combo box, text spin button or container (the first
+// column of each row).
+std::vector<GvString> itemTexts(const GvWindow& list) {
+  std::vector<GvString> texts;
+  if (const auto* container = dynamic_cast<const GvCnrCtl*>(&list)) {
+    std::vector<GvContainerColumn*> columns = container->columns();
+    for (GvRowItem* row : container->rows())
+      texts.push_back(columns.empty() ? row->text() : container->cellText(*row, *columns.front()));
+  } else if (const auto* box = dynamic_cast<const GvListBox*>(&list)) {
+    for (long i = 0; i < box->count(); ++i) texts.push_back(box->itemText(i));
+  } else if (const auto* combo = dynamic_cast<const YvComboBox*>(&list)) {
+    for (long i = 0; i < combo->count(); ++i) texts.push_back(combo->itemText(i));
+  } else if (const auto* spin = dynamic_cast<const YvTextSpinButton*>(&list)) {
+    for (long i = 0; i < spin->count(); ++i) texts.push_back(spin->itemText(i));
+  }
+  return texts;
+}
+
+// "1st", "2nd", "11th".
+std::string ordinal(long number) {
+  long tens = number % 100;
+  const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                       : number % 10 == 1       ? "st"
+                       : number % 10 == 2       ? "nd"
+                       : number % 10 == 3       ? "rd"
+                                                : "th";
+  return std::to_string(number) + suffix;
+}
+}  // namespace
+
+void HostSession::refuseAmbiguousNumber(const GvWindow& list, long number) {
+  std::vector<GvString> texts = itemTexts(list);
+  std::string text = std::to_string(number);
+  auto named = std::find(texts.begin(), texts.end(), GvString(text));
+  if (named == texts.end() || named - texts.begin() == number - 1) return;
+  std::string id = std::to_string(list.id());
+  throw CommandError("the items of control " + id + " are numbers: select " + id + " \"" + text +
+                     "\" chooses the item \"" + text + "\", select " + id + " #" + text + " the " +
+                     ordinal(number) + " item");
 }
 
 void HostSession::check(CommandLine& command) {
@@ -658,16 +767,18 @@ void HostSession::check(CommandLine& command) {
 void HostSession::press(CommandLine& command) {
   std::string which = command.word("the button (an id, or OK, Apply, Reset, Cancel, Help)");
   command.end();
-  auto named = padButtons.find(which);
-  std::string path = named != padButtons.end() ? std::to_string(named->second) : which;
-  GvWindow& button = control(path);
+  bool named = std::find(std::begin(namedButtons), std::end(namedButtons), which) != std::end(namedButtons);
+  GvWindow& button = named ? buttonNamed(which) : control(which);
   if (!dynamic_cast<YvPushButton*>(&button) && !dynamic_cast<YvCheckBox*>(&button) &&
       !dynamic_cast<YvRadioButton*>(&button))
     throw CommandError("control " + std::to_string(button.id()) + " is a " + button.kind() +
                        ": nothing to press");
   requireInput(button);
-  // Found first: the press may close the window.
+  requireChosen(button);
+  // Found first: the press may close the window, and the button with it.
   GvWindowHandle designer = edits_.designerFor(button, UnsavedEdits::Input::pressed);
+  GvWindowHandle frame = button.frameWindow()->handle();
+  unsigned long pressed = button.id();
   std::vector<GvWindow*> before = openWindows();
   std::size_t opened = announced_.size();
   try {
@@ -678,6 +789,30 @@ void HostSession::press(CommandLine& command) {
   }
   reportOpenedSince(before);
   if (announced_.size() == opened) edits_.mark(designer);
+  tellEmptySearch(frame, pressed);
+}
+
+void HostSession::requireChosen(GvWindow& button) {
+  GvWindow* frame = button.frameWindow();
+  for (const ChoosingWindow& choosing : choosingWindows) {
+    if (frame->id() != choosing.windowId || button.id() != choosing.chooseButton) continue;
+    auto* list = dynamic_cast<GvListBox*>(frame->windowWithId(choosing.list));
+    if (!list || !list->selectedIndexes().empty()) return;
+    std::string id = std::to_string(choosing.list);
+    throw CommandError(list->count() == 0
+                           ? "nothing to choose: list " + id + " is empty, press Cancel"
+                           : "nothing is chosen: select an item of list " + id + " first, or press Cancel");
+  }
+}
+
+void HostSession::tellEmptySearch(GvWindowHandle frame, unsigned long button) {
+  if (button != YvSearchRepositoryDialog::searchButtonId) return;
+  auto* search = dynamic_cast<YvSearchRepositoryDialog*>(GvWindow::windowWithHandle(frame));
+  if (!search || !search->found().empty()) return;
+  GvWindow* pattern = search->windowWithId(YvSearchRepositoryDialog::patternEntryId);
+  GvString typed = pattern ? pattern->text() : GvString();
+  out_ << "the search for " << WindowText::quoted(typed.isEmpty() ? GvString("%") : typed)
+       << " found nothing\n";
 }
 
 void HostSession::chooseCommand(CommandLine& command) {
@@ -706,10 +841,17 @@ void HostSession::dump(CommandLine& command) {
   std::unique_ptr<YvRepository> stored = YvRepository::current().storedState();
   std::vector<std::string> warnings;
   out_ << DesignDump::text(*stored, &warnings);
-  for (const std::string& warning : warnings) out_ << "warning: " << DesignText::printable(warning) << "\n";
+  // The warnings go apart from the description, which stays one that imports.
+  for (const std::string& warning : warnings)
+    atLine() << "warning: " << DesignText::printable(warning) << "\n";
 }
 
 void HostSession::help(CommandLine& command) {
+  if (command.atEnd()) {
+    out_ << CommandHelp::list();
+    return;
+  }
+  std::string verb = command.word("the command");
   command.end();
-  out_ << helpText;
+  out_ << CommandHelp::of(verb);
 }

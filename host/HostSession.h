@@ -32,8 +32,10 @@ class HostSession : public GvInteraction {
   static constexpr int commandFailed = 1;
 
   // `driver` performs the person's actions; the session installs itself as the platform's
-  // interaction while it lives.
-  HostSession(CommandInput& input, std::ostream& out, UserDriver& driver, DesignerLibrary& library);
+  // interaction while it lives. What the commands print goes to `out`; errors, warnings and the
+  // transcript of a script's commands go to `errors`.
+  HostSession(CommandInput& input, std::ostream& out, std::ostream& errors, UserDriver& driver,
+              DesignerLibrary& library);
   ~HostSession() override;
   HostSession(const HostSession&) = delete;
   HostSession& operator=(const HostSession&) = delete;
@@ -60,7 +62,13 @@ class HostSession : public GvInteraction {
   Outcome execute(const std::string& line);
   Outcome perform(CommandLine& command);
   void afterCommand();
+  // Each store that finished since it was last asked says what it stored, or why it stored nothing.
+  void tellStores();
   void failInsideWait(const std::string& what);
+  // The error stream, after the script's name and line of the command (`look.script:3: `) or, at the
+  // end of the input, the script's name.
+  std::ostream& atLine();
+  std::ostream& atEnd();
 
   // Commands.
   void listTables(CommandLine& command);
@@ -86,7 +94,16 @@ class HostSession : public GvInteraction {
   GvWindow& requireActive() const;
   GvWindow& control(const std::string& path) const;
   GvWindow& notebookOf(GvWindow& frame) const;
+  // The push button showing `text` in the active window (OK, Cancel, ...): the one a person sees.
+  GvWindow& buttonNamed(const std::string& text) const;
   static void requireInput(const GvWindow& control);
+  // Refuses a bare number where an item shows that number but stands elsewhere in the list: the
+  // person says which is meant.
+  static void refuseAmbiguousNumber(const GvWindow& list, long number);
+  // Refuses the button of a search that hands back the chosen item while nothing is chosen.
+  static void requireChosen(GvWindow& button);
+  // Says so when the Search button of a repository search found nothing.
+  void tellEmptySearch(GvWindowHandle frame, unsigned long button);
   void reportOpened();
   // Prints the frames that opened since `before` (modal ones print themselves).
   void reportOpenedSince(const std::vector<GvWindow*>& before);
@@ -98,6 +115,7 @@ class HostSession : public GvInteraction {
 
   CommandInput& input_;
   std::ostream& out_;
+  std::ostream& errors_;
   UserDriver& driver_;
   DesignerLibrary& library_;
   // The modal windows running now, innermost last.
@@ -105,6 +123,8 @@ class HostSession : public GvInteraction {
   // The windows whose opening was printed already.
   std::set<GvWindowHandle> announced_;
   int boxesOpen_ = 0;
+  // The stores of the journal told so far.
+  std::size_t storesTold_ = 0;
   UnsavedEdits edits_;
   // The edits marked when quit was last refused: a quit after it leaves them, unless more were made.
   std::optional<std::size_t> quitRefusedAt_;

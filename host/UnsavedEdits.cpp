@@ -4,7 +4,7 @@
 #include <map>
 
 #include "host/WindowText.h"
-#include "qdrum/detail_windows/QdrumDetailPnl.h"
+#include "qdrum/detail_windows/DetailPnl.h"
 #include "qdrum/services/HVStoreProgressIndicator.h"
 #include "qdrum/services/YvAliasSearchPresentor.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
@@ -12,15 +12,17 @@
 
 namespace {
 // The buttons that change nothing wherever they are: Cancel and Help of the pads and dialogs.
-constexpr unsigned long inertButtons[] = {QdrumDesignerWin::cancelButton, QdrumDesignerWin::helpButton,
-                                          QdrumDetailPnl::cancelButton, QdrumDetailPnl::helpButton};
+constexpr unsigned long inertButtons[] = {ZEMGNoteBookButton5Pad::cancelButton,
+                                          ZEMGNoteBookButton5Pad::helpButton, qdr::DetailPnl::cancelButton,
+                                          qdr::DetailPnl::helpButton};
 // A designer's own pad: OK and Apply store, Reset and Cancel give up the edits, Help shows help.
-constexpr unsigned long padButtons[] = {QdrumDesignerWin::okButton, QdrumDesignerWin::applyButton,
-                                        QdrumDesignerWin::resetButton, QdrumDesignerWin::cancelButton,
-                                        QdrumDesignerWin::helpButton};
+constexpr unsigned long padButtons[] = {ZEMGNoteBookButton5Pad::okButton, ZEMGNoteBookButton5Pad::applyButton,
+                                        ZEMGNoteBookButton5Pad::resetButton,
+                                        ZEMGNoteBookButton5Pad::cancelButton,
+                                        ZEMGNoteBookButton5Pad::helpButton};
 // The menu commands that change the table without storing it.
-constexpr unsigned long editingCommands[] = {QdrumDesignerWin::deleteItem, QdrumDesignerWin::informItem,
-                                             QdrumDesignerWin::validateItem, QdrumtnwWin::proposeItem};
+constexpr unsigned long editingCommands[] = {qdr::DesignerWin::deleteItem, qdr::DesignerWin::informItem,
+                                             qdr::DesignerWin::validateItem, QdrumtnwWin::proposeItem};
 
 // A search changes nothing until it delivers what was chosen.
 struct SearchWindow {
@@ -28,7 +30,7 @@ struct SearchWindow {
   unsigned long deliverButton;
 };
 constexpr SearchWindow searchWindows[] = {
-    {YvSearchRepositoryDialog::windowId, YvSearchRepositoryDialog::okButtonId},
+    {YvSearchRepositoryDialog::windowId, ZEMGNoteBookButton5Pad::okButton},
     {YvAliasSearchWindow::windowId, YvAliasSearchWindow::chooseButton}};
 
 template <std::size_t N>

@@ -1,33 +1,54 @@
 #include "host/WindowText.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <vector>
 
+#include "qdrum/column_designer/QdrumcnwWin.h"
+#include "qdrum/detail_windows/QdrumtxdWin.h"
+#include "qdrum/detail_windows/QdrumtxeWin.h"
+#include "qdrum/detail_windows/QdrumtxwWin.h"
 #include "qdrum/gavel/GvCanvas.h"
 #include "qdrum/gavel/GvCnrCtl.h"
 #include "qdrum/gavel/GvListBox.h"
 #include "qdrum/gavel/GvNotebook.h"
 #include "qdrum/kit/YvCheckBox.h"
 #include "qdrum/kit/YvComboBox.h"
+#include "qdrum/kit/YvGroupBox.h"
 #include "qdrum/kit/YvMenuBar.h"
 #include "qdrum/kit/YvRadioButton.h"
+#include "qdrum/kit/YvStaticText.h"
 #include "qdrum/kit/YvTextSpinButton.h"
 #include "qdrum/kit/YvViewPort.h"
+#include "qdrum/presentation/FLRSettingsWindow.h"
 #include "qdrum/presentation/YvFrameWindow.h"
+#include "qdrum/resources/ServicesTexts.h"
+#include "qdrum/services/HVStoreProgressIndicator.h"
+#include "qdrum/services/QdruminwWin.h"
+#include "qdrum/services/QdrupsavPnl.h"
+#include "qdrum/services/YvAliasSearchPresentor.h"
+#include "qdrum/services/YvSearchRepositoryDialog.h"
+#include "qdrum/table_designer/QdrumtnwWin.h"
 
 namespace {
-constexpr unsigned long deleteButtonText = 33041;
 
 struct FrameKind {
   unsigned long id;
   const char* kind;
 };
 // The frames a person meets, by window id.
-const FrameKind frameKinds[] = {{42262, "table"},        {47100, "save-options"},   {47200, "store-progress"},
-                                {42242, "column"},       {47300, "search"},         {47400, "settings"},
-                                {47330, "alias-search"}, {42800, "index-designer"}, {42278, "data-load"},
-                                {42279, "limit-key"},    {42280, "workload"}};
+const FrameKind frameKinds[] = {{QdrumtnwWin::frameResource, "table"},
+                                {QdrupsavPnl::windowId, "save-options"},
+                                {HVStoreProgressIndicator::windowId, "store-progress"},
+                                {QdrumcnwWin::frameResource, "column"},
+                                {YvSearchRepositoryDialog::windowId, "search"},
+                                {FLRSettingsWindow::windowId, "settings"},
+                                {YvAliasSearchWindow::windowId, "alias-search"},
+                                {QdruminwWin::windowId, "index-designer"},
+                                {QdrumtxdWin::frameResource, "data-load"},
+                                {QdrumtxeWin::frameResource, "limit-key"},
+                                {QdrumtxwWin::frameResource, "workload"}};
 
 std::string hyphenated(std::string text) {
   std::replace(text.begin(), text.end(), ' ', '-');
@@ -74,12 +95,21 @@ std::string itemsOf(const GvWindow& control) {
   return std::string();
 }
 
-void collectControls(const GvWindow& window, const GvWindow* skip, std::vector<const GvWindow*>& found) {
-  for (const GvWindow* child : window.children()) {
-    if (child == skip || !child->isValid()) continue;
-    if (WindowText::isControl(*child)) found.push_back(child);
-    collectControls(*child, skip, found);
+// The controls under `root` as they stand, and the labels and groups that name them.
+void collectControls(const GvWindow& root, const GvWindow* skip, std::vector<ReadingOrder::Entry>& found,
+                     std::set<const GvWindow*>& naming) {
+  for (ReadingOrder::Entry& entry : ReadingOrder::of(root, skip)) {
+    if (!WindowText::isControl(*entry.window)) continue;
+    if (entry.label) naming.insert(entry.label);
+    if (entry.group()) naming.insert(entry.group());
+    found.push_back(std::move(entry));
   }
+}
+
+// A label or group box whose text stands on the line of the control it names.
+bool isToldWithItsControl(const GvWindow& window, const std::set<const GvWindow*>& naming) {
+  if (!dynamic_cast<const YvStaticText*>(&window) && !dynamic_cast<const YvGroupBox*>(&window)) return false;
+  return naming.count(&window) != 0;
 }
 
 const GvNotebook* notebookIn(const GvWindow& window) {
@@ -125,7 +155,14 @@ bool WindowText::isControl(const GvWindow& window) {
 }
 
 std::string WindowText::controlLine(const GvWindow& control) {
+  return controlLine(ReadingOrder::entryOf(control));
+}
+
+std::string WindowText::controlLine(const ReadingOrder::Entry& entry) {
+  const GvWindow& control = *entry.window;
   std::string line = std::to_string(control.id()) + " " + hyphenated(control.kind());
+  if (entry.label && !entry.label->text().isEmpty()) line += " label=" + quoted(entry.label->text());
+  if (const GvWindow* group = entry.group()) line += " group=" + quoted(group->text());
   line += control.isEnabledInTree() ? " enabled" : " disabled";
   line += control.isShowing() ? " visible" : " hidden";
   if (control.hasFocus()) line += " focus";
@@ -188,7 +225,8 @@ std::string WindowText::window(const GvWindow& frame) {
     out << "info " << quoted(product->infoArea().text()) << "\n";
   out << menuLine(frame);
 
-  std::vector<const GvWindow*> controls;
+  std::vector<ReadingOrder::Entry> controls;
+  std::set<const GvWindow*> naming;
   const GvNotebook* notebook = notebookIn(frame);
   if (notebook) {
     out << "tabs";
@@ -199,13 +237,15 @@ std::string WindowText::window(const GvWindow& frame) {
     out << "\n";
     if (const GvWindow* top = notebook->window(notebook->topPage())) {
       out << "page " << top->id() << "\n";
-      collectControls(*top, nullptr, controls);
+      collectControls(*top, nullptr, controls, naming);
     }
   }
-  collectControls(frame, notebook, controls);
-  for (const GvWindow* control : controls) {
-    out << "  " << controlLine(*control) << "\n";
-    if (const auto* container = dynamic_cast<const GvCnrCtl*>(control)) out << rowTable(*container, "    ");
+  collectControls(frame, notebook, controls, naming);
+  for (const ReadingOrder::Entry& control : controls) {
+    if (isToldWithItsControl(*control.window, naming)) continue;
+    out << "  " << controlLine(control) << "\n";
+    if (const auto* container = dynamic_cast<const GvCnrCtl*>(control.window))
+      out << rowTable(*container, "    ");
   }
   return out.str();
 }
@@ -215,7 +255,7 @@ std::string WindowText::answers(const GvMessageBoxRequest& request) {
   std::string text;
   for (const GvMessageBoxButton& button : request.buttons) {
     if (button.kindOrText == 0) continue;
-    int answer = button.kindOrText == deleteButtonText ? 5 : static_cast<int>(button.kindOrText);
+    int answer = button.kindOrText == ServicesTexts::deleteButton ? 5 : static_cast<int>(button.kindOrText);
     text += (text.empty() ? "" : ",") + std::to_string(answer) + (button.isDefault ? "*" : "");
   }
   return text;
@@ -224,8 +264,8 @@ std::string WindowText::answers(const GvMessageBoxRequest& request) {
 std::string WindowText::box(const GvMessageBoxRequest& request) {
   std::string line = "box " + (request.messageId.isEmpty() ? std::string("-") : request.messageId.str());
   for (const GvString& insert : request.inserts) line += " " + quoted(insert);
-  line +=
-      request.titleId != 0 ? " title=" + std::to_string(request.titleId) : " title=" + quoted(request.title);
+  line += " title=" + quoted(request.title);
+  if (request.titleId != 0) line += " (" + std::to_string(request.titleId) + ")";
   line += " buttons=" + answers(request) + "\n";
   std::istringstream text(request.text.str());
   for (std::string part; std::getline(text, part);) line += "  " + part + "\n";

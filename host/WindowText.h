@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "qdrum/driver/ReadingOrder.h"
 #include "qdrum/gavel/GvInteraction.h"
 #include "qdrum/gavel/GvString.h"
 
@@ -13,16 +14,19 @@ class GvWindow;
 
 class WindowText {
  public:
-  // `ID KIND enabled|disabled visible|hidden [focus] text="..." [items=...] [selected=...]`.
+  // `ID KIND [label="..."] [group="..."] enabled|disabled visible|hidden [focus] text="..." [items=...]
+  // [selected=...]`: the label that stands beside the control and the caption of its group.
   static std::string controlLine(const GvWindow& control);
+  static std::string controlLine(const ReadingOrder::Entry& control);
   // A container's rows under its column headings, the cursored row marked `*`.
   static std::string rowTable(const GvCnrCtl& container, const std::string& indent);
   // `HANDLE KIND "TITLE"`, `*` before the active one.
   static std::string windowLine(const GvWindow& frame, bool active);
   // The whole window: title, information line, menu, tabs, then the controls of the top page and
-  // those outside the notebook.
+  // those outside the notebook, each as it stands on its page (row, then column). Labels and group
+  // boxes that name a control are told on its line, not on their own.
   static std::string window(const GvWindow& frame);
-  // `box MSGID [insert...] title=ID buttons=...` and the text, indented.
+  // `box MSGID [insert...] title="TEXT" (ID) buttons=...` and the text, indented.
   static std::string box(const GvMessageBoxRequest& request);
 
   // What kind of window a frame is, in one word.

@@ -1,14 +1,16 @@
 #include "qdrum/key_pages/KeyPageColumns.h"
 
+namespace qdr {
 void KeyPageColumns::setData(ZEMGColumnData* data) {
   data_ = data;
+  ++changes_;
   std::unordered_set<const Qdrumtdc*> held;
   if (data) data->forEach([&held](Qdrumtdc* record) { held.insert(record); });
   std::erase_if(deleted_, [&held](const Qdrumtdc* record) { return held.count(record) == 0; });
 }
 
 void KeyPageColumns::columnDeleted(const GvString& name) {
-  if (Qdrumtdc* live = record(name)) deleted_.insert(live);
+  if (Qdrumtdc* live = record(name); live && deleted_.insert(live).second) ++changes_;
 }
 
 Qdrumtdc* KeyPageColumns::record(const GvString& name) const {
@@ -55,3 +57,4 @@ bool KeyPageColumns::isKeyEligible(const Qdrumtdc& record) {
       return false;
   }
 }
+}  // namespace qdr

@@ -7,6 +7,7 @@
 // itself stays the columns page's.
 
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "qdrum/framework/ZEMGAddRemoveControl.h"
@@ -14,13 +15,17 @@
 #include "qdrum/table_designer/shared/Qdrumtdc.h"
 #include "qdrum/table_designer/shared/ZEMGColumnData.h"
 
+namespace qdr {
 class KeyPageColumns {
  public:
   // A new set (zemgSetColumnData); deleted records the set no longer holds are forgotten.
   void setData(ZEMGColumnData* data);
   ZEMGColumnData* data() const { return data_; }
   // The columns page reloaded the set from the model: no column is deleted.
-  void reload() { deleted_.clear(); }
+  void reload() {
+    deleted_.clear();
+    ++changes_;
+  }
   // The column of that name is deleted: its record, which the set holds until the save, is left out.
   void columnDeleted(const GvString& name);
   // A column added to the table: offered in `control` when it may stand in a key.
@@ -33,10 +38,18 @@ class KeyPageColumns {
   // The records of the table's columns in column order.
   std::vector<Qdrumtdc*> byPosition() const;
 
+  // Moves whenever what the view shows may have changed: a new set, a deletion, a reload, or a change
+  // of the set's records (see ZEMGColumnData::revision). What a page derives from the view is made
+  // again when it moved.
+  using Revision = std::pair<unsigned long, unsigned long>;
+  Revision revision() const { return {changes_, data_ ? data_->revision() : 0}; }
+
  private:
   // Whether a column may stand in a primary or unique key: it allows no nulls.
   static bool isKeyEligible(const Qdrumtdc& record);
 
   ZEMGColumnData* data_ = nullptr;  // not owned
   std::unordered_set<const Qdrumtdc*> deleted_;
+  unsigned long changes_ = 0;
 };
+}  // namespace qdr

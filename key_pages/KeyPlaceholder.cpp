@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+namespace qdr {
 GvString KeyPlaceholder::unique(const GvString& name, const ZEMGActionList& actions,
                                 const std::function<bool(const GvString& candidate)>& heldByKey) {
   auto taken = [&](const GvString& candidate) {
@@ -13,3 +14,4 @@ GvString KeyPlaceholder::unique(const GvString& name, const ZEMGActionList& acti
   for (long long n = 2; taken(candidate); ++n) candidate = name + "#" + GvString::number(n);
   return candidate;
 }
+}  // namespace qdr

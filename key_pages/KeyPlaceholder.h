@@ -8,9 +8,11 @@
 #include "qdrum/framework/ZEMGActionList.h"
 #include "qdrum/gavel/GvString.h"
 
+namespace qdr {
 class KeyPlaceholder {
  public:
   // `heldByKey` tells whether a key the page lists holds the candidate already.
   static GvString unique(const GvString& name, const ZEMGActionList& actions,
                          const std::function<bool(const GvString& candidate)>& heldByKey);
 };
+}  // namespace qdr

@@ -1,43 +1,29 @@
 #include "qdrum/key_pages/QdrumtchPnl.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/key_pages/resources/KeyPagesTexts.h"
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/model/ZEMTable.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
-constexpr unsigned long listText = 44268;
-constexpr unsigned long nameText = 44242;
-constexpr unsigned long conditionText = 44269;
-constexpr unsigned long definitionText = 44278;
-constexpr unsigned long createText = 11013;
-constexpr unsigned long modifyText = 42163;
-constexpr unsigned long deleteText = 33041;
-constexpr unsigned long newConstraintText = 44279;
-constexpr unsigned long defaultNamePrefix = 44280;
-constexpr unsigned long messageTitle = 48321;
 constexpr std::size_t nameLimit = 18;
 constexpr std::size_t conditionLimit = 254;
 
 // The number that follows the prefix, read as a base-10 integer reads it (leading blanks and a sign, the
 // digits up to the first other character), as its digits without leading zeros; empty when it is not
 // a number above 0.
-std::string numberAfter(const std::string& rest) {
-  std::size_t at = 0;
-  while (at < rest.size() && std::isspace(static_cast<unsigned char>(rest[at]))) ++at;
-  bool negative = at < rest.size() && rest[at] == '-';
-  if (at < rest.size() && (rest[at] == '-' || rest[at] == '+')) ++at;
-  std::string digits;
-  for (; at < rest.size() && std::isdigit(static_cast<unsigned char>(rest[at])); ++at)
-    if (!digits.empty() || rest[at] != '0') digits += rest[at];
-  return negative ? std::string() : digits;
+std::string numberAfter(const GvString& rest) {
+  qdr::NumberText::Scan read = qdr::NumberText::scan(rest, qdr::NumberText::asLong);
+  return read.negative ? std::string() : read.significant;
 }
 
 bool greater(const std::string& a, const std::string& b) {
@@ -58,7 +44,7 @@ std::string successor(std::string digits) {
 }  // namespace
 
 QdrumtchPnl* QdrumtchPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtchPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtchPnl>(notebook, handle, data);
 }
 
 QdrumtchPnl::QdrumtchPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)
@@ -89,15 +75,15 @@ QdrumtchPnl::~QdrumtchPnl() {
 }
 
 void QdrumtchPnl::setupControls() {
-  listLabel.setText(GvResourceLibrary::text(listText));
-  nameLabel.setText(GvResourceLibrary::text(nameText));
-  conditionLabel.setText(GvResourceLibrary::text(conditionText));
-  groupBox.setText(GvResourceLibrary::text(definitionText));
+  listLabel.setText(GvResourceLibrary::text(KeyPagesTexts::checkConstraints));
+  nameLabel.setText(GvResourceLibrary::text(KeyPagesTexts::constraintName));
+  conditionLabel.setText(GvResourceLibrary::text(KeyPagesTexts::searchCondition));
+  groupBox.setText(GvResourceLibrary::text(KeyPagesTexts::checkConstraint));
   nameField.setLimit(nameLimit);
   conditionField.setLimit(conditionLimit);
-  createButton.setText(GvResourceLibrary::text(createText));
-  modifyButton.setText(GvResourceLibrary::text(modifyText));
-  deleteButton.setText(GvResourceLibrary::text(deleteText));
+  createButton.setText(GvResourceLibrary::text(KeyPagesTexts::createConstraint));
+  modifyButton.setText(GvResourceLibrary::text(KeyPagesTexts::modify));
+  deleteButton.setText(GvResourceLibrary::text(ServicesTexts::deleteButton));
   buttonSet.setSpacing({0, 0});
   GvSize cell = defaultCell();
   Batch cells(*this);  // one layout for the cells and sizes below
@@ -127,7 +113,7 @@ void QdrumtchPnl::setupControls() {
 }
 
 int QdrumtchPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 // ---- records ----
@@ -150,12 +136,12 @@ void QdrumtchPnl::removeRecord(const UICheckConstraint* record) {
 }
 
 GvString QdrumtchPnl::getDefaultName() const {
-  GvString prefix = GvResourceLibrary::text(defaultNamePrefix);
+  GvString prefix = GvResourceLibrary::text(KeyPagesTexts::checkPrefix);
   std::string largest;
   for (const auto& record : records_) {
     const GvString& name = record->name;
     if (name.length() <= prefix.length() || !name.startsWith(prefix)) continue;
-    std::string number = numberAfter(name.subString(prefix.length()).str());
+    std::string number = numberAfter(name.subString(prefix.length()));
     if (greater(number, largest)) largest = number;
   }
   return prefix + successor(largest.empty() ? "0" : largest);
@@ -163,7 +149,7 @@ GvString QdrumtchPnl::getDefaultName() const {
 
 void QdrumtchPnl::fillCheckConstraintsBox() {
   constraintList.removeAll();
-  constraintList.addAsLast(GvResourceLibrary::text(newConstraintText));
+  constraintList.addAsLast(GvResourceLibrary::text(KeyPagesTexts::newKey));
   // A record marked for deletion is gone for the person already.
   for (const auto& record : records_)
     if (record->state != UICheckConstraint::Delete) constraintList.addAsLast(record->name, record.get());
@@ -328,14 +314,15 @@ bool QdrumtchPnl::command(GvCommandEvent& event) {
 
 void QdrumtchPnl::message(const char* messageId, std::vector<GvString> inserts) {
   YvMessageBox box(HVException(messageId, std::move(inserts)), this, 0);
-  box.setTitle(messageTitle);
+  box.setTitle(KeyPagesTexts::keysTitle);
   box.show();
 }
 
 void QdrumtchPnl::createConstraint() {
   GvString name = nameField.text();
   GvString condition = conditionField.text();
-  if (condition.isEmpty()) return message("QDR2377E", {GvResourceLibrary::text(conditionText)});
+  if (condition.isEmpty())
+    return message("QDR2377E", {GvResourceLibrary::text(KeyPagesTexts::searchCondition)});
   if (!name.isEmpty() && findConstraintName(name)) return message("QDR2409E");
   if (name.isEmpty()) name = getDefaultName();
   auto record = std::make_unique<UICheckConstraint>();
@@ -356,7 +343,8 @@ void QdrumtchPnl::modifyConstraint() {
   GvString name = nameField.text();
   GvString condition = conditionField.text();
   // Modify keeps the rules Create sets: a condition, and a name no other record has.
-  if (condition.isEmpty()) return message("QDR2377E", {GvResourceLibrary::text(conditionText)});
+  if (condition.isEmpty())
+    return message("QDR2377E", {GvResourceLibrary::text(KeyPagesTexts::searchCondition)});
   if (name.isEmpty()) name = record->name;
   bool takenByAnother = std::any_of(records_.begin(), records_.end(), [&](const auto& other) {
     return other.get() != record && other->name == name;
@@ -381,7 +369,7 @@ void QdrumtchPnl::deleteConstraint() {
   UICheckConstraint* record = recordOf(index);
   if (!record) return;
   currentConstraint = record;
-  if (!QdrumNotebookSupport::confirmDeletion(*this, messageTitle)) return;
+  if (!qdr::NotebookSupport::confirmDeletion(*this, KeyPagesTexts::keysTitle)) return;
   constraintList.remove(index);
   if (record->state == UICheckConstraint::Added)
     removeRecord(record);

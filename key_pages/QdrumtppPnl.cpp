@@ -5,18 +5,18 @@
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/key_pages/ZEMGPrimaryKeyAction.h"
+#include "qdrum/key_pages/resources/KeyPagesTexts.h"
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/model/ZEMColumn.h"
 #include "qdrum/model/ZEMPrimaryKey.h"
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/ZEMPKProp.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
-constexpr unsigned long keyLabelText = 42160;
-constexpr unsigned long refusedTitle = 42610;
 
 GvString traced(const char* operation, const char* what) {
   return GvString("QdrumtppPnl::") + operation + " >> " + what;
@@ -24,7 +24,7 @@ GvString traced(const char* operation, const char* what) {
 }  // namespace
 
 QdrumtppPnl* QdrumtppPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtppPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtppPnl>(notebook, handle, data);
 }
 
 QdrumtppPnl::QdrumtppPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)
@@ -47,7 +47,7 @@ QdrumtppPnl::~QdrumtppPnl() {
 }
 
 void QdrumtppPnl::setupControls() {
-  label.setText(GvResourceLibrary::text(keyLabelText));
+  label.setText(GvResourceLibrary::text(KeyPagesTexts::primaryKeyColumns));
   Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&label, 2, 2);
   addToCell(&addRemoveControl, 2, 4);
@@ -59,7 +59,7 @@ void QdrumtppPnl::setupControls() {
 }
 
 int QdrumtppPnl::accept() {
-  return QdrumPageCheck::acceptPageWithoutData(*this);
+  return qdr::PageCheck::acceptPageWithoutData(*this);
 }
 
 // ---- loading and saving ----
@@ -185,7 +185,7 @@ void QdrumtppPnl::removeColumnFromPrimaryKey(GvString column) {
 bool QdrumtppPnl::refusedChange() {
   if (!primaryKey || primaryKey->isNull() || !primaryKey->isNotChangeable()) return false;
   YvMessageBox box(HVException("QDR2313E"), this, 0);
-  box.setTitle(refusedTitle);
+  box.setTitle(DesignerTexts::tableDesignerTitle);
   box.setButtons(YvMessageBox::Button(1, true), YvMessageBox::Button(), YvMessageBox::Button());
   box.show();
   addRemoveControl.deselectAll();

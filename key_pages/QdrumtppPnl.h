@@ -96,6 +96,6 @@ class QdrumtppPnl : public YvMultiCellCanvas,
   std::unique_ptr<ZEMPrimaryKey> primaryKey;
   YvStaticText label;
   ZEMGAddRemoveControl addRemoveControl;
-  KeyPageColumns columns;
+  qdr::KeyPageColumns columns;
   int tableDefChanged = 0;
 };

@@ -7,39 +7,23 @@
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/key_pages/KeyPlaceholder.h"
 #include "qdrum/key_pages/ZEMGForeignKeyAction.h"
+#include "qdrum/key_pages/resources/KeyPagesTexts.h"
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/model/ZEMPrimaryKey.h"
 #include "qdrum/repository/YvModelCollection.h"
 #include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/YvRepositoryQuery.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/ZEMFKProp.h"
 #include "qdrum/services/popOrSearchData.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
-constexpr unsigned long groupText = 42166;
-constexpr unsigned long keysText = 42167;
-constexpr unsigned long nameText_ = 42168;
-constexpr unsigned long parentText = 42169;
-constexpr unsigned long searchText = 42018;
-constexpr unsigned long parentKeyText = 42670;
-constexpr unsigned long secondHeadingText = 42671;
-constexpr unsigned long childText = 42171;
-constexpr unsigned long rulesText = 42173;
-constexpr unsigned long restrictText = 42174;
-constexpr unsigned long cascadeText = 42175;
-constexpr unsigned long setNullText = 42176;
-constexpr unsigned long createText = 42562;
-constexpr unsigned long modifyText = 42163;
-constexpr unsigned long deleteText = 42597;
-constexpr unsigned long newKeyText = 44279;
-constexpr unsigned long parentTableWord = 44243;
-constexpr unsigned long keyTitle = 48317;
-constexpr unsigned long deleteTitle = 48321;
 constexpr std::size_t nameLimit = 8;
 constexpr std::size_t parentLimit = 255;
 constexpr int noActionVersion = 259;
@@ -50,7 +34,7 @@ bool isBlank(const GvString& text) {
 }  // namespace
 
 QdrumtpsPnl* QdrumtpsPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpsPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpsPnl>(notebook, handle, data);
 }
 
 QdrumtpsPnl::QdrumtpsPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -105,26 +89,26 @@ QdrumtpsPnl::~QdrumtpsPnl() {
 }
 
 void QdrumtpsPnl::setupControls() {
-  groupBox.setText(GvResourceLibrary::text(groupText));
-  listHeading.setText(GvResourceLibrary::text(keysText));
-  createButton.setText(GvResourceLibrary::text(createText));
-  modifyButton.setText(GvResourceLibrary::text(modifyText));
-  deleteButton.setText(GvResourceLibrary::text(deleteText));
-  nameLabel.setText(GvResourceLibrary::text(nameText_));
+  groupBox.setText(GvResourceLibrary::text(KeyPagesTexts::foreignKey));
+  listHeading.setText(GvResourceLibrary::text(KeyPagesTexts::foreignKeys));
+  createButton.setText(GvResourceLibrary::text(KeyPagesTexts::create));
+  modifyButton.setText(GvResourceLibrary::text(KeyPagesTexts::modify));
+  deleteButton.setText(GvResourceLibrary::text(DesignerTexts::deleteButton));
+  nameLabel.setText(GvResourceLibrary::text(KeyPagesTexts::foreignKeyName));
   nameLabel.setRequired();
   nameField.setLimit(nameLimit);
-  parentLabel.setText(GvResourceLibrary::text(parentText));
+  parentLabel.setText(GvResourceLibrary::text(KeyPagesTexts::parentTable));
   parentLabel.setRequired();
-  parentKeyHeading.setText(GvResourceLibrary::text(parentKeyText));
+  parentKeyHeading.setText(GvResourceLibrary::text(KeyPagesTexts::parentKeyColumn));
   parentField.setLimit(parentLimit);
-  searchButton.setText(GvResourceLibrary::text(searchText));
-  secondHeading.setText(GvResourceLibrary::text(secondHeadingText));
-  childHeading.setText(GvResourceLibrary::text(childText));
+  searchButton.setText(GvResourceLibrary::text(ServicesTexts::search));
+  secondHeading.setText(GvResourceLibrary::text(KeyPagesTexts::ofParentsKey));
+  childHeading.setText(GvResourceLibrary::text(KeyPagesTexts::childColumn));
   childHeading.setRequired();
-  ruleSet.setText(GvResourceLibrary::text(rulesText));
-  restrictButton.setText(GvResourceLibrary::text(restrictText));
-  cascadeButton.setText(GvResourceLibrary::text(cascadeText));
-  setNullButton.setText(GvResourceLibrary::text(setNullText));
+  ruleSet.setText(GvResourceLibrary::text(KeyPagesTexts::deleteRule));
+  restrictButton.setText(GvResourceLibrary::text(KeyPagesTexts::restrict));
+  cascadeButton.setText(GvResourceLibrary::text(KeyPagesTexts::cascade));
+  setNullButton.setText(GvResourceLibrary::text(KeyPagesTexts::setNull));
   noActionButton.setText("No action");
   noActionButton.hide();
   long fieldHeight = parentField.minimumSize().height;
@@ -177,11 +161,11 @@ void QdrumtpsPnl::setupControls() {
   headingCells.end();
 
   if (versionCode == noActionVersion) noActionButton.show();
-  keyList.addAsLast(GvResourceLibrary::text(newKeyText));
+  keyList.addAsLast(GvResourceLibrary::text(KeyPagesTexts::newKey));
 }
 
 int QdrumtpsPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 void QdrumtpsPnl::sendToInvoker(unsigned long eventId, GvParam p1, GvParam p2) {
@@ -192,33 +176,10 @@ char QdrumtpsPnl::defaultRule() const {
   return versionCode == noActionVersion ? ZEMRCEnum::NoAction : ZEMRCEnum::Restrict;
 }
 
-// ---- matching and the rows ----
+// ---- the rows ----
 
 bool QdrumtpsPnl::matchColumns(const ZEMColumn* parentColumn, const Qdrumtdc* childColumn) {
-  if (!parentColumn || parentColumn->isNull() || !childColumn) return false;
-  ZEMColumnEnum::DataType type = parentColumn->get_Type();
-  if (type != childColumn->get_DataType()) return false;
-  switch (type) {
-    case ZEMColumnEnum::DECIMAL:
-      return parentColumn->get_Scale() == childColumn->get_Scale() &&
-             parentColumn->get_Precision() == childColumn->get_Precision();
-    case ZEMColumnEnum::FLOAT:
-      return parentColumn->get_Precision() == childColumn->get_Precision();
-    case ZEMColumnEnum::CHAR:
-    case ZEMColumnEnum::VARCHAR:
-    case ZEMColumnEnum::GRAPHIC:
-    case ZEMColumnEnum::VARGRAPHIC:
-      return parentColumn->get_Length() == childColumn->get_Length();
-    default:
-      return true;
-  }
-}
-
-ZEMGColumnList QdrumtpsPnl::candidatesFor(const ZEMColumn& parentColumn) const {
-  ZEMGColumnList candidates;
-  for (Qdrumtdc* record : columns.byPosition())
-    if (matchColumns(&parentColumn, record)) candidates.addAsLast(record->get_Name());
-  return candidates;
+  return qdr::ForeignKeyMatching::matchColumns(parentColumn, childColumn);
 }
 
 GvString QdrumtpsPnl::labelOf(const ZEMColumn& column) {
@@ -296,7 +257,7 @@ void QdrumtpsPnl::buildViewport(const ZEMTable* parentTable) {
     if (column->isNull()) continue;
     currentPrimaryKeyColumns.push_back(*column);
     columnList.push_back(*column);
-    addRowForViewport(row, column->get_SQLIdentifier(), candidatesFor(*column), GvString());
+    addRowForViewport(row, column->get_SQLIdentifier(), matching.candidatesFor(*column), GvString());
     row += rowStep;
   }
   rowCanvas.layout();
@@ -507,23 +468,24 @@ bool QdrumtpsPnl::getRepSearchResults(GvEvent& event) {
 bool QdrumtpsPnl::refusedByChecks(bool creating) {
   GvString name = nameField.text();
   if (isBlank(name)) {
-    message("QDR2486E", keyTitle);
+    message("QDR2486E", KeyPagesTexts::foreignKeyTitle);
     return true;
   }
   long named = keyList.locateText(name);
   if (named != GvListBox::noSelection && (creating || named != keyList.selection())) {
-    message("QDR2021I", keyTitle);
+    message("QDR2021I", KeyPagesTexts::foreignKeyTitle);
     return true;
   }
   if (creating && parentField.text().isEmpty()) {
-    message("QDR2023I", keyTitle, {GvResourceLibrary::text(parentTableWord)});
+    message("QDR2023I", KeyPagesTexts::foreignKeyTitle,
+            {GvResourceLibrary::text(KeyPagesTexts::parentTableWord)});
     return true;
   }
   bool rowsChosen =
       !comboList.empty() && std::all_of(comboList.begin(), comboList.end(),
                                         [](YvComboBox* combo) { return !combo->text().isEmpty(); });
   if (!rowsChosen || isDuplicateFK() || hasDuplicateColumns()) {
-    message("QDR2485E", keyTitle);
+    message("QDR2485E", KeyPagesTexts::foreignKeyTitle);
     return true;
   }
   return false;
@@ -554,7 +516,7 @@ void QdrumtpsPnl::count(const ZEMGConstraint& definition, bool up) {
 }
 
 GvString QdrumtpsPnl::uniquePlaceholder(const GvString& name) const {
-  return KeyPlaceholder::unique(name, actions, [this](const GvString& candidate) {
+  return qdr::KeyPlaceholder::unique(name, actions, [this](const GvString& candidate) {
     for (long index = 1; index < keyList.count(); ++index)
       if (const ZEMGConstraint* definition = keyList.getConstraint(index);
           definition && definition->placeholder == candidate)
@@ -611,7 +573,8 @@ void QdrumtpsPnl::modifyKey() {
   if (!currentPrimaryTable || currentPrimaryTable->isNull()) return;
   // A modified key keeps its parent: rows matched with another parent's key would pair its child
   // columns with columns the key does not refer to.
-  if (!rowsMatchParentOf(*keyList.getConstraint(index))) return message("QDR2485E", keyTitle);
+  if (!rowsMatchParentOf(*keyList.getConstraint(index)))
+    return message("QDR2485E", KeyPagesTexts::foreignKeyTitle);
   ZEMGConstraint definition(*keyList.getConstraint(index));
   if (definition.name != nameText) {
     definition.name = nameText;
@@ -643,7 +606,7 @@ void QdrumtpsPnl::modifyKey() {
 void QdrumtpsPnl::deleteKey() {
   long index = keyList.selection();
   if (index < 1) return;
-  if (!QdrumNotebookSupport::confirmDeletion(*this, deleteTitle)) return;
+  if (!qdr::NotebookSupport::confirmDeletion(*this, KeyPagesTexts::keysTitle)) return;
   ZEMGConstraint definition(*keyList.getConstraint(index));
   keyList.remove(index);
   selectedConstraint = nullptr;
@@ -669,27 +632,10 @@ void QdrumtpsPnl::deleteKey() {
 
 // ---- loading and saving ----
 
-ZEMGForeignKeyList QdrumtpsPnl::pairsFor(const ZEMTable& parent, ZEMPDOList<ZEMColumn> children) {
-  ZEMGForeignKeyList pairs;
-  ZEMPrimaryKey parentKey;
-  if (!parent.get_PrimaryKey(parentKey)) return pairs;
-  ZEMPDOList<ZEMColumn> parentColumns = parentKey.get_ListOfColumns();
-  ZEMColumn* child = children.first();
-  for (ZEMColumn* parentColumn = parentColumns.first(); parentColumn; parentColumn = parentColumns.next()) {
-    ZEMGRefKeys_MatchCols pair;
-    pair.parentKeyColumn = *parentColumn;
-    pair.candidates = candidatesFor(*parentColumn);
-    if (child) pair.childColumnName = child->get_SQLIdentifier();
-    pairs.addAsLast(pair);
-    child = children.next();
-  }
-  return pairs;
-}
-
 bool QdrumtpsPnl::zemgInit(GvEvent&) {
   QDR_TRACE("QdrumtpsPnl::zemgInit(GvEvent&)");
   keyList.removeAll();
-  keyList.addAsLast(GvResourceLibrary::text(newKeyText));
+  keyList.addAsLast(GvResourceLibrary::text(KeyPagesTexts::newKey));
   selectedConstraint = nullptr;
   tableDefChanged = 0;
   currentPrimaryTable.reset();
@@ -712,7 +658,7 @@ bool QdrumtpsPnl::zemgInit(GvEvent&) {
       definition.name = key.get_ConstraintName();
       definition.placeholder = uniquePlaceholder(definition.name);
       definition.parentTable = parent;
-      definition.columnPairs = pairsFor(parent, key.get_ListOfColumns());
+      definition.columnPairs = matching.pairsFor(parent, key.get_ListOfColumns());
       count(definition, true);
       keyList.setConstraint(keyList.addAsLast(definition.name), &definition);
     }
@@ -802,9 +748,7 @@ bool QdrumtpsPnl::zemgChangedColumn(GvEvent& event) {
     ZEMGConstraint* definition = keyList.getConstraint(index);
     if (!definition) continue;
     if (added) {
-      for (ZEMGRefKeys_MatchCols& pair : definition->columnPairs)
-        if (matchColumns(&pair.parentKeyColumn, record) && !pair.candidates.contains(name))
-          pair.candidates.addAsLast(name);
+      qdr::ForeignKeyMatching::offerAdded(name, record, definition->columnPairs);
       continue;
     }
     count(*definition, false);
@@ -831,7 +775,8 @@ bool QdrumtpsPnl::zemgChangedColumn(GvEvent& event) {
       parentColumn = &selectedConstraint->columnPairs.elementAtPosition(k + 1).parentKeyColumn;
     else if (!selectedConstraint && k < currentPrimaryKeyColumns.size())
       parentColumn = &currentPrimaryKeyColumns[k];
-    if (matchColumns(parentColumn, record) && comboList[k]->locateText(name) == YvComboBox::noSelection)
+    if (qdr::ForeignKeyMatching::matchColumns(parentColumn, record) &&
+        comboList[k]->locateText(name) == YvComboBox::noSelection)
       comboList[k]->addAsLast(name);
   }
   return false;
@@ -858,7 +803,7 @@ bool QdrumtpsPnl::zemgSetAdviserData(GvEvent& event) {
   definition.name = proposed->name;
   definition.placeholder = uniquePlaceholder(proposed->name);
   definition.parentTable = proposed->parentTable;
-  definition.columnPairs = pairsFor(proposed->parentTable, proposed->childColumns);
+  definition.columnPairs = matching.pairsFor(proposed->parentTable, proposed->childColumns);
   count(definition, true);
   keyList.setConstraint(keyList.addAsLast(definition.name), &definition);
   queue(new ZEMGForeignKeyAction(ZEMGAction::Create, definition.placeholder, table, &*definition.parentTable,
@@ -902,7 +847,7 @@ void QdrumtpsPnl::showIfNotShown(long index) {
 }
 
 bool QdrumtpsPnl::validateControls(GvEvent& event) {
-  if (QdrumPageCheck::answerFirstInvalid(event, {&nameField, &parentField})) return true;
+  if (qdr::PageCheck::answerFirstInvalid(event, {&nameField, &parentField})) return true;
   unsigned short named = event.parameter1Low();
   if (named != 0 && named != QDRUMTPS_LIST_KEYS) return false;
   for (long index = 1; index < keyList.count(); ++index) {

@@ -25,6 +25,7 @@
 #include "qdrum/gavel/GvNotebook.h"
 #include "qdrum/gavel/GvSelectHandler.h"
 #include "qdrum/key_pages/FKeyListBox.h"
+#include "qdrum/key_pages/ForeignKeyMatching.h"
 #include "qdrum/key_pages/KeyPageColumns.h"
 #include "qdrum/key_pages/ZEMGConstraint.h"
 #include "qdrum/kit/YvComboBox.h"
@@ -98,8 +99,7 @@ class QdrumtpsPnl : public YvMultiCellCanvas,
   // The page check: both checks, then the controls taken over.
   int accept();
 
-  // Whether the child column may match the parent-key column: same type, and for DECIMAL the same
-  // precision and scale, for FLOAT the same precision, for the string types the same length.
+  // Whether the child column may match the parent-key column (ForeignKeyMatching's rule).
   static bool matchColumns(const ZEMColumn* parentColumn, const Qdrumtdc* childColumn);
   // One row per column of the parent's primary key, each offering the matching child columns.
   void buildViewport(const ZEMTable* parentTable);
@@ -170,9 +170,6 @@ class QdrumtpsPnl : public YvMultiCellCanvas,
   void message(const char* messageId, unsigned long title, std::vector<GvString> inserts = {});
   // The pairs of the rows shown, counting each chosen column as a foreign-key member.
   ZEMGForeignKeyList pairsOfRows();
-  // A definition's pairs for a model key or a proposal: parent-key columns matched with child columns.
-  ZEMGForeignKeyList pairsFor(const ZEMTable& parent, ZEMPDOList<ZEMColumn> children);
-  ZEMGColumnList candidatesFor(const ZEMColumn& parentColumn) const;
   void count(const ZEMGConstraint& definition, bool up);
   GvString uniquePlaceholder(const GvString& name) const;
   void queue(ZEMGForeignKeyAction* action);
@@ -227,7 +224,8 @@ class QdrumtpsPnl : public YvMultiCellCanvas,
   std::vector<YvStaticText*> staticTextList;  // not owned: windows of the row canvas
   std::vector<ZEMColumn> columnList;
   int tableDefChanged = 0;
-  KeyPageColumns columns;
+  qdr::KeyPageColumns columns;
+  qdr::ForeignKeyMatching matching{columns};
   ZEMGConstraint* selectedConstraint = nullptr;  // the list box's
   std::vector<ZEMColumn> currentPrimaryKeyColumns;
 };

@@ -5,23 +5,17 @@
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/key_pages/KeyPlaceholder.h"
+#include "qdrum/key_pages/resources/KeyPagesTexts.h"
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/model/ZEMColumn.h"
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/model/ZEMUniqueKey.h"
 #include "qdrum/services/HVException.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
-constexpr unsigned long keysLabelText = 42162;
-constexpr unsigned long newKeyText = 42708;
-constexpr unsigned long definitionText = 42164;
-constexpr unsigned long addText = 42562;
-constexpr unsigned long changeText = 42163;
-constexpr unsigned long deleteText = 42597;
-constexpr unsigned long keyTitle = 42161;
-constexpr unsigned long deleteTitle = 48321;
 
 std::vector<GvString> sorted(const GvSequence<GvString>& names) {
   std::vector<GvString> list(names.begin(), names.end());
@@ -31,7 +25,7 @@ std::vector<GvString> sorted(const GvSequence<GvString>& names) {
 }  // namespace
 
 QdrumtpuPnl* QdrumtpuPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpuPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpuPnl>(notebook, handle, data);
 }
 
 QdrumtpuPnl::QdrumtpuPnl(GvWindow* parent, GvWindow* owner, GvWindow* notebook, void* data)
@@ -61,11 +55,11 @@ QdrumtpuPnl::~QdrumtpuPnl() {
 }
 
 void QdrumtpuPnl::setupControls() {
-  label.setText(GvResourceLibrary::text(keysLabelText));
-  addButton.setText(GvResourceLibrary::text(addText));
-  changeButton.setText(GvResourceLibrary::text(changeText));
-  deleteButton.setText(GvResourceLibrary::text(deleteText));
-  groupBox.setText(GvResourceLibrary::text(definitionText));
+  label.setText(GvResourceLibrary::text(KeyPagesTexts::uniqueKeys));
+  addButton.setText(GvResourceLibrary::text(KeyPagesTexts::create));
+  changeButton.setText(GvResourceLibrary::text(KeyPagesTexts::modify));
+  deleteButton.setText(GvResourceLibrary::text(DesignerTexts::deleteButton));
+  groupBox.setText(GvResourceLibrary::text(KeyPagesTexts::keyColumns));
   addRemoveControl.setSelectedRequired();
   Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&label, 2, 2, 3, 1);
@@ -81,11 +75,11 @@ void QdrumtpuPnl::setupControls() {
   setRowHeight(7, cell.height, true);
   setRowHeight(11, cell.height, false);
   cells.end();
-  keyList.addAsLast(GvResourceLibrary::text(newKeyText));
+  keyList.addAsLast(GvResourceLibrary::text(KeyPagesTexts::newUniqueKey));
 }
 
 int QdrumtpuPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 ZEMGUniqueKeyInfo& QdrumtpuPnl::record(long index) const {
@@ -165,7 +159,7 @@ void QdrumtpuPnl::count(const GvSequence<GvString>& names, bool up) {
 }
 
 GvString QdrumtpuPnl::uniquePlaceholder(const GvString& identity) const {
-  return KeyPlaceholder::unique(identity, actions, [this](const GvString& candidate) {
+  return qdr::KeyPlaceholder::unique(identity, actions, [this](const GvString& candidate) {
     return std::any_of(records.begin(), records.end(),
                        [&](const auto& key) { return key->name == candidate; });
   });
@@ -301,7 +295,7 @@ bool QdrumtpuPnl::command(GvCommandEvent& event) {
 
 void QdrumtpuPnl::keyMessage(const char* messageId) {
   YvMessageBox box(HVException(messageId), this, 0);
-  box.setTitle(keyTitle);
+  box.setTitle(pageId);  // the page's own text titles its boxes
   box.show();
 }
 
@@ -340,7 +334,7 @@ void QdrumtpuPnl::changeKey() {
 void QdrumtpuPnl::deleteKey() {
   long index = keyList.selection();
   if (index < 1) return;
-  if (QdrumNotebookSupport::confirmDeletion(*this, deleteTitle)) {
+  if (qdr::NotebookSupport::confirmDeletion(*this, KeyPagesTexts::keysTitle)) {
     ZEMGUniqueKeyInfo& key = record(index);
     count(key.columns, false);
     tableDefChanged = 1;

@@ -117,7 +117,7 @@ class QdrumtpuPnl : public YvMultiCellCanvas,
   std::vector<std::unique_ptr<ZEMUniqueKey>> retiredKeys;
   std::vector<std::unique_ptr<ZEMGUniqueKeyInfo>> records;
   ZEMGActionList actions;
-  KeyPageColumns columns;
+  qdr::KeyPageColumns columns;
   YvStaticText label;
   YvListBox keyList;
   YvGroupBox groupBox;

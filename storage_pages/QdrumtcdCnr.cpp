@@ -1,11 +1,13 @@
 #include "qdrum/storage_pages/QdrumtcdCnr.h"
 
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/storage_pages/resources/StoragePagesTexts.h"
+#include "qdrum/storage_pages/rows/resources/PartitionRowsTexts.h"
 
 namespace {
 // The column over one of the row's texts.
 auto shows(QdrumtcdObject::Text text) {
-  return [text](const QdrumPartitionRow& row) {
+  return [text](const qdr::PartitionRow& row) {
     const auto* dataLoad = dynamic_cast<const QdrumtcdObject*>(&row);
     return dataLoad ? dataLoad->displayText(text) : GvString();
   };
@@ -14,7 +16,7 @@ auto shows(QdrumtcdObject::Text text) {
 
 QdrumtcdCnr::QdrumtcdCnr(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* invoker,
                          void* data)
-    : QdrumPartitionCnr(containerId, parent, owner, rect, invoker, data) {
+    : qdr::PartitionCnr(containerId, parent, owner, rect, invoker, data) {
   QDR_TRACE("QdrumtcdCnr::QdrumtcdCnr(GvWindow*,GvWindow*,const GvRectangle&,GvWindow*,void*)");
   populate();
   setColumns();
@@ -30,13 +32,13 @@ QdrumtcdCnr* QdrumtcdCnr::invoke(GvWindow* owner, void* data) {
 
 void QdrumtcdCnr::setColumns() {
   using Text = QdrumtcdObject::Text;
-  addDetailColumns({{42188, shows(Text::partitionNumber)},
-                    {42194, shows(Text::confidence)},
-                    {42195, shows(Text::maintenancePeriod)},
-                    {42196, shows(Text::security)},
-                    {42197, shows(Text::initialRows)},
-                    {42198, shows(Text::growthRate)},
-                    {42199, shows(Text::growthPeriod)},
-                    {42200, shows(Text::deleteRate)},
-                    {42201, shows(Text::deletePeriod)}});
+  addDetailColumns({{StoragePagesTexts::partition, shows(Text::partitionNumber)},
+                    {PartitionRowsTexts::confidence, shows(Text::confidence)},
+                    {StoragePagesTexts::maintenancePeriod, shows(Text::maintenancePeriod)},
+                    {StoragePagesTexts::security, shows(Text::security)},
+                    {StoragePagesTexts::initialRows, shows(Text::initialRows)},
+                    {StoragePagesTexts::growthRate, shows(Text::growthRate)},
+                    {StoragePagesTexts::growthPeriod, shows(Text::growthPeriod)},
+                    {StoragePagesTexts::deleteRate, shows(Text::deleteRate)},
+                    {StoragePagesTexts::deletePeriod, shows(Text::deletePeriod)}});
 }

@@ -3,10 +3,10 @@
 // under nine columns (number, confidence, maintenance period, security, initial rows, growth rate and
 // period, delete rate and period).
 
-#include "qdrum/storage_pages/QdrumPartitionCnr.h"
+#include "qdrum/storage_pages/PartitionCnr.h"
 #include "qdrum/storage_pages/rows/QdrumtcdObject.h"
 
-class QdrumtcdCnr : public QdrumPartitionCnr {
+class QdrumtcdCnr : public qdr::PartitionCnr {
  public:
   static constexpr unsigned long containerId = 42191;
   static constexpr unsigned long frameResource = 42192;

@@ -4,9 +4,9 @@
 
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/storage_pages/resources/StoragePagesTexts.h"
 
 namespace {
-constexpr unsigned long numberHeading = 42188;
 
 GvContainerColumn::Display slotOf(int position) {
   return [position](const GvRowItem& row) {
@@ -42,7 +42,7 @@ void QdrumtcrCnr::setColumns() {
         const auto* rangeRow = dynamic_cast<const QdrumtcrObject*>(&row);
         return rangeRow ? rangeRow->numberText() : GvString();
       },
-      GvResourceLibrary::text(numberHeading));
+      GvResourceLibrary::text(StoragePagesTexts::partition));
   addColumn(std::move(number));
   setOption(GvCnrCtl::Option::headings, true);
 }

@@ -1,14 +1,16 @@
 #include "qdrum/storage_pages/QdrumtcwCnr.h"
 
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/storage_pages/resources/StoragePagesTexts.h"
+#include "qdrum/storage_pages/rows/resources/PartitionRowsTexts.h"
 
 namespace {
-const QdrumtcwObject* workloadRow(const QdrumPartitionRow& row) {
+const QdrumtcwObject* workloadRow(const qdr::PartitionRow& row) {
   return dynamic_cast<const QdrumtcwObject*>(&row);
 }
 
 auto showsFrequency(QdrumtcwObject::Frequency which) {
-  return [which](const QdrumPartitionRow& row) {
+  return [which](const qdr::PartitionRow& row) {
     const QdrumtcwObject* workload = workloadRow(row);
     return workload ? workload->frequencyText(which) : GvString();
   };
@@ -17,7 +19,7 @@ auto showsFrequency(QdrumtcwObject::Frequency which) {
 
 QdrumtcwCnr::QdrumtcwCnr(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* invoker,
                          void* data)
-    : QdrumPartitionCnr(containerId, parent, owner, rect, invoker, data) {
+    : qdr::PartitionCnr(containerId, parent, owner, rect, invoker, data) {
   QDR_TRACE("QdrumtcwCnr::QdrumtcwCnr(GvWindow*,GvWindow*,const GvRectangle&,GvWindow*,void*)");
   populate();
   setColumns();
@@ -32,17 +34,18 @@ QdrumtcwCnr* QdrumtcwCnr::invoke(GvWindow* owner, void* data) {
 }
 
 void QdrumtcwCnr::setColumns() {
-  addDetailColumns({{42188, [](const QdrumPartitionRow& row) { return row.partitionNumberText(); }},
-                    {42206,
-                     [](const QdrumPartitionRow& row) {
-                       const QdrumtcwObject* workload = workloadRow(row);
-                       return workload ? workload->concurrencyText() : GvString();
-                     }},
-                    {42207, showsFrequency(QdrumtcwObject::select)},
-                    {42208, showsFrequency(QdrumtcwObject::update)},
-                    {42209, showsFrequency(QdrumtcwObject::remove)},
-                    {42210, showsFrequency(QdrumtcwObject::insert)},
-                    {42211, showsFrequency(QdrumtcwObject::unloadReload)},
-                    {42212, showsFrequency(QdrumtcwObject::reorg)},
-                    {42213, showsFrequency(QdrumtcwObject::alterTable)}});
+  addDetailColumns(
+      {{StoragePagesTexts::partition, [](const qdr::PartitionRow& row) { return row.partitionNumberText(); }},
+       {PartitionRowsTexts::concurrency,
+        [](const qdr::PartitionRow& row) {
+          const QdrumtcwObject* workload = workloadRow(row);
+          return workload ? workload->concurrencyText() : GvString();
+        }},
+       {StoragePagesTexts::select, showsFrequency(QdrumtcwObject::select)},
+       {StoragePagesTexts::update, showsFrequency(QdrumtcwObject::update)},
+       {StoragePagesTexts::deleteFrequency, showsFrequency(QdrumtcwObject::remove)},
+       {StoragePagesTexts::insert, showsFrequency(QdrumtcwObject::insert)},
+       {StoragePagesTexts::unloadReload, showsFrequency(QdrumtcwObject::unloadReload)},
+       {StoragePagesTexts::reorg, showsFrequency(QdrumtcwObject::reorg)},
+       {StoragePagesTexts::alterTable, showsFrequency(QdrumtcwObject::alterTable)}});
 }

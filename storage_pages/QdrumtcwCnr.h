@@ -2,10 +2,10 @@
 // The workload container of the workload page: a details view with one QdrumtcwObject per partition
 // under nine columns (number, concurrency and the seven frequencies).
 
-#include "qdrum/storage_pages/QdrumPartitionCnr.h"
+#include "qdrum/storage_pages/PartitionCnr.h"
 #include "qdrum/storage_pages/rows/QdrumtcwObject.h"
 
-class QdrumtcwCnr : public QdrumPartitionCnr {
+class QdrumtcwCnr : public qdr::PartitionCnr {
  public:
   static constexpr unsigned long containerId = 42203;
   static constexpr unsigned long frameResource = 42204;

@@ -1,7 +1,7 @@
 #include "qdrum/storage_pages/QdrumtpbPnl.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <memory>
 
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/gavel/GvFrameWindow.h"
@@ -11,14 +11,16 @@
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/model/ZEMTableStatistics.h"
 #include "qdrum/repository/RKException.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/YvAliasSearchPresentor.h"
 #include "qdrum/services/YvVantrelTolvarServices.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/storage_pages/resources/TablePropertiesTexts.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 
 namespace {
-constexpr unsigned long extractionTitle = 42641;
 constexpr std::size_t statusLimit = 80;
 constexpr std::size_t timeLimit = 16;
 
@@ -49,12 +51,12 @@ GvString paddedPart(const GvString& text, std::size_t from, std::size_t count) {
 }
 
 long leadingNumber(const GvString& text) {
-  return std::strtol(text.c_str(), nullptr, 10);
+  return static_cast<long>(qdr::NumberText::leading(text, qdr::NumberText::asLong));
 }
 }  // namespace
 
 QdrumtpbPnl* QdrumtpbPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpbPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpbPnl>(notebook, handle, data);
 }
 
 QdrumtpbPnl::QdrumtpbPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -100,17 +102,17 @@ QdrumtpbPnl::~QdrumtpbPnl() {
 }
 
 void QdrumtpbPnl::setupControls() {
-  statusText.setText(GvResourceLibrary::text(42215));
-  recLengthText.setText(GvResourceLibrary::text(42567));
-  cardinalityText.setText(GvResourceLibrary::text(42216));
-  pctPagesText.setText(GvResourceLibrary::text(42217));
-  pctRowCompText.setText(GvResourceLibrary::text(42218));
-  nPagesText.setText(GvResourceLibrary::text(42219));
-  timeText.setText(GvResourceLibrary::text(42109));
-  dateText.setText(GvResourceLibrary::text(42110));
-  aliasText.setText(GvResourceLibrary::text(42614));
-  extractButton.setText(GvResourceLibrary::text(42220));
-  searchButton.setText(GvResourceLibrary::text(42018));
+  statusText.setText(GvResourceLibrary::text(TablePropertiesTexts::status));
+  recLengthText.setText(GvResourceLibrary::text(TablePropertiesTexts::recordLength));
+  cardinalityText.setText(GvResourceLibrary::text(TablePropertiesTexts::cardinality));
+  pctPagesText.setText(GvResourceLibrary::text(TablePropertiesTexts::pagesInUse));
+  pctRowCompText.setText(GvResourceLibrary::text(TablePropertiesTexts::compressedRows));
+  nPagesText.setText(GvResourceLibrary::text(TablePropertiesTexts::pages));
+  timeText.setText(GvResourceLibrary::text(TablePropertiesTexts::lastRunTime));
+  dateText.setText(GvResourceLibrary::text(TablePropertiesTexts::lastRunDate));
+  aliasText.setText(GvResourceLibrary::text(TablePropertiesTexts::databaseAlias));
+  extractButton.setText(GvResourceLibrary::text(TablePropertiesTexts::extract));
+  searchButton.setText(GvResourceLibrary::text(ServicesTexts::search));
   statusEntry.setLimit(statusLimit);
   timeEntry.setLimit(timeLimit);
   dateEntry.setLimit(timeLimit);
@@ -155,7 +157,7 @@ void QdrumtpbPnl::setupControls() {
 }
 
 int QdrumtpbPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumtpbPnl::hasTable() const {
@@ -304,7 +306,7 @@ void QdrumtpbPnl::extract() {
   } catch (const GvException&) {
     GvTrace::write("Exception in DB bind and connect");
   } catch (RKException* failure) {
-    delete failure;
+    std::unique_ptr<RKException> owned(failure);
     GvTrace::write("Exception in DB bind and connect");
   }
   if (hasTable()) {
@@ -319,7 +321,7 @@ void QdrumtpbPnl::extract() {
         GvTrace::write("Exception in extractTableStats");
         showExtractionMessage("QDR2298E");
       } catch (RKException* failure) {
-        delete failure;
+        std::unique_ptr<RKException> owned(failure);
         GvTrace::write("Exception in extractTableStats");
         showExtractionMessage("QDR2298E");
       }
@@ -332,7 +334,7 @@ void QdrumtpbPnl::extract() {
 
 void QdrumtpbPnl::showExtractionMessage(const char* messageId) {
   YvMessageBox box(HVException(messageId), this, 0);
-  box.setTitle(extractionTitle);
+  box.setTitle(TablePropertiesTexts::extractionTitle);
   box.setButtons(YvMessageBox::Button(1, true), YvMessageBox::Button(2, false), YvMessageBox::Button());
   box.show();
 }

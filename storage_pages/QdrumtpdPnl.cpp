@@ -2,20 +2,20 @@
 
 #include "qdrum/detail_windows/QdrumtxdWin.h"
 #include "qdrum/gavel/GvTrace.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
 
 namespace {
-std::unique_ptr<QdrumPartitionCnr> makeContainer(QdrumPartitionPnl* page, ZEMTable* table) {
+std::unique_ptr<qdr::PartitionCnr> makeContainer(qdr::PartitionPnl* page, ZEMTable* table) {
   return std::make_unique<QdrumtcdCnr>(page, page, GvRectangle(), page, table);
 }
 }  // namespace
 
 QdrumtpdPnl* QdrumtpdPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpdPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpdPnl>(notebook, handle, data);
 }
 
 QdrumtpdPnl::QdrumtpdPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
-    : QdrumPartitionPnl(pageId, parent, owner, invoker, static_cast<ZEMTable*>(data), &makeContainer) {
+    : qdr::PartitionPnl(pageId, parent, owner, invoker, static_cast<ZEMTable*>(data), &makeContainer) {
   QDR_TRACE("QdrumtpdPnl::QdrumtpdPnl(GvWindow*,GvWindow*,GvWindow*,void*)");
   setupControls();
 }
@@ -28,10 +28,10 @@ void QdrumtpdPnl::setupControls() {
   placeControls(2);
 }
 
-std::unique_ptr<QdrumPartitionRow> QdrumtpdPnl::makeRow() const {
+std::unique_ptr<qdr::PartitionRow> QdrumtpdPnl::makeRow() const {
   return std::make_unique<QdrumtcdObject>();
 }
 
-void QdrumtpdPnl::openDetails(QdrumPartitionRow& row) {
+void QdrumtpdPnl::openDetails(qdr::PartitionRow& row) {
   QdrumtxdWin::invoke(this, &row)->showModally();
 }

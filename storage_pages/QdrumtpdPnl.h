@@ -4,10 +4,10 @@
 // Created with the table being designed as data (none for a new table).
 
 #include "qdrum/gavel/GvNotebook.h"
-#include "qdrum/storage_pages/QdrumPartitionPnl.h"
+#include "qdrum/storage_pages/PartitionPnl.h"
 #include "qdrum/storage_pages/QdrumtcdCnr.h"
 
-class QdrumtpdPnl : public QdrumPartitionPnl {
+class QdrumtpdPnl : public qdr::PartitionPnl {
  public:
   static constexpr unsigned long pageId = 42189;
   static constexpr unsigned long QDRUMTPD_PUSH_DETAILS = QDRUM_PUSH_DETAILS;
@@ -17,8 +17,8 @@ class QdrumtpdPnl : public QdrumPartitionPnl {
   ~QdrumtpdPnl() override;
 
  protected:
-  std::unique_ptr<QdrumPartitionRow> makeRow() const override;
-  void openDetails(QdrumPartitionRow& row) override;
+  std::unique_ptr<qdr::PartitionRow> makeRow() const override;
+  void openDetails(qdr::PartitionRow& row) override;
 
  private:
   void setupControls();

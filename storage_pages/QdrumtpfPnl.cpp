@@ -5,12 +5,12 @@
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/presentation/HVProfile.h"
 #include "qdrum/repository/YvHalvernObject.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
 QdrumtpfPnl* QdrumtpfPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpfPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpfPnl>(notebook, handle, data);
 }
 
 QdrumtpfPnl::QdrumtpfPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -40,7 +40,7 @@ void QdrumtpfPnl::setupControls() {
 }
 
 int QdrumtpfPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumtpfPnl::hasTable() const {

@@ -10,17 +10,15 @@
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/HVOpenProgressIndicator.h"
 #include "qdrum/storage_pages/ZEMGIndexToTableAction.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/storage_pages/resources/TablePropertiesTexts.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumiPresentor.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
-
-namespace {
-constexpr unsigned long indexesTitle = 48319;
-}
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 QdrumtpiPnl* QdrumtpiPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpiPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpiPnl>(notebook, handle, data);
 }
 
 QdrumtpiPnl::QdrumtpiPnl(GvWindow* parent, GvWindow* owner, GvWindow*, void* data)
@@ -49,11 +47,11 @@ QdrumtpiPnl::~QdrumtpiPnl() {
 }
 
 void QdrumtpiPnl::setupControls() {
-  indexesText.setText(GvResourceLibrary::text(42178));
-  createButton.setText(GvResourceLibrary::text(42094));
-  openButton.setText(GvResourceLibrary::text(42095));
-  deleteButton.setText(GvResourceLibrary::text(42597));
-  columnsText.setText(GvResourceLibrary::text(42179));
+  indexesText.setText(GvResourceLibrary::text(TablePropertiesTexts::tableIndexes));
+  createButton.setText(GvResourceLibrary::text(DesignerTexts::create));
+  openButton.setText(GvResourceLibrary::text(DesignerTexts::open));
+  deleteButton.setText(GvResourceLibrary::text(DesignerTexts::deleteButton));
+  columnsText.setText(GvResourceLibrary::text(TablePropertiesTexts::indexColumns));
   Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&indexesText, 2, 2, 2, 1);
   addToCell(&indexList, 3, 3);
@@ -67,7 +65,7 @@ void QdrumtpiPnl::setupControls() {
 }
 
 int QdrumtpiPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumtpiPnl::hasTable() const {
@@ -252,7 +250,7 @@ void QdrumtpiPnl::createIndex() {
   // The index designer works on a table the repository holds (a table not yet stored has state 1).
   if (!hasTable() || !table->getCacheObject()->isStored()) {
     YvMessageBox box(HVException("QDR2037I"), this, 0);
-    box.setTitle(indexesTitle);
+    box.setTitle(TablePropertiesTexts::indexesTitle);
     box.show();
     return;
   }
@@ -272,7 +270,7 @@ void QdrumtpiPnl::deleteIndex() {
   long selection = indexList.selection();
   if (selection == GvListBox::noSelection) return;
   // Only the first button deletes; closing the box keeps the index.
-  if (!QdrumNotebookSupport::confirmDeletion(*this, indexesTitle)) return;
+  if (!qdr::NotebookSupport::confirmDeletion(*this, TablePropertiesTexts::indexesTitle)) return;
   auto* index = static_cast<ZEMIndex*>(indexList.itemHandle(selection));
   if (!index) return;
   indexList.remove(selection);

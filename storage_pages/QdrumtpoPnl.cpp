@@ -1,14 +1,16 @@
 #include "qdrum/storage_pages/QdrumtpoPnl.h"
 
-#include <cstdlib>
 #include <limits>
 
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/model/ZEMTable.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/storage_pages/resources/TablePropertiesTexts.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/NumberText.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 constexpr std::size_t procedureLimit = 8;
@@ -37,10 +39,15 @@ void takeChoice(unsigned long id, unsigned short& choice, std::initializer_list<
   for (YvRadioButton* radio : radios)
     if (names(id, radio->id()) && radio->isSelected()) choice = static_cast<unsigned short>(radio->id());
 }
+
+// The OBID the field's text gives, before it is held in 16 bits.
+long obidOf(const GvString& text) {
+  return static_cast<long>(qdr::NumberText::leading(text, qdr::NumberText::asLong));
+}
 }  // namespace
 
 QdrumtpoPnl* QdrumtpoPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpoPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpoPnl>(notebook, handle, data);
 }
 
 QdrumtpoPnl::QdrumtpoPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -90,26 +97,26 @@ void QdrumtpoPnl::setupControls() {
   obidValidator = std::make_unique<ZEMGUnsignedIntegerValidator>(0, 0, 0);
   obidValidator->attachTo(obidEntry);
 
-  proceduresGroup.setText(GvResourceLibrary::text(42143));
-  editProcText.setText(GvResourceLibrary::text(42144));
+  proceduresGroup.setText(GvResourceLibrary::text(TablePropertiesTexts::procedures));
+  editProcText.setText(GvResourceLibrary::text(TablePropertiesTexts::editProc));
   editProcText.setLimit(9);
-  validProcText.setText(GvResourceLibrary::text(42145));
+  validProcText.setText(GvResourceLibrary::text(TablePropertiesTexts::validProc));
   validProcText.setLimit(10);
-  obidText.setText(GvResourceLibrary::text(42146));
+  obidText.setText(GvResourceLibrary::text(TablePropertiesTexts::obid));
   obidText.setLimit(5);
-  auditSet.setText(GvResourceLibrary::text(42147));
-  auditNone.setText(GvResourceLibrary::text(42028));
-  auditChanges.setText(GvResourceLibrary::text(42148));
-  auditAll.setText(GvResourceLibrary::text(42149));
-  captureSet.setText(GvResourceLibrary::text(42150));
-  captureNone.setText(GvResourceLibrary::text(42028));
-  captureChanges.setText(GvResourceLibrary::text(42148));
-  ccsidCheck.setText(GvResourceLibrary::text(42684));
-  ccsidAscii.setText(GvResourceLibrary::text(42685));
-  ccsidEbcdic.setText(GvResourceLibrary::text(42686));
-  restrictDropCheck.setText(GvResourceLibrary::text(42687));
-  labelText.setText(GvResourceLibrary::text(42140));
-  commentText.setText(GvResourceLibrary::text(42397));
+  auditSet.setText(GvResourceLibrary::text(TablePropertiesTexts::audit));
+  auditNone.setText(GvResourceLibrary::text(DesignerTexts::none));
+  auditChanges.setText(GvResourceLibrary::text(TablePropertiesTexts::changes));
+  auditAll.setText(GvResourceLibrary::text(TablePropertiesTexts::all));
+  captureSet.setText(GvResourceLibrary::text(TablePropertiesTexts::dataCapture));
+  captureNone.setText(GvResourceLibrary::text(DesignerTexts::none));
+  captureChanges.setText(GvResourceLibrary::text(TablePropertiesTexts::changes));
+  ccsidCheck.setText(GvResourceLibrary::text(TablePropertiesTexts::ccsid));
+  ccsidAscii.setText(GvResourceLibrary::text(TablePropertiesTexts::ascii));
+  ccsidEbcdic.setText(GvResourceLibrary::text(TablePropertiesTexts::ebcdic));
+  restrictDropCheck.setText(GvResourceLibrary::text(TablePropertiesTexts::restrictOnDrop));
+  labelText.setText(GvResourceLibrary::text(DesignerTexts::label));
+  commentText.setText(GvResourceLibrary::text(DesignerTexts::comment));
   editProcEntry.setLimit(procedureLimit);
   validProcEntry.setLimit(procedureLimit);
   obidEntry.setLimit(obidLimit);
@@ -172,7 +179,7 @@ void QdrumtpoPnl::hideForVersion() {
 }
 
 int QdrumtpoPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumtpoPnl::hasTable() const {
@@ -270,8 +277,7 @@ bool QdrumtpoPnl::queryControls(GvEvent& event) {
   if (names(id, QDRUMTPO_ENTRY_VALIDPROC)) validProc = validProcEntry.text();
   if (names(id, QDRUMTPO_ENTRY_LABEL)) label = labelEntry.text();
   if (names(id, QDRUMTPO_ENTRY_COMMENT)) comment = commentEntry.text();
-  if (names(id, QDRUMTPO_ENTRY_OBID))
-    obid = static_cast<short>(std::strtol(obidEntry.text().c_str(), nullptr, 10));
+  if (names(id, QDRUMTPO_ENTRY_OBID)) obid = static_cast<short>(obidOf(obidEntry.text()));
   takeChoice(id, auditChoice, {&auditNone, &auditChanges, &auditAll});
   takeChoice(id, captureChoice, {&captureNone, &captureChanges});
   if (names(id, QDRUMTPO_CHECK_RESTRICTDROP)) restrictDrop = restrictDropCheck.isSelected() ? 1 : 0;
@@ -294,8 +300,7 @@ bool QdrumtpoPnl::validateControls(GvEvent& event) {
     if (!names(id, entry->id())) continue;
     bool valid = entry->isContentValid();
     // The OBID is held in 16 bits: a larger number would be saved as another one.
-    if (valid && entry == &obidEntry)
-      valid = std::strtol(obidEntry.text().c_str(), nullptr, 10) <= std::numeric_limits<short>::max();
+    if (valid && entry == &obidEntry) valid = obidOf(obidEntry.text()) <= std::numeric_limits<short>::max();
     if (!valid) {
       event.setResult(static_cast<GvParam>(entry->id()));
       return true;

@@ -10,9 +10,11 @@
 #include "qdrum/model/ZEMTablePartition.h"
 #include "qdrum/storage_pages/QdrumicrObject.h"
 #include "qdrum/storage_pages/QdrumtcrCnr.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/storage_pages/resources/StoragePagesTexts.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/ZEMGColumnData.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 // A fixed text of the page, not a resource.
@@ -20,7 +22,7 @@ constexpr const char* acceptText = "Accept";
 }  // namespace
 
 QdrumtprPnl* QdrumtprPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtprPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtprPnl>(notebook, handle, data);
 }
 
 QdrumtprPnl::QdrumtprPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -54,10 +56,10 @@ QdrumtprPnl::~QdrumtprPnl() {
 }
 
 void QdrumtprPnl::setupControls() {
-  numberLabel.setText(GvResourceLibrary::text(42064));
-  columnsLabel.setText(GvResourceLibrary::text(42184));
-  partitionsLabel.setText(GvResourceLibrary::text(42093));
-  openButton.setText(GvResourceLibrary::text(42095));
+  numberLabel.setText(GvResourceLibrary::text(StoragePagesTexts::partitionCount));
+  columnsLabel.setText(GvResourceLibrary::text(StoragePagesTexts::partitioningColumns));
+  partitionsLabel.setText(GvResourceLibrary::text(StoragePagesTexts::limitKeys));
+  openButton.setText(GvResourceLibrary::text(DesignerTexts::open));
   acceptButton.setText(acceptText);
   numberSpin.setLimit(2);
   numberSpin.setRange(1, highestPartitionCount);
@@ -77,7 +79,7 @@ void QdrumtprPnl::setupControls() {
 }
 
 int QdrumtprPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 void QdrumtprPnl::sendToNotebook(unsigned long eventId, GvParam p1, GvParam p2) {

@@ -5,20 +5,20 @@
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/kit/YvMessageBox.h"
 #include "qdrum/model/ZEMTable.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/HVOpenProgressIndicator.h"
 #include "qdrum/services/YvRepositoryQuery.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/ZEMTTTProp.h"
 #include "qdrum/services/popOrSearchData.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/storage_pages/resources/TablePropertiesTexts.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 constexpr std::size_t nameLimit = 255;
-constexpr unsigned long warningTitle = 42610;
-constexpr unsigned long tablespaceWord = 42632;
-constexpr unsigned long databaseWord = 42633;
 constexpr const char* tablespaceClass = "HalvernTRDTablespace";
 constexpr const char* databaseClass = "HalvernTRDDatabase";
 constexpr const char* nameFormat = "%:%:%:%:%<%:%>";
@@ -39,7 +39,7 @@ GvString searchQuery(const GvString& objectClass, const GvString& systemName) {
 }  // namespace
 
 QdrumtptPnl* QdrumtptPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtptPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtptPnl>(notebook, handle, data);
 }
 
 QdrumtptPnl::QdrumtptPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
@@ -75,13 +75,13 @@ QdrumtptPnl::~QdrumtptPnl() {
 void QdrumtptPnl::setupControls() {
   tablespaceEntry.setLimit(nameLimit);
   databaseEntry.setLimit(nameLimit);
-  headingText.setText(GvResourceLibrary::text(42181));
-  tablespaceText.setText(GvResourceLibrary::text(42182));
-  databaseText.setText(GvResourceLibrary::text(42127));
-  openTablespaceButton.setText(GvResourceLibrary::text(42095));
-  searchTablespaceButton.setText(GvResourceLibrary::text(42018));
-  openDatabaseButton.setText(GvResourceLibrary::text(42095));
-  searchDatabaseButton.setText(GvResourceLibrary::text(42018));
+  headingText.setText(GvResourceLibrary::text(TablePropertiesTexts::whereTableLies));
+  tablespaceText.setText(GvResourceLibrary::text(TablePropertiesTexts::tableSpace));
+  databaseText.setText(GvResourceLibrary::text(TablePropertiesTexts::database));
+  openTablespaceButton.setText(GvResourceLibrary::text(DesignerTexts::open));
+  searchTablespaceButton.setText(GvResourceLibrary::text(ServicesTexts::search));
+  openDatabaseButton.setText(GvResourceLibrary::text(DesignerTexts::open));
+  searchDatabaseButton.setText(GvResourceLibrary::text(ServicesTexts::search));
   Batch cells(*this);  // one layout for the cells and sizes below
   addToCell(&headingText, 2, 2, 4, 1);
   addToCell(&tablespaceText, 3, 4);
@@ -98,7 +98,7 @@ void QdrumtptPnl::setupControls() {
 }
 
 int QdrumtptPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 bool QdrumtptPnl::hasTable() const {
@@ -318,7 +318,7 @@ int QdrumtptPnl::addTablespaceName(const GvString& chosenDatabaseName, const GvS
                                    std::unique_ptr<ZEMTablespace> chosenTablespace) {
   int take = 1;
   if (!databaseName.isEmpty() && databaseName != chosenDatabaseName)
-    take = displayWarning(tablespaceWord, databaseWord) ? 1 : 0;
+    take = displayWarning(TablePropertiesTexts::tableSpaceWord, TablePropertiesTexts::databaseWord) ? 1 : 0;
   if (take == 0) return 0;
   tablespace = std::move(chosenTablespace);
   tablespaceName = chosenTablespaceName;
@@ -336,7 +336,9 @@ void QdrumtptPnl::databaseChosen(YvHalvernObject* object) {
     ZEMDatabase itsDatabase;
     GvString itsDatabaseName =
         tablespace->get_Database(itsDatabase) ? itsDatabase.get_FullName() : GvString();
-    if (itsDatabaseName != chosenName && !displayWarning(databaseWord, tablespaceWord)) return;
+    if (itsDatabaseName != chosenName &&
+        !displayWarning(TablePropertiesTexts::databaseWord, TablePropertiesTexts::tableSpaceWord))
+      return;
     tablespace.reset();
     tablespaceName = GvString();
     tablespaceEntry.setText(tablespaceName);
@@ -349,7 +351,7 @@ void QdrumtptPnl::databaseChosen(YvHalvernObject* object) {
 bool QdrumtptPnl::displayWarning(unsigned long insert1, unsigned long insert2) {
   YvMessageBox box(
       HVException("QDR2314W", {GvResourceLibrary::text(insert1), GvResourceLibrary::text(insert2)}), this, 0);
-  box.setTitle(warningTitle);
+  box.setTitle(DesignerTexts::tableDesignerTitle);
   box.setButtons(YvMessageBox::Button(1, true), YvMessageBox::Button(2, false), YvMessageBox::Button());
   box.show();
   return box.response() == 1;
@@ -358,7 +360,7 @@ bool QdrumtptPnl::displayWarning(unsigned long insert1, unsigned long insert2) {
 bool QdrumtptPnl::displayWarning_SINGLE_TABLE_FOR_PARTIONED_TSPACE(const GvString& tableName,
                                                                    const GvString& tablespaceName_) {
   YvMessageBox box(HVException("QDR2522W", {tableName, tablespaceName_}), this, 0);
-  box.setTitle(warningTitle);
+  box.setTitle(DesignerTexts::tableDesignerTitle);
   box.setButtons(YvMessageBox::Button(1, true), YvMessageBox::Button(2, false), YvMessageBox::Button());
   box.show();
   return box.response() == 1;

@@ -3,7 +3,7 @@
 #include "qdrum/detail_windows/QdrumtxwWin.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/model/ZEMTable.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
 
 namespace {
@@ -12,17 +12,17 @@ constexpr const char* randomUpdateText = "Random update";
 // Target versions up to this code know no random updates.
 constexpr int lastVersionWithoutRandomUpdate = 257;
 
-std::unique_ptr<QdrumPartitionCnr> makeContainer(QdrumPartitionPnl* page, ZEMTable* table) {
+std::unique_ptr<qdr::PartitionCnr> makeContainer(qdr::PartitionPnl* page, ZEMTable* table) {
   return std::make_unique<QdrumtcwCnr>(page, page, GvRectangle(), page, table);
 }
 }  // namespace
 
 QdrumtpwPnl* QdrumtpwPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpwPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpwPnl>(notebook, handle, data);
 }
 
 QdrumtpwPnl::QdrumtpwPnl(GvWindow* parent, GvWindow* owner, GvWindow* invoker, void* data)
-    : QdrumPartitionPnl(pageId, parent, owner, invoker,
+    : qdr::PartitionPnl(pageId, parent, owner, invoker,
                         QdrumtPresentor::tableOf(static_cast<QdrumtPresentor*>(data)), &makeContainer),
       presentor(static_cast<QdrumtPresentor*>(data)),
       versionCode(QdrumtPresentor::versionOf(presentor)),
@@ -46,11 +46,11 @@ void QdrumtpwPnl::setupControls() {
   randomCheck.hide();
 }
 
-std::unique_ptr<QdrumPartitionRow> QdrumtpwPnl::makeRow() const {
+std::unique_ptr<qdr::PartitionRow> QdrumtpwPnl::makeRow() const {
   return std::make_unique<QdrumtcwObject>();
 }
 
-void QdrumtpwPnl::openDetails(QdrumPartitionRow& row) {
+void QdrumtpwPnl::openDetails(qdr::PartitionRow& row) {
   QdrumtxwWin::invoke(this, &row)->showModally();
 }
 

@@ -7,12 +7,12 @@
 
 #include "qdrum/gavel/GvNotebook.h"
 #include "qdrum/kit/YvCheckBox.h"
-#include "qdrum/storage_pages/QdrumPartitionPnl.h"
+#include "qdrum/storage_pages/PartitionPnl.h"
 #include "qdrum/storage_pages/QdrumtcwCnr.h"
 
 class QdrumtPresentor;
 
-class QdrumtpwPnl : public QdrumPartitionPnl {
+class QdrumtpwPnl : public qdr::PartitionPnl {
  public:
   static constexpr unsigned long pageId = 42202;
   static constexpr unsigned long QDRUMTPW_PUSH_DETAILS = QDRUM_PUSH_DETAILS;
@@ -23,8 +23,8 @@ class QdrumtpwPnl : public QdrumPartitionPnl {
   ~QdrumtpwPnl() override;
 
  protected:
-  std::unique_ptr<QdrumPartitionRow> makeRow() const override;
-  void openDetails(QdrumPartitionRow& row) override;
+  std::unique_ptr<qdr::PartitionRow> makeRow() const override;
+  void openDetails(qdr::PartitionRow& row) override;
   void loadTableValues() override;
   void saveTableValues() override;
   bool setControls(GvEvent& event) override;

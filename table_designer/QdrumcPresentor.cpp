@@ -2,7 +2,7 @@
 
 #include "qdrum/column_designer/QdrumcnwWin.h"
 #include "qdrum/gavel/GvTrace.h"
-#include "qdrum/table_designer/shared/QdrumPresentorOpening.h"
+#include "qdrum/table_designer/shared/PresentorOpening.h"
 
 QdrumcPresentor::QdrumcPresentor(void* model, GvBoolean) : QdrurWa(model, 0) {
   QDR_TRACE("QdrumcPresentor::QdrumcPresentor(void*,GvBoolean)");
@@ -18,7 +18,7 @@ QdrumcPresentor::~QdrumcPresentor() {
 
 GvBoolean QdrumcPresentor::open() {
   QDR_TRACE("QdrumcPresentor::open()");
-  if (YvHalvernObject* model = getModel(); model && QdrumPresentorOpening::bringForward(model)) return true;
+  if (YvHalvernObject* model = getModel(); model && qdr::PresentorOpening::bringForward(model)) return true;
   QdrumcnwWin* window = QdrumcnwWin::invoke(nullptr, modelObject);
   window->setPtrPresentor(this);
   // Nobody shows the designer for this caller: it shows itself, as a window of its own.

@@ -8,21 +8,21 @@
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/table_designer/QdrumtnwWin.h"
-#include "qdrum/table_designer/shared/QdrumPresentorOpening.h"
+#include "qdrum/table_designer/shared/PresentorOpening.h"
 
 GvBoolean QdrumtPresentor::open() {
   QDR_TRACE("QdrumtPresentor::open()");
   bool broughtForward = false;
   if (YvHalvernObject* model = getModel()) {
-    broughtForward = QdrumPresentorOpening::bringForward(model);
-    QdrumPresentorOpening::initializeSystemFrom(model);
+    broughtForward = qdr::PresentorOpening::bringForward(model);
+    qdr::PresentorOpening::initializeSystemFrom(model);
     unclaimedTable_ = std::make_unique<ZEMTable>(static_cast<YvRTRDTable*>(model), 1);
     modelObject = unclaimedTable_.get();
     rdbVersion = unclaimedTable_->get_RDBSystem().get_Version();
     checkTableComplete();
   } else {
     modelObject = nullptr;
-    if (YvHalvernObject* parent = parentModel()) QdrumPresentorOpening::initializeSystemFrom(parent);
+    if (YvHalvernObject* parent = parentModel()) qdr::PresentorOpening::initializeSystemFrom(parent);
   }
   if (broughtForward) return true;
   GvWindow* window = QdrumtnwWin::invoke(nullptr, this);

@@ -24,15 +24,12 @@
 #include "qdrum/storage_pages/QdrumtptPnl.h"
 #include "qdrum/storage_pages/QdrumtpwPnl.h"
 #include "qdrum/table_designer/QdrumtpcPnl.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
-#include "qdrum/table_designer/shared/QdrumRelay.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
-
-namespace {
-constexpr unsigned long standaloneFrameResource = 42264;
-constexpr unsigned long newTableName = 42669;
-}  // namespace
+#include "qdrum/table_designer/shared/Relay.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 // One page of the notebook: where its handle is kept, its tab text and help panel, what it is created
 // with. Pages of the designer that are not in this library yet have no entry.
@@ -47,20 +44,34 @@ struct QdrumtnbNbk::PageEntry {
 
 const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
   static const PageEntry entries[] = {
-      {&QdrumtnbNbk::columnsPageHandle, 42267, 33004, true, false, &makePage<QdrumtpcPnl>},
-      {&QdrumtnbNbk::primaryKeyPageHandle, 42268, 33005, false, false, &makePage<QdrumtppPnl>},
-      {&QdrumtnbNbk::uniqueKeysPageHandle, 42269, 33006, false, false, &makePage<QdrumtpuPnl>},
-      {&QdrumtnbNbk::foreignKeysPageHandle, 42270, 33007, true, false, &makePage<QdrumtpsPnl>},
-      {&QdrumtnbNbk::checkConstraintsPageHandle, 42693, 33010, false, true, &makePage<QdrumtchPnl>},
-      {&QdrumtnbNbk::tableSpacePageHandle, 42272, 33009, false, false, &makePage<QdrumtptPnl>},
-      {&QdrumtnbNbk::optionsPageHandle, 42266, 33003, true, false, &makePage<QdrumtpoPnl>},
-      {&QdrumtnbNbk::partitionsPageHandle, 42273, 33011, false, false, &makePage<QdrumtprPnl>},
-      {&QdrumtnbNbk::indexesPageHandle, 42271, 33008, true, false, &makePage<QdrumtpiPnl>},
-      {&QdrumtnbNbk::dataLoadPageHandle, 42274, 33013, false, false, &makePage<QdrumtpdPnl>},
-      {&QdrumtnbNbk::workloadPageHandle, 42275, 33014, true, false, &makePage<QdrumtpwPnl>},
-      {&QdrumtnbNbk::statisticsPageHandle, 42276, 33015, false, false, &makePage<QdrumtpbPnl>},
-      {&QdrumtnbNbk::physicalDesignsPageHandle, 42265, 33002, true, false, &makePage<QdrumtpfPnl>},
-      {&QdrumtnbNbk::generalPageHandle_, 42277, 33016, true, false, &makePage<QdrumxpgPnl>},
+      {&QdrumtnbNbk::columnsPageHandle, TableDesignerTexts::columnsTab, columnsHelp, true, false,
+       &makePage<QdrumtpcPnl>},
+      {&QdrumtnbNbk::primaryKeyPageHandle, TableDesignerTexts::primaryKeyTab, primaryKeyHelp, false, false,
+       &makePage<QdrumtppPnl>},
+      {&QdrumtnbNbk::uniqueKeysPageHandle, TableDesignerTexts::uniqueKeysTab, uniqueKeysHelp, false, false,
+       &makePage<QdrumtpuPnl>},
+      {&QdrumtnbNbk::foreignKeysPageHandle, TableDesignerTexts::foreignKeysTab, foreignKeysHelp, true, false,
+       &makePage<QdrumtpsPnl>},
+      {&QdrumtnbNbk::checkConstraintsPageHandle, TableDesignerTexts::checkConstraintsTab,
+       checkConstraintsHelp, false, true, &makePage<QdrumtchPnl>},
+      {&QdrumtnbNbk::tableSpacePageHandle, TableDesignerTexts::tableSpaceTab, tableSpaceHelp, false, false,
+       &makePage<QdrumtptPnl>},
+      {&QdrumtnbNbk::optionsPageHandle, TableDesignerTexts::optionsTab, optionsHelp, true, false,
+       &makePage<QdrumtpoPnl>},
+      {&QdrumtnbNbk::partitionsPageHandle, TableDesignerTexts::partitionsTab, partitionsHelp, false, false,
+       &makePage<QdrumtprPnl>},
+      {&QdrumtnbNbk::indexesPageHandle, TableDesignerTexts::indexesTab, indexesHelp, true, false,
+       &makePage<QdrumtpiPnl>},
+      {&QdrumtnbNbk::dataLoadPageHandle, TableDesignerTexts::dataLoadTab, dataLoadHelp, false, false,
+       &makePage<QdrumtpdPnl>},
+      {&QdrumtnbNbk::workloadPageHandle, TableDesignerTexts::workloadTab, workloadHelp, true, false,
+       &makePage<QdrumtpwPnl>},
+      {&QdrumtnbNbk::statisticsPageHandle, TableDesignerTexts::statisticsTab, statisticsHelp, false, false,
+       &makePage<QdrumtpbPnl>},
+      {&QdrumtnbNbk::physicalDesignsPageHandle, TableDesignerTexts::physicalDesignsTab, physicalDesignsHelp,
+       true, false, &makePage<QdrumtpfPnl>},
+      {&QdrumtnbNbk::generalPageHandle_, TableDesignerTexts::generalTab, generalHelp, true, false,
+       &makePage<QdrumxpgPnl>},
   };
   count = std::size(entries);
   return entries;
@@ -68,7 +79,7 @@ const QdrumtnbNbk::PageEntry* QdrumtnbNbk::pageTable(std::size_t& count) {
 
 QdrumtnbNbk::QdrumtnbNbk(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* frame,
                          void* presentorData)
-    : QdrumDesignerNbk(notebookId, parent, owner, rect, frame),
+    : qdr::DesignerNbk(notebookId, parent, owner, rect, frame),
       presentor(static_cast<QdrumtPresentor*>(presentorData)) {
   QDR_TRACE("QdrumtnbNbk::QdrumtnbNbk(GvWindow*,GvWindow*,const GvRectangle&,GvWindow*,void*)");
   table_ = QdrumtPresentor::tableOf(presentor);
@@ -110,15 +121,16 @@ void QdrumtnbNbk::createPages() {
 
 QdrumtnbNbk* QdrumtnbNbk::invoke(GvWindow* owner, void* presentor) {
   QDR_TRACE("QdrumtnbNbk::invoke(GvWindow*,void*)");
-  return QdrumNotebookSupport::inOwnFrame<QdrumtnbNbk>(standaloneFrameResource, owner, presentor);
+  // The frame is made from the resource of the designer's help title.
+  return qdr::NotebookSupport::inOwnFrame<QdrumtnbNbk>(TableDesignerTexts::helpTitle, owner, presentor);
 }
 
 int QdrumtnbNbk::accept() {
-  return QdrumPageCheck::acceptNotebook(*this);
+  return qdr::PageCheck::acceptNotebook(*this);
 }
 
 int QdrumtnbNbk::accept(GvPageHandle page) {
-  return QdrumPageCheck::acceptNotebookPage(*this, page);
+  return qdr::PageCheck::acceptNotebookPage(*this, page);
 }
 
 void QdrumtnbNbk::setFocustoGeneralPage() {
@@ -141,7 +153,7 @@ bool QdrumtnbNbk::zemgInit(GvEvent&) {
   // The record of the previous init goes only once every page holds the new one.
   std::unique_ptr<ZEMGRepositoryPageData> previous = std::move(repositoryData_);
   repositoryData_ = std::move(data);
-  QdrumRelay::toAllPages(*this, init);
+  qdr::Relay::toAllPages(*this, init);
   return true;
 }
 
@@ -149,7 +161,7 @@ void QdrumtnbNbk::fillRepositoryData(ZEMGRepositoryPageData& data) const {
   if (!table_ || table_->isNull()) {
     data.rdbSystemName = ZEMPDDSystem::get_vantrelTolvarSystem();
     data.collectionName = ZEMPDDSystem::get_vantrelTolvarCollection();
-    data.name = GvResourceLibrary::text(newTableName);
+    data.name = GvResourceLibrary::text(DesignerTexts::newName);
     data.variation = ZEMPDDSystem::get_repVariation();
     data.revision = ZEMPDDSystem::get_repRevision();
     data.component = ZEMPDDSystem::get_repComponent();
@@ -176,8 +188,8 @@ bool QdrumtnbNbk::zemgSetPDO(GvEvent& event) {
   QDR_TRACE("QdrumtnbNbk::zemgSetPDO(GvEvent&)");
   table_ = event.pointer1<ZEMTable>();
   bool fromPage = event.parameter2() == 0;
-  if (fromPage) QdrumRelay::relay(frameWindowOfNotebook(), event);
-  QdrumRelay::toAllPages(*this, event);
+  if (fromPage) qdr::Relay::relay(frameWindowOfNotebook(), event);
+  qdr::Relay::toAllPages(*this, event);
   if (fromPage) sendEvent(ZEMGEventId::zemgInit, 0, 0);
   return true;
 }
@@ -185,7 +197,7 @@ bool QdrumtnbNbk::zemgSetPDO(GvEvent& event) {
 bool QdrumtnbNbk::zemgNameForCreation(GvEvent& event) {
   QDR_TRACE("QdrumtnbNbk::zemgNameForCreation(GvEvent&)");
   accept();
-  QdrumRelay::relay(frameWindowOfNotebook(), event);
+  qdr::Relay::relay(frameWindowOfNotebook(), event);
   return true;
 }
 
@@ -199,19 +211,19 @@ bool QdrumtnbNbk::zemgShowHelp(GvEvent&) {
 }
 
 bool QdrumtnbNbk::zemgColumnNameChanged(GvEvent& event) {
-  QdrumRelay::toPages(*this, event,
+  qdr::Relay::toPages(*this, event,
                       {primaryKeyPageHandle, uniqueKeysPageHandle, foreignKeysPageHandle, indexesPageHandle,
                        partitionsPageHandle});
   return true;
 }
 
 bool QdrumtnbNbk::zemgColumnNullsChanged(GvEvent& event) {
-  QdrumRelay::toPages(*this, event, {primaryKeyPageHandle, uniqueKeysPageHandle});
+  qdr::Relay::toPages(*this, event, {primaryKeyPageHandle, uniqueKeysPageHandle});
   return true;
 }
 
 bool QdrumtnbNbk::zemgSetColumnData(GvEvent& event) {
-  QdrumRelay::toPages(
+  qdr::Relay::toPages(
       *this, event,
       {primaryKeyPageHandle, uniqueKeysPageHandle, foreignKeysPageHandle, partitionsPageHandle});
   return true;
@@ -222,7 +234,7 @@ bool QdrumtnbNbk::zemgChangedColumn(GvEvent& event) {
 }
 
 bool QdrumtnbNbk::zemgSetPartition(GvEvent& event) {
-  QdrumRelay::toPages(*this, event, {dataLoadPageHandle, workloadPageHandle});
+  qdr::Relay::toPages(*this, event, {dataLoadPageHandle, workloadPageHandle});
   return true;
 }
 
@@ -237,7 +249,7 @@ bool QdrumtnbNbk::zemgChangedRange(GvEvent& event) {
 }
 
 bool QdrumtnbNbk::zemgGetSystemName(GvEvent& event) {
-  QdrumRelay::toPages(*this, event, {generalPageHandle_});
+  qdr::Relay::toPages(*this, event, {generalPageHandle_});
   return true;
 }
 
@@ -254,6 +266,6 @@ bool QdrumtnbNbk::zemgSetAdviserData(GvEvent& event) {
     page = foreignKeysPageHandle;
   else if (kind && *kind == "Table space")
     page = tableSpacePageHandle;
-  QdrumRelay::toPages(*this, event, {page});
+  qdr::Relay::toPages(*this, event, {page});
   return true;
 }

@@ -6,16 +6,31 @@
 
 #include <memory>
 
-#include "qdrum/table_designer/shared/QdrumDesignerNbk.h"
+#include "qdrum/table_designer/shared/DesignerNbk.h"
 
 class QdrumtPresentor;
 class QdrumxpgPnl;
 class ZEMGRepositoryPageData;
 class ZEMTable;
 
-class QdrumtnbNbk : public QdrumDesignerNbk {
+class QdrumtnbNbk : public qdr::DesignerNbk {
  public:
   static constexpr unsigned long notebookId = 42263;
+  // The pages' help panels.
+  static constexpr unsigned long physicalDesignsHelp = 33002;
+  static constexpr unsigned long optionsHelp = 33003;
+  static constexpr unsigned long columnsHelp = 33004;
+  static constexpr unsigned long primaryKeyHelp = 33005;
+  static constexpr unsigned long uniqueKeysHelp = 33006;
+  static constexpr unsigned long foreignKeysHelp = 33007;
+  static constexpr unsigned long indexesHelp = 33008;
+  static constexpr unsigned long tableSpaceHelp = 33009;
+  static constexpr unsigned long checkConstraintsHelp = 33010;
+  static constexpr unsigned long partitionsHelp = 33011;
+  static constexpr unsigned long dataLoadHelp = 33013;
+  static constexpr unsigned long workloadHelp = 33014;
+  static constexpr unsigned long statisticsHelp = 33015;
+  static constexpr unsigned long generalHelp = 33016;
 
   QdrumtnbNbk(GvWindow* parent, GvWindow* owner, const GvRectangle& rect, GvWindow* frame, void* presentor);
   ~QdrumtnbNbk() override;

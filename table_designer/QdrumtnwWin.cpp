@@ -24,17 +24,12 @@
 #include "qdrum/services/HVStoreProgressIndicator.h"
 #include "qdrum/services/QdrupsavPnl.h"
 #include "qdrum/table_designer/QdrumtnbNbk.h"
-#include "qdrum/table_designer/shared/QdrumRelay.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
+#include "qdrum/table_designer/shared/Relay.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
-constexpr unsigned long frameResource = 42262;
-constexpr unsigned long helpTitle = 42264;
-constexpr unsigned long newTableName = 42669;
-constexpr unsigned long informationText = 42331;
-constexpr unsigned long namingTitle = 42635;
-constexpr unsigned long duplicateTitle = 42667;
-constexpr unsigned long repositoryTitle = 28002;
 constexpr unsigned long adviserItems[] = {QdrumtnwWin::informItem, QdrumtnwWin::validateItem,
                                           QdrumtnwWin::proposeItem};
 constexpr const char* tableViewType = "HalvernTRDTable";
@@ -48,7 +43,7 @@ GvWindow* ownerFrameOf(GvWindow* parent) {
 // ---- construction, opening and title ----
 
 QdrumtnwWin::QdrumtnwWin(GvWindow* parent, GvWindow* owner, GvWindow* caller, void* presentorData)
-    : QdrumDesignerWin(frameResource, parent, owner, caller,
+    : qdr::DesignerWin(frameResource, parent, owner, caller,
                        "QdrumtnwWin::ExceptionHandler::handleException"),
       presentor(static_cast<QdrumtPresentor*>(presentorData)),
       modelTable(presentor ? presentor->releaseTable() : nullptr) {
@@ -56,12 +51,12 @@ QdrumtnwWin::QdrumtnwWin(GvWindow* parent, GvWindow* owner, GvWindow* caller, vo
   // The notebook is a child window, deleted with its window (holdNotebook marks it).
   notebook = new QdrumtnbNbk(&canvas, &canvas, GvRectangle(5, 26, 245, 191), this, presentor);
   versionCode = QdrumtPresentor::versionOf(presentor);
-  holdNotebook(*notebook, helpTitle);
+  holdNotebook(*notebook, TableDesignerTexts::helpTitle);
   HVPIMessageHandler::handleEventsFor(this);
 
   GvString name = isUsableTable() && !modelTable->get_FullName().isEmpty()
                       ? modelTable->get_FullName()
-                      : GvResourceLibrary::text(newTableName);
+                      : GvResourceLibrary::text(DesignerTexts::newName);
   sendEvent(ZEMGEventId::zemgSetNameInTitle, gvParam(&name), 0);
   showVersionOf(modelTable.get());
   placeFirst();
@@ -84,7 +79,7 @@ QdrumtnwWin* QdrumtnwWin::invoke(GvWindow* parent, void* presentor) {
     frame->notebook->setFocustoGeneralPage();
   else
     frame->notebook->turnToPage(frame->notebook->firstPage());
-  frame->writeInformationLine(frame->versionCode, informationText);
+  frame->writeInformationLine(frame->versionCode, TableDesignerTexts::tableDesigner);
   frame->show();
   return frame;
 }
@@ -107,7 +102,7 @@ bool QdrumtnwWin::zemgSetNameInTitle(GvEvent& event) {
 
 bool QdrumtnwWin::zemgInit(GvEvent& event) {
   QDR_TRACE("QdrumtnwWin::zemgInit(GvEvent&)");
-  QdrumRelay::relay(notebook, event);
+  qdr::Relay::relay(notebook, event);
   return true;
 }
 
@@ -128,7 +123,7 @@ bool QdrumtnwWin::zemgSetPDO(GvEvent& event) {
 bool QdrumtnwWin::ZemgSetAnchor(GvEvent& event) {
   QDR_TRACE("QdrumtnwWin::ZemgSetAnchor(GvEvent&)");
   anchor = event.parameter1();
-  QdrumRelay::relay(notebook, event);
+  qdr::Relay::relay(notebook, event);
   return true;
 }
 
@@ -160,7 +155,7 @@ void QdrumtnwWin::notifyAdviserState(GvParam data) {
 bool QdrumtnwWin::command(GvCommandEvent& event) {
   QDR_TRACE("QdrumtnwWin::command(GvCommandEvent&)");
   switch (event.commandId()) {
-    case okButton:
+    case ZEMGNoteBookButton5Pad::okButton:
       if (saveTable() == 1) {
         closeRequested = 1;
         hide();  // the frame closes when the store completes
@@ -168,23 +163,23 @@ bool QdrumtnwWin::command(GvCommandEvent& event) {
         closeRequested = 0;
       }
       return true;
-    case applyButton:
+    case ZEMGNoteBookButton5Pad::applyButton:
     case saveItem:
       saveTable();
       return true;
-    case resetButton:
+    case ZEMGNoteBookButton5Pad::resetButton:
       enablePadButtons(false, false, false, false);
       resetTable();
       // OK and Cancel stay disabled while closing is prohibited.
       enablePadButtons(closeAllowed, true, true, closeAllowed);
       return true;
-    case cancelButton:
+    case ZEMGNoteBookButton5Pad::cancelButton:
     case cancelCommand:
       closeRequested = 1;
       close();
       return true;
     case SC_HELPEXTENDED:
-      return helpCommand(helpButton);
+      return helpCommand(ZEMGNoteBookButton5Pad::helpButton);
     case deleteItem:
       deleteTable();
       return true;
@@ -236,7 +231,8 @@ int QdrumtnwWin::saveTable() {
   auto* indicator =
       new HVStoreProgressIndicator(objects, GvWindow::desktopWindow(), this, GvRectangle(200, 200, 550, 450));
   indicator->setOptions(storeData);
-  for (unsigned long button : {okButton, applyButton, cancelButton, resetButton})
+  for (unsigned long button : {ZEMGNoteBookButton5Pad::okButton, ZEMGNoteBookButton5Pad::applyButton,
+                               ZEMGNoteBookButton5Pad::cancelButton, ZEMGNoteBookButton5Pad::resetButton})
     indicator->associateButton(buttonPad->button(button));
   indicator->start();
   storeFailed = 0;
@@ -255,7 +251,7 @@ bool QdrumtnwWin::savePages() {
     notebook->sendEvent(save);
   } catch (RKException* raised) {
     std::unique_ptr<RKException> owned(raised);
-    failure = raised->getText();
+    failure = owned->getText();
   } catch (GvException& raised) {
     unsigned long count = raised.textCount();
     failure = count == 0 ? GvString() : raised.text(count - 1);
@@ -266,12 +262,13 @@ bool QdrumtnwWin::savePages() {
   if (failure) {
     bool givenBack = giveBack(savepoint);
     showError(HVException(givenBack ? "QDR0031E" : "QDR0033E", {modelTable->get_FullName(), *failure}),
-              repositoryTitle);
+              TableDesignerTexts::repositoryTitle);
     return false;
   }
   if (save.result() == 0) return true;
   // The page that refused said why; the person hears what became of what the pages before it applied.
-  if (giveBack(savepoint)) showError(HVException("QDR0032W", {modelTable->get_FullName()}), repositoryTitle);
+  if (giveBack(savepoint))
+    showError(HVException("QDR0032W", {modelTable->get_FullName()}), TableDesignerTexts::repositoryTitle);
   return false;
 }
 
@@ -314,8 +311,10 @@ bool QdrumtnwWin::userMessage(GvEvent& event) {
 
 // The person hears why the store failed; the edits stay in the window to be stored again.
 void QdrumtnwWin::reportFailedStore(const PIStoreResult* result) {
-  GvString name = isUsableTable() ? modelTable->get_FullName() : GvResourceLibrary::text(newTableName);
-  showError(HVException("QDR0002E", {name, result ? result->text : GvString()}), repositoryTitle);
+  GvString name =
+      isUsableTable() ? modelTable->get_FullName() : GvResourceLibrary::text(DesignerTexts::newName);
+  showError(HVException("QDR0002E", {name, result ? result->text : GvString()}),
+            TableDesignerTexts::repositoryTitle);
 }
 
 bool QdrumtnwWin::zemgNameForCreation(GvEvent& event) {
@@ -331,8 +330,8 @@ bool QdrumtnwWin::zemgNameForCreation(GvEvent& event) {
 
 void QdrumtnwWin::renameTable(const ZEMGRepositoryPageData& data) {
   // The same refusals as for a new table: a table never goes without a name or takes another's.
-  if (data.name.isEmpty()) return showNamingMessage("QDR2292E", namingTitle);
-  if (nameTakenByAnotherTable(data)) return showNamingMessage("QDR2296E", duplicateTitle);
+  if (data.name.isEmpty()) return showNamingMessage("QDR2292E", DesignerTexts::namingTitle);
+  if (nameTakenByAnotherTable(data)) return showNamingMessage("QDR2296E", TableDesignerTexts::duplicateTitle);
   if (!renamedSinceStore_ && !unstoredTable_) {
     beforeRename_ = {modelTable->get_UOName(), modelTable->get_AnnotationText(), modelTable->get_Component()};
     renamedSinceStore_ = true;
@@ -367,15 +366,16 @@ void QdrumtnwWin::showNamingMessage(const char* messageId, unsigned long titleId
 }
 
 void QdrumtnwWin::createTable(const ZEMGRepositoryPageData& data) {
-  if (data.name.isEmpty()) return showNamingMessage("QDR2292E", namingTitle);
-  if (!data.rdbSystem() || data.rdbSystem()->isNull()) return showNamingMessage("QDR2293E", namingTitle);
+  if (data.name.isEmpty()) return showNamingMessage("QDR2292E", DesignerTexts::namingTitle);
+  if (!data.rdbSystem() || data.rdbSystem()->isNull())
+    return showNamingMessage("QDR2293E", DesignerTexts::namingTitle);
   if (!data.authorizationID() || data.authorizationID()->isNull())
-    return showNamingMessage("QDR2295E", namingTitle);
+    return showNamingMessage("QDR2295E", DesignerTexts::namingTitle);
   GvString authText = data.authorizationID()->get_FullName();
   GvString systemText = data.rdbSystem()->get_FullName();
   ZEMTableUOName uoName("", data.name, data.variation, data.revision, "", "", authText, systemText);
   if (std::unique_ptr<ZEMTable> existing(ZEMTable::retrieveByName(uoName)); existing)
-    return showNamingMessage("QDR2296E", duplicateTitle);
+    return showNamingMessage("QDR2296E", TableDesignerTexts::duplicateTitle);
   try {
     modelTable = std::make_unique<ZEMTable>(uoName, *data.authorizationID());
     unstoredTable_ = true;
@@ -393,11 +393,11 @@ void QdrumtnwWin::createTable(const ZEMGRepositoryPageData& data) {
     GvString name = modelTable->get_FullName();
     sendEvent(ZEMGEventId::zemgSetNameInTitle, gvParam(&name), 0);
   } catch (const GvException&) {
-    showNamingMessage("QDR2315E", namingTitle,
+    showNamingMessage("QDR2315E", DesignerTexts::namingTitle,
                       {data.name, data.variation, data.revision, authText, systemText});
   } catch (RKException* failure) {
     delete failure;
-    showNamingMessage("QDR2315E", namingTitle,
+    showNamingMessage("QDR2315E", DesignerTexts::namingTitle,
                       {data.name, data.variation, data.revision, authText, systemText});
   }
 }
@@ -436,10 +436,10 @@ void QdrumtnwWin::designForTable(int rule) {
 bool QdrumtnwWin::zemgSetAdviserData(GvEvent& event) {
   QDR_TRACE("QdrumtnwWin::zemgSetAdviserData(GvEvent&)");
   enablePages(false);
-  buttonPad->enableButton(okButton, false);
-  buttonPad->enableButton(applyButton, false);
-  buttonPad->enableButton(resetButton, false);
-  QdrumRelay::relay(notebook, event);
+  buttonPad->enableButton(ZEMGNoteBookButton5Pad::okButton, false);
+  buttonPad->enableButton(ZEMGNoteBookButton5Pad::applyButton, false);
+  buttonPad->enableButton(ZEMGNoteBookButton5Pad::resetButton, false);
+  qdr::Relay::relay(notebook, event);
   return true;
 }
 
@@ -474,7 +474,8 @@ bool QdrumtnwWin::systemCommand(GvCommandEvent& event) {
   }
   if (!closeRequested) {
     // The close waits for the save; a successful store then closes the frame as after OK.
-    postEvent(GvEventId::command, okButton, static_cast<GvParam>(GvCommandEvent::Source::systemMenu));
+    postEvent(GvEventId::command, ZEMGNoteBookButton5Pad::okButton,
+              static_cast<GvParam>(GvCommandEvent::Source::systemMenu));
     return true;
   }
   if (storeFailed && modelTable) refreshAfterFailedStore();
@@ -493,15 +494,15 @@ void QdrumtnwWin::refreshAfterFailedStore() {
   if (object->status(0) == 1) return;
   auto report = [this, object](const GvException& exception) {
     YvMessageBox box(exception, this, 0);
-    box.setTitle(object, repositoryTitle);
+    box.setTitle(object, TableDesignerTexts::repositoryTitle);
     box.show();
   };
   try {
     YvRepository::current().retrieve(object, tableViewType, object->getRepositoryKey().getVersionString());
     renamedSinceStore_ = false;
   } catch (RKException* failure) {
-    report(HVException(failure));
-    delete failure;
+    std::unique_ptr<RKException> owned(failure);
+    report(HVException(owned.get()));
   } catch (const GvException& exception) {
     report(exception);
   }

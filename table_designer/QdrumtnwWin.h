@@ -11,7 +11,7 @@
 #include "qdrum/presentation/QdrurWa.h"
 #include "qdrum/repository/YvRepository.h"
 #include "qdrum/services/HVPIMessageHandler.h"
-#include "qdrum/table_designer/shared/QdrumDesignerWin.h"
+#include "qdrum/table_designer/shared/DesignerWin.h"
 
 class QdrumtnbNbk;
 struct PIStoreResult;
@@ -20,8 +20,10 @@ class ZEMGRepositoryPageData;
 class ZEMTable;
 class YvHalvernObject;
 
-class QdrumtnwWin : public QdrumDesignerWin, public HVPIMessageHandler {
+class QdrumtnwWin : public qdr::DesignerWin, public HVPIMessageHandler {
  public:
+  // The frame's id, title, menu and saved position.
+  static constexpr unsigned long frameResource = 42262;
   // Menu commands of the table designer alone (the pad's and the shared ones are the base's).
   static constexpr unsigned long proposeItem = 42553;
   // The system's extended help.
@@ -60,7 +62,7 @@ class QdrumtnwWin : public QdrumDesignerWin, public HVPIMessageHandler {
   // GvCommandHandler:
   bool command(GvCommandEvent& event) override;
   bool systemCommand(GvCommandEvent& event) override;
-  // QdrumDesignerWin:
+  // DesignerWin:
   ZEMTable* deleteLogTable() const override;
   // HVPIMessageHandler:
   bool userMessage(GvEvent& event) override;

@@ -18,20 +18,21 @@
 #include "qdrum/repository/YvModelCollection.h"
 #include "qdrum/repository/YvRPersistentRelDef.h"
 #include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/HVOpenProgressIndicator.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/popOrSearchData.h"
 #include "qdrum/table_designer/ZEMGColumnAction.h"
-#include "qdrum/table_designer/shared/QdrumNotebookSupport.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
+#include "qdrum/table_designer/shared/NotebookSupport.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
 #include "qdrum/table_designer/shared/QdrumtPresentor.h"
 #include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
-constexpr unsigned long noColumnsTitle = 42003;
-constexpr unsigned long deleteTitle = 48315;
 constexpr std::size_t definitionLimit = 255;
 
 // Seconds since midnight by the local clock, each call its own reading.
@@ -61,7 +62,7 @@ void copyRowInto(const QdrumtccObject& row, Qdrumtdc& record) {
 }  // namespace
 
 QdrumtpcPnl* QdrumtpcPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
-  return QdrumNotebookSupport::asPage<QdrumtpcPnl>(notebook, handle, data);
+  return qdr::NotebookSupport::asPage<QdrumtpcPnl>(notebook, handle, data);
 }
 
 QdrumtpcPnl::QdrumtpcPnl(GvWindow* parent, GvWindow* owner, GvWindow* ownerForEvents, void* data)
@@ -98,16 +99,16 @@ QdrumtpcPnl::~QdrumtpcPnl() {
 }
 
 void QdrumtpcPnl::setupControls() {
-  definitionLabel.setText(GvResourceLibrary::text(42152));
-  openDefinitionButton.setText(GvResourceLibrary::text(42095));
-  searchButton.setText(GvResourceLibrary::text(42018));
+  definitionLabel.setText(GvResourceLibrary::text(TableDesignerTexts::tableDefinition));
+  openDefinitionButton.setText(GvResourceLibrary::text(DesignerTexts::open));
+  searchButton.setText(GvResourceLibrary::text(ServicesTexts::search));
   searchButton.hide();
-  createButton.setText(GvResourceLibrary::text(42094));
-  openButton.setText(GvResourceLibrary::text(42095));
-  deleteButton.setText(GvResourceLibrary::text(42597));
-  upButton.setText(GvResourceLibrary::text(42153));
-  downButton.setText(GvResourceLibrary::text(42154));
-  columnsLabel.setText(GvResourceLibrary::text(42067));
+  createButton.setText(GvResourceLibrary::text(DesignerTexts::create));
+  openButton.setText(GvResourceLibrary::text(DesignerTexts::open));
+  deleteButton.setText(GvResourceLibrary::text(DesignerTexts::deleteButton));
+  upButton.setText(GvResourceLibrary::text(TableDesignerTexts::up));
+  downButton.setText(GvResourceLibrary::text(TableDesignerTexts::down));
+  columnsLabel.setText(GvResourceLibrary::text(TableDesignerTexts::columns));
   definitionEntry.setLimit(definitionLimit);
   columnsLabel.setRequired();
   if (table) searchButton.disable();
@@ -129,7 +130,7 @@ void QdrumtpcPnl::setupControls() {
 }
 
 int QdrumtpcPnl::accept() {
-  return QdrumPageCheck::acceptPage(*this);
+  return qdr::PageCheck::acceptPage(*this);
 }
 
 // ---- helpers ----
@@ -232,7 +233,7 @@ bool QdrumtpcPnl::zemgSave(GvEvent& event) {
   if (!table || table->isNull()) return true;
   if (container->rowCount() == 0) {
     YvMessageBox box(HVException("QDR2019I"), this, 0);
-    box.setTitle(noColumnsTitle);
+    box.setTitle(DesignerTexts::pageCheckTitle);
     box.show();
     event.setResult(1);
     return true;
@@ -344,15 +345,15 @@ bool QdrumtpcPnl::displayDeleteColumnWarning() {
                                              record->is_PartOfForeignKey()));
   if (!used) return true;
   YvMessageBox box(HVException("QDR2034I", {name}), this, 0);
-  box.setTitle(deleteTitle);
+  box.setTitle(DesignerTexts::deleteColumnTitle);
   box.show();
   return false;
 }
 
 bool QdrumtpcPnl::confirmDelete() {
   YvMessageBox box(HVException("QDR2015I"), this, 1);
-  box.setTitle(deleteTitle);
-  box.setButtons(YvMessageBox::Button(YvMessageBox::deleteButtonText, false), YvMessageBox::Button(2, true),
+  box.setTitle(DesignerTexts::deleteColumnTitle);
+  box.setButtons(YvMessageBox::Button(ServicesTexts::deleteButton, false), YvMessageBox::Button(2, true),
                  YvMessageBox::Button());
   box.show();
   return box.response() == 5;

@@ -11,8 +11,8 @@ set(forbidden_includes
     presentation qdr_presentation "qdrum/framework/ZEMGAction.h"
     framework qdr_framework "qdrum/services/HVException.h"
     services qdr_services "qdrum/driver/UserDriver.h"
-    driver qdr_driver "qdrum/table_designer/shared/QdrumPageCheck.h"
-    shared qdrum_shared "qdrum/storage_pages/rows/QdrumPartitionRow.h"
+    driver qdr_driver "qdrum/table_designer/shared/PageCheck.h"
+    shared qdrum_shared "qdrum/storage_pages/rows/PartitionRow.h"
     rows qdrum_rows "qdrum/column_designer/QdrumcnwWin.h"
     rows qdrum_rows "qdrum/key_pages/QdrumtpsPnl.h"
     rows qdrum_rows "qdrum/detail_windows/QdrumtxdWin.h"
@@ -29,7 +29,7 @@ set(forbidden_includes
     # The description's reader and writer stand on the platform, beside the designer library, under the
     # host.
     description qdrdescription "host/HostSession.h"
-    description qdrdescription "qdrum/table_designer/shared/QdrumPageCheck.h")
+    description qdrdescription "qdrum/table_designer/shared/PageCheck.h")
 while(forbidden_includes)
   list(POP_FRONT forbidden_includes lower target header)
   # The higher floor is named by the last folder of the header's path.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "qdrum/driver/DriverFailure.h"
+#include "qdrum/driver/InputRefusal.h"
 #include "qdrum/gavel/GvApplication.h"
 #include "qdrum/gavel/GvCnrCtl.h"
 #include "qdrum/gavel/GvEditControl.h"
@@ -17,6 +18,7 @@
 #include "qdrum/kit/YvPushButton.h"
 #include "qdrum/kit/YvRadioButton.h"
 #include "qdrum/kit/YvTextSpinButton.h"
+#include "qdrum/resources/ServicesTexts.h"
 
 namespace {
 std::string boxText(const GvMessageBoxRequest& request) {
@@ -42,7 +44,7 @@ bool offersResponse(const GvMessageBoxRequest& request, int response) {
   for (const auto& button : request.buttons) {
     unsigned long kind = button.kindOrText;
     if (kind == 0) continue;
-    int answer = kind == 33041 ? 5 : static_cast<int>(kind);
+    int answer = kind == ServicesTexts::deleteButton ? 5 : static_cast<int>(kind);
     if (answer == response) return true;
   }
   return false;
@@ -203,7 +205,9 @@ GvWindow& UserDriver::find(const GvWindow& root, std::initializer_list<unsigned 
 }
 
 void UserDriver::refused(const GvWindow& control, const char* action) {
-  fail(std::string("cannot ") + action + ": " + describeWindow(control) + " takes no input");
+  std::string why = InputRefusal::whyNot(control);
+  if (why.empty()) why = describeWindow(control) + " takes no input";
+  fail(std::string("cannot ") + action + ": " + why);
 }
 
 void UserDriver::settle() {
@@ -219,6 +223,9 @@ void UserDriver::typeMore(GvWindow& field, const GvString& text) {
 }
 
 void UserDriver::typeInto(GvEditControl& field, const GvString& text, bool replacing) {
+  // A field only the program fills is left as it is: nothing typed, nothing cleared.
+  if (!InputRefusal::whyNot(field).empty()) refused(field, "type");
+  if (!field.takesTyping()) fail("cannot type: " + InputRefusal::whyNoTyping(field));
   bool typed = replacing ? field.userReplace(text) : field.userType(text);
   GvEditControl::Untyped left = typed ? GvEditControl::Untyped() : field.untyped();
   if (!typed && left.isEmpty()) refused(field, "type");
@@ -256,13 +263,17 @@ void UserDriver::check(GvWindow& checkBox, bool on) {
 }
 
 void UserDriver::select(GvWindow& list, long index) {
-  bool taken = false;
-  if (auto* listBox = dynamic_cast<GvListBox*>(&list))
-    taken = listBox->userSelect(index);
-  else if (auto* combo = dynamic_cast<YvComboBox*>(&list))
-    taken = combo->userSelect(index);
-  else
-    fail("cannot select in " + describeWindow(list));
+  auto* listBox = dynamic_cast<GvListBox*>(&list);
+  auto* combo = dynamic_cast<YvComboBox*>(&list);
+  if (!listBox && !combo) fail("cannot select in " + describeWindow(list));
+  long count = listBox ? listBox->count() : combo->count();
+  if (InputRefusal::whyNot(list).empty()) {
+    if (count == 0) fail("cannot select: " + InputRefusal::whyNothingToSelect(list));
+    if (index < 0 || index >= count)
+      fail("no item " + std::to_string(index + 1) + " in " + InputRefusal::name(list) + ": it has " +
+           std::to_string(count) + (count == 1 ? " item" : " items"));
+  }
+  bool taken = listBox ? listBox->userSelect(index) : combo->userSelect(index);
   if (!taken) refused(list, "select");
   settle();
 }
@@ -285,6 +296,7 @@ void UserDriver::doubleClick(GvWindow& list, long index) {
 void UserDriver::selectRow(GvWindow& container, long position) {
   auto& cnr = as<GvCnrCtl>(container);
   GvRowItem* row = position >= 1 ? cnr.rowAt(position - 1) : nullptr;
+  if (cnr.rowCount() == 0) fail("cannot select a row: " + InputRefusal::whyNothingToSelect(container));
   if (!row) fail("no row " + std::to_string(position) + " in " + describeWindow(container));
   if (!cnr.userSetCursor(row)) refused(container, "select a row");
   settle();

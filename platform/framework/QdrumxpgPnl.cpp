@@ -5,6 +5,7 @@
 #include "qdrum/model/ZEMAuthorizationID.h"
 #include "qdrum/model/ZEMRDBSystem.h"
 #include "qdrum/model/ZEMTable.h"
+#include "qdrum/resources/ServicesTexts.h"
 
 QdrumxpgPnl* QdrumxpgPnl::asPage(GvNotebook* notebook, GvPageHandle& handle, void* data) {
   auto* page = new QdrumxpgPnl(notebook, notebook, data);
@@ -37,14 +38,14 @@ QdrumxpgPnl::QdrumxpgPnl(GvWindow* parent, GvWindow* owner, void*)
     unsigned long text;
     GvWindow* field;
   } rows[] = {
-      {&nameLabel_, 42290, &name_},
-      {&variationLabel_, 42291, &variation_},
-      {&revisionLabel_, 42292, &revision_},
-      {&systemLabel_, 42293, &system_},
-      {&collectionLabel_, 42294, &collection_},
-      {&componentLabel_, 42295, &component_},
-      {&annotationLabel_, 42296, &annotation_},
-      {&lastUpdateLabel_, 42297, &lastUpdate_},
+      {&nameLabel_, ServicesTexts::nameLabel, &name_},
+      {&variationLabel_, ServicesTexts::variationLabel, &variation_},
+      {&revisionLabel_, ServicesTexts::revisionLabel, &revision_},
+      {&systemLabel_, ServicesTexts::systemLabel, &system_},
+      {&collectionLabel_, ServicesTexts::collectionLabel, &collection_},
+      {&componentLabel_, ServicesTexts::componentLabel, &component_},
+      {&annotationLabel_, ServicesTexts::annotationLabel, &annotation_},
+      {&lastUpdateLabel_, ServicesTexts::lastUpdateLabel, &lastUpdate_},
   };
   Batch cells(*this);  // one layout for the cells and sizes below
   unsigned long row = 1;

@@ -11,7 +11,15 @@
 class ZEMGNoteBookButton5Pad : public YvSetCanvas {
  public:
   static constexpr unsigned long padId = 9800;
-  static constexpr unsigned long buttonIds[5] = {9801, 9802, 9803, 9804, 9805};
+  // The buttons' command ids, also the ids of their texts. Dialogs of the services that offer OK and
+  // Cancel use the same numbers.
+  static constexpr unsigned long okButton = 9801;
+  static constexpr unsigned long applyButton = 9802;
+  static constexpr unsigned long resetButton = 9803;
+  static constexpr unsigned long cancelButton = 9804;
+  static constexpr unsigned long helpButton = 9805;
+  static constexpr unsigned long buttonIds[5] = {okButton, applyButton, resetButton, cancelButton,
+                                                 helpButton};
 
   ZEMGNoteBookButton5Pad(GvWindow* parent, GvWindow* owner);
   ~ZEMGNoteBookButton5Pad() override;
@@ -23,6 +31,3 @@ class ZEMGNoteBookButton5Pad : public YvSetCanvas {
  private:
   std::array<std::unique_ptr<YvPushButton>, 5> buttons_;
 };
-
-// The help button of the pad.
-constexpr unsigned long QDRUMX_HELP_BUTTON = 9805;

@@ -39,7 +39,9 @@ std::vector<std::pair<std::string, GvString>> parse(const char* text) {
     if (trimmed.empty() || trimmed[0] == '#') continue;
     std::size_t equals = trimmed.find('=');
     if (equals == std::string::npos) continue;
-    entries.emplace_back(trim(trimmed.substr(0, equals)),
+    // "ID NAME = TEXT": the name is the code's, the look-up goes by the id alone.
+    std::string head = trim(trimmed.substr(0, equals));
+    entries.emplace_back(head.substr(0, head.find_first_of(" \t")),
                          GvString(unescape(trim(trimmed.substr(equals + 1)))));
   }
   return entries;

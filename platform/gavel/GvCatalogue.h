@@ -1,7 +1,8 @@
 #pragma once
 // The text and message catalogues: one "KEY = TEXT" a line, '#' starts a comment line, "\n" in a text is
-// a newline. Each library compiles its catalogue files in and makes them known here; the look-ups read
-// every catalogue known at the time, the platform's own first.
+// a newline. A text's id may be followed by the name the code knows it by ("42669 newName = NEWTABLE"),
+// which the look-up passes over. Each library compiles its catalogue files in and makes them known here;
+// the look-ups read every catalogue known at the time, the platform's own first.
 
 #include <string>
 

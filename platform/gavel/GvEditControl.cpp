@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qdrum/gavel/GvApplication.h"
+#include "qdrum/gavel/GvKeyboardHandler.h"
 
 GvEditControl::GvEditControl(unsigned long id, GvWindow* parent, GvWindow* owner, const GvRectangle& rect,
                              unsigned long style, std::size_t limit)
@@ -16,6 +17,17 @@ GvEditControl& GvEditControl::setLimit(std::size_t limit) {
 GvEditControl& GvEditControl::setReadOnly(bool readOnly) {
   readOnly_ = readOnly;
   return *this;
+}
+
+bool GvEditControl::takesTyping() const {
+  if (!acceptsTyping()) return false;
+  // A window that is several handlers at once is attached once for each of them: only the keyboard
+  // handler's own attachment counts.
+  return std::none_of(handlers().begin(), handlers().end(), [](const GvHandler* handler) {
+    const auto* keyboard = dynamic_cast<const GvKeyboardHandler*>(handler);
+    return keyboard && static_cast<const GvHandler*>(keyboard) == handler &&
+           keyboard->refusesEveryCharacter();
+  });
 }
 
 GvWindow& GvEditControl::setText(const GvString& text) {
@@ -70,7 +82,7 @@ bool GvEditControl::userType(const GvString& typed) {
 bool GvEditControl::userClear() {
   GvDispatchScope keepAlive;
   untyped_ = Untyped();
-  if (!userFocus() || !acceptsTyping()) return false;
+  if (!userFocus() || !takesTyping()) return false;
   if (text().isEmpty()) return true;
   storeText(GvString());
   textEdited();

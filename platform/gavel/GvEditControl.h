@@ -29,6 +29,10 @@ class GvEditControl : public GvControl {
   std::size_t limit() const { return limit_; }
   GvEditControl& setReadOnly(bool readOnly = true);
   bool isReadOnly() const { return readOnly_; }
+  // Whether the person may type here at all: not when the control is read-only, nor when a keyboard
+  // handler refuses every character (a field that only the program fills). Such a field is not
+  // cleared by the person either.
+  bool takesTyping() const;
 
   // Replaces the whole text; nothing selected, the insertion point at the end.
   GvWindow& setText(const GvString& text) override;

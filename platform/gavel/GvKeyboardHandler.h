@@ -7,6 +7,8 @@
 class GvKeyboardHandler : public GvHandler {
  public:
   bool dispatchHandlerEvent(GvEvent& event) override;
+  // Whether the handler swallows every character, leaving the control nothing a person may type.
+  virtual bool refusesEveryCharacter() const { return false; }
 
  protected:
   virtual bool characterKeyPress(GvKeyboardEvent&) { return false; }

@@ -13,6 +13,9 @@ class GvSequence {
   virtual ~GvSequence() = default;
   GvSequence(const GvSequence&) = default;
   GvSequence& operator=(const GvSequence&) = default;
+  // A sequence handed on (a returned one) takes its elements along rather than copying them.
+  GvSequence(GvSequence&&) noexcept = default;
+  GvSequence& operator=(GvSequence&&) noexcept = default;
 
   void addAsLast(const T& item) { items_.push_back(item); }
   void add(const T& item) { addAsLast(item); }

@@ -120,6 +120,8 @@ class GvWindow {
   GvWindow* notificationTarget() const { return ownerHandle_ ? owner() : parent_; }
   // Passes an event nobody here answered on to the notification target, result included.
   bool passToOwner(GvEvent& event);
+  // The handlers attached, the first attached first.
+  const std::vector<GvHandler*>& handlers() const { return handlers_; }
 
  private:
   friend class GvHandler;

@@ -2,10 +2,11 @@
 
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/repository/YvHalvernObject.h"
+#include "qdrum/resources/ServicesTexts.h"
 
 int YvMessageBox::Button::response() const {
   if (kindOrText_ == 1 || kindOrText_ == 2) return static_cast<int>(kindOrText_);
-  if (kindOrText_ == deleteButtonText) return 5;
+  if (kindOrText_ == ServicesTexts::deleteButton) return 5;
   return static_cast<int>(kindOrText_);
 }
 

@@ -25,9 +25,6 @@ class YvMessageBox {
     bool isDefault_ = false;
   };
 
-  // The text resource whose button answers 5.
-  static constexpr unsigned long deleteButtonText = 33041;
-
   YvMessageBox(const GvException& exception, GvWindow* owner, int messageType);
 
   YvMessageBox& setTitle(unsigned long textId, unsigned long secondId = 0);
@@ -36,7 +33,8 @@ class YvMessageBox {
   YvMessageBox& setButtons(const Button& first, const Button& second, const Button& third);
   // Shows the box modally and keeps the person's answer.
   YvMessageBox& show();
-  // 1 the first place's kind-1 button, 2 a kind-2 button, 5 the button made from text 33041.
+  // 1 the first place's kind-1 button, 2 a kind-2 button, 5 the button made from the text
+  // ServicesTexts::deleteButton.
   int response() const { return response_; }
   const GvMessageBoxRequest& request() const { return request_; }
 

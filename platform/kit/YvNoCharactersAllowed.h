@@ -5,6 +5,9 @@
 #include "qdrum/gavel/GvKeyboardHandler.h"
 
 class YvNoCharactersAllowed : public GvKeyboardHandler {
+ public:
+  bool refusesEveryCharacter() const override { return true; }
+
  protected:
   bool characterKeyPress(GvKeyboardEvent&) override { return true; }
 };

@@ -1,6 +1,7 @@
 #include "qdrum/services/QdrupsavPnl.h"
 
 #include "qdrum/gavel/GvResourceLibrary.h"
+#include "qdrum/resources/ServicesTexts.h"
 
 QdrupsavPnl* QdrupsavPnl::invoke(GvWindow* owner, const GvString& fullName, const GvString& release,
                                  const GvString& workarea) {
@@ -15,27 +16,36 @@ QdrupsavPnl::QdrupsavPnl(GvWindow* owner, const GvString& fullName, const GvStri
                     YvFrameWindow::defaultStyle),
       canvas_(100, this, this),
       name_(nameText, &canvas_, &canvas_),
+      releaseLabel_(releaseText, &canvas_, &canvas_),
       release_(releaseEntry, &canvas_, &canvas_),
+      workareaLabel_(workareaText, &canvas_, &canvas_),
       workarea_(workareaEntry, &canvas_, &canvas_),
+      commentLabel_(commentText, &canvas_, &canvas_),
       comment_(commentEntry, &canvas_, &canvas_),
       dependents_(dependentsCheck, &canvas_, &canvas_),
-      ok_(okButton, &canvas_, &canvas_),
-      cancel_(cancelButton, &canvas_, &canvas_) {
+      ok_(ZEMGNoteBookButton5Pad::okButton, &canvas_, &canvas_),
+      cancel_(ZEMGNoteBookButton5Pad::cancelButton, &canvas_, &canvas_) {
   setClient(&canvas_);
   name_.setText(fullName);
   release_.setLimit(8).setText(release);
   workarea_.setLimit(8).setText(workarea);
   comment_.setLimit(254);
-  dependents_.setText(GvResourceLibrary::text(dependentsCheck + 47000));
-  ok_.setText(GvResourceLibrary::text(okButton));
-  cancel_.setText(GvResourceLibrary::text(cancelButton));
+  releaseLabel_.setText(GvResourceLibrary::text(ServicesTexts::releaseLabel));
+  workareaLabel_.setText(GvResourceLibrary::text(ServicesTexts::workareaLabel));
+  commentLabel_.setText(GvResourceLibrary::text(ServicesTexts::commentLabel));
+  dependents_.setText(GvResourceLibrary::text(ServicesTexts::storeDependents));
+  ok_.setText(GvResourceLibrary::text(ZEMGNoteBookButton5Pad::okButton));
+  cancel_.setText(GvResourceLibrary::text(ZEMGNoteBookButton5Pad::cancelButton));
   canvas_.addToCell(&name_, 1, 1, 2, 1);
-  canvas_.addToCell(&release_, 1, 2, 1, 1);
-  canvas_.addToCell(&workarea_, 2, 2, 1, 1);
-  canvas_.addToCell(&comment_, 1, 3, 2, 1);
-  canvas_.addToCell(&dependents_, 1, 4, 2, 1);
-  canvas_.addToCell(&ok_, 1, 5, 1, 1);
-  canvas_.addToCell(&cancel_, 2, 5, 1, 1);
+  canvas_.addToCell(&releaseLabel_, 1, 2, 1, 1);
+  canvas_.addToCell(&release_, 2, 2, 1, 1);
+  canvas_.addToCell(&workareaLabel_, 1, 3, 1, 1);
+  canvas_.addToCell(&workarea_, 2, 3, 1, 1);
+  canvas_.addToCell(&commentLabel_, 1, 4, 1, 1);
+  canvas_.addToCell(&comment_, 2, 4, 1, 1);
+  canvas_.addToCell(&dependents_, 1, 5, 2, 1);
+  canvas_.addToCell(&ok_, 1, 6, 1, 1);
+  canvas_.addToCell(&cancel_, 2, 6, 1, 1);
   data_.release = release;
   data_.workarea = workarea;
   GvCommandHandler::handleEventsFor(this);
@@ -47,11 +57,11 @@ QdrupsavPnl::~QdrupsavPnl() {
 }
 
 bool QdrupsavPnl::command(GvCommandEvent& event) {
-  if (event.commandId() == okButton) {
+  if (event.commandId() == ZEMGNoteBookButton5Pad::okButton) {
     finish(false);
     return true;
   }
-  if (event.commandId() == cancelButton) {
+  if (event.commandId() == ZEMGNoteBookButton5Pad::cancelButton) {
     finish(true);
     return true;
   }

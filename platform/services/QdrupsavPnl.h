@@ -1,8 +1,10 @@
 #pragma once
 // The save-options dialog: shown modally before a store, it asks for the release, workarea and a comment
-// and whether dependent objects go along. OK keeps what the person entered; Cancel (or closing the
-// dialog) marks the store data cancelled. The caller deletes the dialog.
+// (each beside its label) and whether dependent objects go along. OK keeps what the person entered;
+// Cancel (or closing the dialog) marks the store data cancelled. OK and Cancel take the button pad's
+// ids. The caller deletes the dialog.
 
+#include "qdrum/framework/ZEMGNoteBookButton5Pad.h"
 #include "qdrum/gavel/GvCommandHandler.h"
 #include "qdrum/kit/YvCheckBox.h"
 #include "qdrum/kit/YvEntryField.h"
@@ -20,8 +22,10 @@ class QdrupsavPnl : public YvFrameWindow, public GvCommandHandler {
   static constexpr unsigned long workareaEntry = 112;
   static constexpr unsigned long commentEntry = 113;
   static constexpr unsigned long dependentsCheck = 114;
-  static constexpr unsigned long okButton = 9801;
-  static constexpr unsigned long cancelButton = 9804;
+  // The labels of the three entries.
+  static constexpr unsigned long releaseText = 121;
+  static constexpr unsigned long workareaText = 122;
+  static constexpr unsigned long commentText = 123;
 
   // Shows the dialog modally for the object named `fullName`; answers it once the person is done.
   static QdrupsavPnl* invoke(GvWindow* owner, const GvString& fullName, const GvString& release,
@@ -41,8 +45,11 @@ class QdrupsavPnl : public YvFrameWindow, public GvCommandHandler {
 
   YvMultiCellCanvas canvas_;
   YvStaticText name_;
+  YvStaticText releaseLabel_;
   YvEntryField release_;
+  YvStaticText workareaLabel_;
   YvEntryField workarea_;
+  YvStaticText commentLabel_;
   YvEntryField comment_;
   YvCheckBox dependents_;
   YvPushButton ok_;

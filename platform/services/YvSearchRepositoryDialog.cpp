@@ -6,6 +6,7 @@
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/kit/YvSearchResultsHandler.h"
 #include "qdrum/repository/YvRepository.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/YvRepositoryQuery.h"
 
 namespace {
@@ -27,14 +28,14 @@ YvSearchRepositoryDialog::YvSearchRepositoryDialog(popOrSearchData* request)
       patternEntry_(patternEntryId, this, this),
       searchButton_(searchButtonId, this, this),
       foundList_(foundListId, this, this),
-      okButton_(okButtonId, this, this),
-      cancelButton_(cancelButtonId, this, this) {
+      okButton_(ZEMGNoteBookButton5Pad::okButton, this, this),
+      cancelButton_(ZEMGNoteBookButton5Pad::cancelButton, this, this) {
   // Nobody keeps the dialog: it goes with its window.
   setAutoDeleteObject();
   patternEntry_.setLimit(255);
-  searchButton_.setText(GvResourceLibrary::text(42018));
-  okButton_.setText(GvResourceLibrary::text(okButtonId));
-  cancelButton_.setText(GvResourceLibrary::text(cancelButtonId));
+  searchButton_.setText(GvResourceLibrary::text(ServicesTexts::search));
+  okButton_.setText(GvResourceLibrary::text(ZEMGNoteBookButton5Pad::okButton));
+  cancelButton_.setText(GvResourceLibrary::text(ZEMGNoteBookButton5Pad::cancelButton));
   GvCommandHandler::handleEventsFor(this);
   requestLog().push_back(request_);
   openDialogs().push_back(handle());
@@ -83,14 +84,14 @@ bool YvSearchRepositoryDialog::command(GvCommandEvent& event) {
     case searchButtonId:
       search(patternEntry_.text().isEmpty() ? GvString("%") : patternEntry_.text());
       return true;
-    case okButtonId: {
+    case ZEMGNoteBookButton5Pad::okButton: {
       std::vector<YvHalvernObject*> chosen;
       for (long index : foundList_.selectedIndexes())
         chosen.push_back(static_cast<YvHalvernObject*>(foundList_.itemHandle(index)));
       if (!chosen.empty()) choose(chosen);
       return true;
     }
-    case cancelButtonId:
+    case ZEMGNoteBookButton5Pad::cancelButton:
       cancel();
       return true;
     default:

@@ -9,10 +9,11 @@
 // pattern is doubled, so a pattern can never end the literal.
 //
 // At the window the person types the pattern into entry 101, presses Search (102), picks a found name
-// in list 103 and presses OK (9801) to take it, or Cancel (9804).
+// in list 103 and presses OK to take it, or Cancel (the button pad's ids).
 
 #include <vector>
 
+#include "qdrum/framework/ZEMGNoteBookButton5Pad.h"
 #include "qdrum/gavel/GvCommandHandler.h"
 #include "qdrum/kit/YvEntryField.h"
 #include "qdrum/kit/YvListBox.h"
@@ -29,8 +30,6 @@ class YvSearchRepositoryDialog : public YvFrameWindow, public GvCommandHandler {
   static constexpr unsigned long patternEntryId = 101;
   static constexpr unsigned long searchButtonId = 102;
   static constexpr unsigned long foundListId = 103;
-  static constexpr unsigned long okButtonId = 9801;
-  static constexpr unsigned long cancelButtonId = 9804;
   static constexpr const char* placeholder = "##FULLNAME##";
 
   explicit YvSearchRepositoryDialog(popOrSearchData* request);

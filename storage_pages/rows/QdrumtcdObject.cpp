@@ -5,17 +5,19 @@
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/model/ZEMDataLoad4Table.h"
 #include "qdrum/model/ZEMTablePartition.h"
+#include "qdrum/storage_pages/rows/resources/PartitionRowsTexts.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 QdrumtcdObject::QdrumtcdObject() : QdrumtcdObject("dummy", 0) {}
 
 QdrumtcdObject::QdrumtcdObject(const GvString& text, GvSystemPointerHandle icon)
-    : QdrumPartitionRow(text, icon) {}
+    : qdr::PartitionRow(text, icon) {}
 
 QdrumtcdObject::QdrumtcdObject(const GvResourceId& text, const GvResourceId& icon)
-    : QdrumPartitionRow(text, icon) {}
+    : qdr::PartitionRow(text, icon) {}
 
 QdrumtcdObject::QdrumtcdObject(const GvString& text, unsigned long iconId)
-    : QdrumPartitionRow(text, iconId) {}
+    : qdr::PartitionRow(text, iconId) {}
 
 QdrumtcdObject::~QdrumtcdObject() = default;
 
@@ -79,20 +81,22 @@ void QdrumtcdObject::getData() {
 }
 
 GvString QdrumtcdObject::confidenceText(unsigned char factor) {
-  return resourceText(factor < std::size(confidenceTexts) ? confidenceTexts[factor] : noConfidenceText);
+  return resourceText(factor < std::size(confidenceTexts) ? confidenceTexts[factor]
+                                                          : PartitionRowsTexts::noConfidence);
 }
 
 GvString QdrumtcdObject::periodText(char period) {
   for (std::size_t i = 0; i < std::size(periodCodes); ++i) {
     if (periodCodes[i] == period) return resourceText(periodTexts[i]);
   }
-  return resourceText(noPeriodText);
+  return resourceText(DesignerTexts::notSpecified);
 }
 
 void QdrumtcdObject::setData() {
   confidenceText_ = confidenceText(confidenceFactor_);
   maintenancePeriodText_ = GvString::number(maintenancePeriod_);
-  securityText_ = resourceText(securityOption_ != 0 ? securityOnText : securityOffText);
+  securityText_ =
+      resourceText(securityOption_ != 0 ? PartitionRowsTexts::securityOn : PartitionRowsTexts::securityOff);
   initialRowsText_ = GvString::number(initialRows_);
   growthRateText_ = GvString::number(growthRate_);
   growthPeriodText_ = periodText(growthPeriod_);

@@ -5,11 +5,12 @@
 // record, no texts. Its record is the partition's, owned by the model.
 
 #include "qdrum/model/ZEMTableEnum.h"
-#include "qdrum/storage_pages/rows/QdrumPartitionRow.h"
+#include "qdrum/storage_pages/rows/PartitionRow.h"
+#include "qdrum/storage_pages/rows/resources/PartitionRowsTexts.h"
 
 class ZEMDataLoad4Table;
 
-class QdrumtcdObject : public QdrumPartitionRow {
+class QdrumtcdObject : public qdr::PartitionRow {
  public:
   // The texts the container's columns show.
   enum class Text {
@@ -24,13 +25,13 @@ class QdrumtcdObject : public QdrumPartitionRow {
     deletePeriod
   };
   // Resource texts of the codes (the detail panel finds a row's codes among them).
-  static constexpr unsigned long confidenceTexts[] = {42587, 42588, 42589};
-  static constexpr unsigned long noConfidenceText = 42590;
-  static constexpr unsigned long securityOnText = 42572;
-  static constexpr unsigned long securityOffText = 42573;
-  static constexpr unsigned long periodTexts[] = {42583, 42584, 42585, 42586};
+  static constexpr unsigned long confidenceTexts[] = {PartitionRowsTexts::confidenceLow,
+                                                      PartitionRowsTexts::confidenceMedium,
+                                                      PartitionRowsTexts::confidenceHigh};
+  static constexpr unsigned long periodTexts[] = {
+      PartitionRowsTexts::periodDay, PartitionRowsTexts::periodWeek, PartitionRowsTexts::periodMonth,
+      PartitionRowsTexts::periodQuarter};
   static constexpr char periodCodes[] = {'D', 'W', 'M', 'Q'};
-  static constexpr unsigned long noPeriodText = 42598;
 
   QdrumtcdObject();
   // The forms of the row base, for the product's other modules.

@@ -3,17 +3,18 @@
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/model/ZEMTablePartition.h"
 #include "qdrum/model/ZEMWorkLoad4Table.h"
+#include "qdrum/storage_pages/rows/resources/PartitionRowsTexts.h"
 
 QdrumtcwObject::QdrumtcwObject() : QdrumtcwObject("dummy", 0) {}
 
 QdrumtcwObject::QdrumtcwObject(const GvString& text, GvSystemPointerHandle icon)
-    : QdrumPartitionRow(text, icon) {}
+    : qdr::PartitionRow(text, icon) {}
 
 QdrumtcwObject::QdrumtcwObject(const GvResourceId& text, const GvResourceId& icon)
-    : QdrumPartitionRow(text, icon) {}
+    : qdr::PartitionRow(text, icon) {}
 
 QdrumtcwObject::QdrumtcwObject(const GvString& text, unsigned long iconId)
-    : QdrumPartitionRow(text, iconId) {}
+    : qdr::PartitionRow(text, iconId) {}
 
 QdrumtcwObject::~QdrumtcwObject() = default;
 
@@ -45,13 +46,13 @@ void QdrumtcwObject::getData() {
 GvString QdrumtcwObject::concurrencyTextOf(char concurrency) {
   switch (concurrency) {
     case 'H':
-      return resourceText(concurrencyHighText);
+      return resourceText(PartitionRowsTexts::levelHigh);
     case 'L':
-      return resourceText(concurrencyLowText);
+      return resourceText(PartitionRowsTexts::levelLow);
     case 'M':
-      return resourceText(concurrencyMediumText);
+      return resourceText(PartitionRowsTexts::levelMedium);
     default:
-      return resourceText(noConcurrencyText);
+      return resourceText(PartitionRowsTexts::noConcurrency);
   }
 }
 
@@ -59,7 +60,7 @@ void QdrumtcwObject::setData() {
   concurrencyText_ = concurrencyTextOf(concurrency_);
   for (std::size_t i = 0; i < frequencyCount; ++i)
     frequencyTexts_[i] =
-        frequencies_[i] >= 0 ? GvString::number(frequencies_[i]) : resourceText(noFrequencyText);
+        frequencies_[i] >= 0 ? GvString::number(frequencies_[i]) : resourceText(PartitionRowsTexts::notSet);
   partitionNumberText_ = GvString::number(get_PartitionNumber());
 }
 

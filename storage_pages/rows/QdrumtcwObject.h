@@ -6,22 +6,16 @@
 
 #include <array>
 
-#include "qdrum/storage_pages/rows/QdrumPartitionRow.h"
+#include "qdrum/storage_pages/rows/PartitionRow.h"
 
 class ZEMWorkLoad4Table;
 
-class QdrumtcwObject : public QdrumPartitionRow {
+class QdrumtcwObject : public qdr::PartitionRow {
  public:
   enum Frequency { select, update, remove, insert, unloadReload, reorg, alterTable };
   static constexpr std::size_t frequencyCount = 7;
   // The texts the container's columns show.
   enum class Text { partitionNumber, concurrency, frequency };
-  // Resource texts of the codes (the detail panel finds a row's codes among them).
-  static constexpr unsigned long concurrencyLowText = 42580;
-  static constexpr unsigned long concurrencyMediumText = 42581;
-  static constexpr unsigned long concurrencyHighText = 42582;
-  static constexpr unsigned long noConcurrencyText = 42599;
-  static constexpr unsigned long noFrequencyText = 42593;
 
   QdrumtcwObject();
   // The forms of the row base, for the product's other modules.

@@ -5,7 +5,7 @@
 #include "qdrum/model/ZEMRDBSystem.h"
 #include "qdrum/repository/YvRTRDIndex.h"
 #include "qdrum/services/QdruminwWin.h"
-#include "qdrum/table_designer/shared/QdrumPresentorOpening.h"
+#include "qdrum/table_designer/shared/PresentorOpening.h"
 
 QdrumiPresentor::QdrumiPresentor(void* model, GvBoolean, int releaseCode) : QdrurWa(model, releaseCode) {
   QDR_TRACE("QdrumiPresentor::QdrumiPresentor(void*,GvBoolean,int)");
@@ -23,14 +23,14 @@ GvBoolean QdrumiPresentor::open() {
   QDR_TRACE("QdrumiPresentor::open()");
   bool broughtForward = false;
   if (YvHalvernObject* model = getModel()) {
-    broughtForward = QdrumPresentorOpening::bringForward(model);
-    QdrumPresentorOpening::initializeSystemFrom(model);
+    broughtForward = qdr::PresentorOpening::bringForward(model);
+    qdr::PresentorOpening::initializeSystemFrom(model);
     index_ = std::make_unique<ZEMIndex>(static_cast<YvRTRDIndex*>(model), 1);
     modelObject = index_.get();
     rdbVersion = index_->get_RDBSystem().get_Version();
   } else {
     modelObject = nullptr;
-    if (YvHalvernObject* parent = parentModel()) QdrumPresentorOpening::initializeSystemFrom(parent);
+    if (YvHalvernObject* parent = parentModel()) qdr::PresentorOpening::initializeSystemFrom(parent);
   }
   if (broughtForward) return true;
   QdruminwWin* window = QdruminwWin::invoke(nullptr, this);

@@ -5,6 +5,7 @@
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 struct ColumnSpec {
@@ -13,12 +14,17 @@ struct ColumnSpec {
 };
 // The eleven shown texts of a row; the owning table definition's name stays hidden.
 constexpr ColumnSpec detailColumns[] = {
-    {42014, QdrumtccObject::NameText},      {42019, QdrumtccObject::DataTypeText},
-    {42022, QdrumtccObject::LengthText},    {42020, QdrumtccObject::PrecisionText},
-    {42021, QdrumtccObject::ScaleText},     {42627, QdrumtccObject::NullsText},
-    {42035, QdrumtccObject::DefaultText},   {42027, QdrumtccObject::KindOfDataText},
-    {42556, QdrumtccObject::ByteCountText}, {42628, QdrumtccObject::SharedElementText},
-    {42397, QdrumtccObject::CommentText},
+    {DesignerTexts::name, QdrumtccObject::NameText},
+    {DesignerTexts::dataType, QdrumtccObject::DataTypeText},
+    {DesignerTexts::length, QdrumtccObject::LengthText},
+    {DesignerTexts::precision, QdrumtccObject::PrecisionText},
+    {DesignerTexts::scale, QdrumtccObject::ScaleText},
+    {DesignerTexts::nulls, QdrumtccObject::NullsText},
+    {DesignerTexts::withDefault, QdrumtccObject::DefaultText},
+    {DesignerTexts::kindOfData, QdrumtccObject::KindOfDataText},
+    {DesignerTexts::byteCount, QdrumtccObject::ByteCountText},
+    {DesignerTexts::sharedElement, QdrumtccObject::SharedElementText},
+    {DesignerTexts::comment, QdrumtccObject::CommentText},
 };
 constexpr GvSize detailsViewSize{32, 32};
 constexpr long nameSplitPosition = 200;

@@ -11,6 +11,7 @@
 #include "qdrum/model/ZEMYvUserObjectName.h"
 #include "qdrum/repository/YvDataElement.h"
 #include "qdrum/repository/YvRPersistentRelDef.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 bool showsLength(ZEMColumnEnum::DataType type) {
@@ -249,7 +250,7 @@ void QdrumtccObject::set_BitData(ZEMColumnEnum::KindOfData kind) {
     kindOfDataText_ = "Undefined";
     return;
   }
-  kindOfDataText_ = kind <= ZEMColumnEnum::Kind3 ? textOf(42028 + kind) : GvString();
+  kindOfDataText_ = kind <= ZEMColumnEnum::Kind3 ? textOf(DesignerTexts::none + kind) : GvString();
 }
 
 void QdrumtccObject::get_SharedDataElement(GvString& name, YvDataElement*& element) const {
@@ -267,16 +268,16 @@ void QdrumtccObject::set_Nulls(ZEMColumnEnum::Nullable nullable) {
   unsigned long id = 0;
   switch (nullable) {
     case ZEMColumnEnum::NotNull:
-      id = 42036;
+      id = DesignerTexts::notNull;
       break;
     case ZEMColumnEnum::Null:
-      id = 42033;
+      id = DesignerTexts::nullable;
       break;
     case ZEMColumnEnum::NotNullWithDefault:
-      id = 42035;
+      id = DesignerTexts::withDefault;
       break;
     case ZEMColumnEnum::NotNullUnique:
-      id = 42034;
+      id = DesignerTexts::notNullUnique;
       break;
   }
   nullsText_ = textOf(id);
@@ -287,19 +288,19 @@ void QdrumtccObject::set_Default(ZEMColumnEnum::DefaultValue option) {
   unsigned long id = 0;
   switch (option) {
     case ZEMColumnEnum::SystemDefault:
-      id = 42696;
+      id = DesignerTexts::systemDefault;
       break;
     case ZEMColumnEnum::Constant:
-      id = 42697;
+      id = DesignerTexts::constantDefault;
       break;
     case ZEMColumnEnum::User:
-      id = 42698;
+      id = DesignerTexts::userDefault;
       break;
     case ZEMColumnEnum::CurrentSQLID:
-      id = 42699;
+      id = DesignerTexts::sqlidDefault;
       break;
     case ZEMColumnEnum::NullDefault:
-      id = 42700;
+      id = DesignerTexts::nullDefault;
       break;
     case ZEMColumnEnum::NoDefault:
       break;

@@ -3,15 +3,15 @@
 // data-object manager.
 
 #include "qdrum/gavel/GvString.h"
-#include "qdrum/table_designer/shared/QdrumDataFactory.h"
+#include "qdrum/table_designer/shared/DataFactory.h"
 
 class ZEMKeyRange;
 
 class Qdrumtda;
 
-class QdrumtdaFactory : public QdrumDataFactory<Qdrumtda> {
+class QdrumtdaFactory : public qdr::DataFactory<Qdrumtda> {
  public:
-  using QdrumDataFactory<Qdrumtda>::QdrumDataFactory;
+  using qdr::DataFactory<Qdrumtda>::DataFactory;
 };
 
 class Qdrumtda : public KData {

@@ -11,10 +11,10 @@ Qdrumtdc& Qdrumtdc::operator=(const Qdrumtdc& other) {
   column_ = other.column_;
   name_ = other.name_;
   set_PositionInList(other.positionInList_);
-  scale_ = other.scale_;
-  precision_ = other.precision_;
-  length_ = other.length_;
-  dataType_ = other.dataType_;
+  set_Scale(other.scale_);
+  set_Precision(other.precision_);
+  set_Length(other.length_);
+  set_DataType(other.dataType_);
   nullable_ = other.nullable_;
   defaultValue_ = other.defaultValue_;
   defaultConstant_ = other.defaultConstant_;
@@ -22,6 +22,34 @@ Qdrumtdc& Qdrumtdc::operator=(const Qdrumtdc& other) {
   uniqueKeyCount_ = other.uniqueKeyCount_;
   foreignKeyCount_ = other.foreignKeyCount_;
   return *this;
+}
+
+void Qdrumtdc::changed() {
+  if (indexedBy_) indexedBy_->recordChanged();
+}
+
+void Qdrumtdc::set_Scale(int scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  changed();
+}
+
+void Qdrumtdc::set_Precision(int precision) {
+  if (precision == precision_) return;
+  precision_ = precision;
+  changed();
+}
+
+void Qdrumtdc::set_Length(int length) {
+  if (length == length_) return;
+  length_ = length;
+  changed();
+}
+
+void Qdrumtdc::set_DataType(ZEMColumnEnum::DataType type) {
+  if (type == dataType_) return;
+  dataType_ = type;
+  changed();
 }
 
 void Qdrumtdc::set_PositionInList(int position) {

@@ -26,13 +26,13 @@ class Qdrumtdc {
   int get_PositionInList() const { return positionInList_; }
   void set_PositionInList(int position);
   int get_Scale() const { return scale_; }
-  void set_Scale(int scale) { scale_ = scale; }
+  void set_Scale(int scale);
   int get_Precision() const { return precision_; }
-  void set_Precision(int precision) { precision_ = precision; }
+  void set_Precision(int precision);
   int get_Length() const { return length_; }
-  void set_Length(int length) { length_ = length; }
+  void set_Length(int length);
   ZEMColumnEnum::DataType get_DataType() const { return dataType_; }
-  void set_DataType(ZEMColumnEnum::DataType type) { dataType_ = type; }
+  void set_DataType(ZEMColumnEnum::DataType type);
   ZEMColumnEnum::Nullable get_Nullable() const { return nullable_; }
   void set_Nullable(ZEMColumnEnum::Nullable nullable) { nullable_ = nullable; }
   ZEMColumnEnum::DefaultValue get_Default() const { return defaultValue_; }
@@ -69,6 +69,10 @@ class Qdrumtdc {
   int primaryKey_ = 0;
   int uniqueKeyCount_ = 0;
   int foreignKeyCount_ = 0;
-  // The set that indexes this record by position; told when the position changes.
+  // Tells the set that holds the record that its type or a size changed.
+  void changed();
+
+  // The set that indexes this record by position; told when the position, the type or a size
+  // changes (a name changes only outside the set).
   ZEMGColumnData* indexedBy_ = nullptr;
 };

@@ -1,13 +1,13 @@
 #pragma once
 // A page data object holding one number (made only through its factory).
 
-#include "qdrum/table_designer/shared/QdrumDataFactory.h"
+#include "qdrum/table_designer/shared/DataFactory.h"
 
 class QdrumtpcData;
 
-class QdrumtpcDataFactory : public QdrumDataFactory<QdrumtpcData> {
+class QdrumtpcDataFactory : public qdr::DataFactory<QdrumtpcData> {
  public:
-  using QdrumDataFactory<QdrumtpcData>::QdrumDataFactory;
+  using qdr::DataFactory<QdrumtpcData>::DataFactory;
 };
 
 class QdrumtpcData : public KData {

@@ -1,13 +1,13 @@
 #pragma once
 // A page data object holding one number (the physical-designs page keeps one).
 
-#include "qdrum/table_designer/shared/QdrumDataFactory.h"
+#include "qdrum/table_designer/shared/DataFactory.h"
 
 class QdrumtpfData;
 
-class QdrumtpfDataFactory : public QdrumDataFactory<QdrumtpfData> {
+class QdrumtpfDataFactory : public qdr::DataFactory<QdrumtpfData> {
  public:
-  using QdrumDataFactory<QdrumtpfData>::QdrumDataFactory;
+  using qdr::DataFactory<QdrumtpfData>::DataFactory;
 };
 
 class QdrumtpfData : public KData {

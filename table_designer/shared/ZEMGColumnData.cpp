@@ -22,7 +22,7 @@ void ZEMGColumnData::add(Qdrumtdc* record) {
   released_.erase(record);
   record->indexedBy_ = this;
   GvKeyBag<Qdrumtdc*, GvString>::add(record);
-  indexValid_ = false;
+  positionsChanged();
 }
 
 bool ZEMGColumnData::removeElementWithKey(const GvString& name) {
@@ -42,12 +42,12 @@ bool ZEMGColumnData::removeElement(Qdrumtdc* record) {
 void ZEMGColumnData::removeAll() {
   forEach([this](Qdrumtdc* record) { released_.insert(record); });
   GvKeyBag<Qdrumtdc*, GvString>::removeAll();
-  indexValid_ = false;
+  positionsChanged();
 }
 
 void ZEMGColumnData::release(Qdrumtdc* record) {
   released_.insert(record);
-  indexValid_ = false;
+  positionsChanged();
 }
 
 Qdrumtdc* ZEMGColumnData::elementAtPosition(int position) const {

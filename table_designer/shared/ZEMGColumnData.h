@@ -34,13 +34,21 @@ class ZEMGColumnData : public GvKeyBag<Qdrumtdc*, GvString>, public ZEMGActionDa
   void removeAll();
   // The first record, in iteration order, at that 1-based position; null when none is there.
   Qdrumtdc* elementAtPosition(int position) const;
+  // Moves whenever what a reader derived from the set may be out of date: a record added or taken out,
+  // or a record's position, type or size changed (the key pages keep lists made from them).
+  unsigned long revision() const { return revision_; }
 
  private:
   friend class Qdrumtdc;
-  void positionsChanged() { indexValid_ = false; }
+  void positionsChanged() {
+    indexValid_ = false;
+    ++revision_;
+  }
+  void recordChanged() { ++revision_; }
   void release(Qdrumtdc* record);
 
   std::unordered_set<Qdrumtdc*> released_;
   mutable std::unordered_map<int, Qdrumtdc*> byPosition_;
   mutable bool indexValid_ = false;
+  unsigned long revision_ = 0;
 };

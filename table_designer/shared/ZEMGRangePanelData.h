@@ -1,13 +1,13 @@
 #pragma once
 // A page data object holding one number (made only through its factory).
 
-#include "qdrum/table_designer/shared/QdrumDataFactory.h"
+#include "qdrum/table_designer/shared/DataFactory.h"
 
 class ZEMGRangePanelData;
 
-class ZEMGRangePanelDataFactory : public QdrumDataFactory<ZEMGRangePanelData> {
+class ZEMGRangePanelDataFactory : public qdr::DataFactory<ZEMGRangePanelData> {
  public:
-  using QdrumDataFactory<ZEMGRangePanelData>::QdrumDataFactory;
+  using qdr::DataFactory<ZEMGRangePanelData>::DataFactory;
 };
 
 class ZEMGRangePanelData : public KData {

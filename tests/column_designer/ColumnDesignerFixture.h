@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "support/ColumnsPageFixture.h"
 #include "qdrum/column_designer/QdrumcnbNbk.h"
 #include "qdrum/column_designer/QdrumcnwWin.h"
 #include "qdrum/column_designer/QdrumcpaPnl.h"
@@ -13,13 +12,11 @@
 #include "qdrum/column_designer/QdrumcpdPnl.h"
 #include "qdrum/column_designer/QdrumcpiPnl.h"
 #include "qdrum/column_designer/QdrumcpwPnl.h"
+#include "support/ColumnsPageFixture.h"
 
 class ColumnDesignerFixture : public ColumnsPageFixture {
  protected:
   using Script = std::function<void(QdrumcnwWin& designer)>;
-  static constexpr unsigned long okButton = QdrumcnwWin::okButton;
-  static constexpr unsigned long applyButton = QdrumcnwWin::applyButton;
-  static constexpr unsigned long cancelButton = QdrumcnwWin::cancelButton;
 
   // The next column designer shown modally runs `script`; the script must close it or dismiss it.
   void whenDesignerOpens(Script script) {

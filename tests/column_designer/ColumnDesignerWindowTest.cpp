@@ -11,6 +11,7 @@
 #include "qdrum/services/HVException.h"
 #include "qdrum/services/ZemgTypedAdviser.h"
 #include "qdrum/table_designer/QdrumcPresentor.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 using Names = std::vector<GvString>;
@@ -48,7 +49,8 @@ class ColumnDesignerWindowTest : public ColumnDesignerFixture {
   void listen() { caller.handleEventsFor(&page()); }
   static GvString titleWith(const GvString& name) { return name + " - Vantrel/Tolvar Designer"; }
   static GvString informationLine(unsigned long versionText) {
-    return HVException("QDR2451I", {GvResourceLibrary::text(versionText), GvResourceLibrary::text(42231)})
+    return HVException("QDR2451I",
+                       {GvResourceLibrary::text(versionText), GvResourceLibrary::text(DesignerTexts::column)})
         .getUserMessage()
         .strippedOfNewlines();
   }
@@ -68,13 +70,13 @@ TEST_F(ColumnDesignerWindowTest, CreateReturnsTheNewColumnWhichTheTableSaveMakes
   create([&](QdrumcnwWin& designer) {
     caller.designer = designer.handle();
     EXPECT_TRUE(designer.isModal());
-    EXPECT_EQ(designer.text(), titleWith(GvResourceLibrary::text(42669)));
+    EXPECT_EQ(designer.text(), titleWith(GvResourceLibrary::text(DesignerTexts::newName)));
     EXPECT_FALSE(menuItemEnabled(designer, QdrumcnwWin::informItem));
     EXPECT_FALSE(menuItemEnabled(designer, QdrumcnwWin::validateItem));
     name(designer, "N");
     chooseType(designer, "CHAR");
     length(designer, "12");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
 
   EXPECT_EQ(shownNames(), (Names{"A", "B", "N"}));
@@ -106,7 +108,7 @@ TEST_F(ColumnDesignerWindowTest, CreateThenCancelLeavesNothing) {
   create([&](QdrumcnwWin& designer) {
     name(designer, "N");
     chooseType(designer, "INTEGER");
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
   EXPECT_EQ(shownNames(), (Names{"A"}));
   EXPECT_EQ(page().columnDataSet().numberOfElements(), 1u);
@@ -126,8 +128,8 @@ TEST_F(ColumnDesignerWindowTest, OpenAndChangeRecordsOneModifyWithItsEvents) {
     turnTo(designer, 2);
     driver.check(control(designer, QdrumcpaPnl::pageId, QdrumcpaPnl::QDRUMCPA_CHECK_NULLS_NOT_ALLOWED),
                  false);
-    pad(designer, applyButton);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::applyButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
 
   auto renames = recorder.of(ZEMGEventId::zemgColumnNameChanged);
@@ -154,8 +156,8 @@ TEST_F(ColumnDesignerWindowTest, OkWithoutAnEditHandsNothingBack) {
             {"D", ZEMColumnEnum::DECIMAL, 0, 9, 2, ZEMColumnEnum::NotNull, ZEMColumnEnum::SystemDefault}}));
   listen();
   recorder.clear();
-  openRow(1, [&](QdrumcnwWin& designer) { pad(designer, okButton); });
-  openRow(2, [&](QdrumcnwWin& designer) { pad(designer, okButton); });
+  openRow(1, [&](QdrumcnwWin& designer) { pad(designer, ZEMGNoteBookButton5Pad::okButton); });
+  openRow(2, [&](QdrumcnwWin& designer) { pad(designer, ZEMGNoteBookButton5Pad::okButton); });
   EXPECT_EQ(caller.count(ZEMGEventId::zemgChangedObject), 0u);
   EXPECT_TRUE(page().actionList().isEmpty());
   EXPECT_TRUE(recorder.sent.empty());
@@ -167,10 +169,10 @@ TEST_F(ColumnDesignerWindowTest, ARenameToAnotherColumnsNameIsRefusedAndTheDesig
   open(sample.table("T", {{"A"}, {"B"}}));
   openRow(2, [&](QdrumcnwWin& designer) {
     name(designer, "A");
-    driver.expectBox("QDR2020I").withTitle(48315);
-    pad(designer, okButton);
+    driver.expectBox("QDR2020I").withTitle(DesignerTexts::deleteColumnTitle);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
     EXPECT_TRUE(designer.isModal());
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
   EXPECT_EQ(shownNames(), (Names{"A", "B"}));
   EXPECT_TRUE(page().actionList().isEmpty());
@@ -183,7 +185,7 @@ TEST_F(ColumnDesignerWindowTest, EnterOpensTheRowOnceAndTheClosingTakesTheMarkOf
     // Open again on the row its designer is open on: nothing opens (an unscripted modal would fail).
     page().postEvent(GvEventId::command, QdrumtpcPnl::QDRUMTPC_PUSH_MODIFY, 0);
     driver.runUntilIdle();
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
   driver.enterRow(container(), 2);
   EXPECT_FALSE(container().isInUse(&row(2)));
@@ -197,13 +199,13 @@ TEST_F(ColumnDesignerWindowTest, TitleStatusAndInformationLineFollowTheCallingDe
     EXPECT_EQ(designer.text(), titleWith("A"));
     EXPECT_EQ(designer.statusArea().versionText(), table.getCacheObject()->versionString());
     GvString line = designer.infoArea().text();
-    EXPECT_EQ(line, informationLine(35237));
+    EXPECT_EQ(line, informationLine(DesignerTexts::version32));
     EXPECT_FALSE(line.isEmpty() || line[0] == '\n' || line[line.length() - 1] == '\n');
     // The title follows the name the general page hands over on a save.
     name(designer, "RENAMED");
-    pad(designer, applyButton);
+    pad(designer, ZEMGNoteBookButton5Pad::applyButton);
     EXPECT_EQ(designer.text(), titleWith("RENAMED"));
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
 }
 
@@ -213,14 +215,14 @@ TEST_F(ColumnDesignerWindowTest, ThePresentorOpensAShownDesignerThatHandsNothing
   auto* designer = dynamic_cast<QdrumcnwWin*>(GvWindow::activeFrame());
   ASSERT_NE(designer, nullptr);
   EXPECT_TRUE(designer->isVisible());
-  EXPECT_EQ(designer->text(), titleWith(GvResourceLibrary::text(42669)));
-  EXPECT_EQ(designer->infoArea().text(), informationLine(42598));
+  EXPECT_EQ(designer->text(), titleWith(GvResourceLibrary::text(DesignerTexts::newName)));
+  EXPECT_EQ(designer->infoArea().text(), informationLine(DesignerTexts::notSpecified));
   EXPECT_EQ(designer->getCaller(), 0u);
   // Without a row the name goes to the title only; the page still requires one.
   name(*designer, "X");
   GvApplication::current().clearPostedLog();
   GvWindowHandle handle = designer->handle();
-  pad(*designer, okButton);
+  pad(*designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_EQ(GvWindow::windowWithHandle(handle), nullptr);
   for (const auto& posted : GvApplication::current().postedLog())
     EXPECT_NE(posted.id, ZEMGEventId::ZemgObjectClosed);
@@ -249,8 +251,8 @@ TEST_F(ColumnDesignerWindowTest, ACallerThatIsNoTableDesignerGivesTheGenericVers
   YvFrameWindow other(47999, GvWindow::desktopWindow(), nullptr);
   QdrumcnwWin* designer = QdrumcnwWin::invoke(&other, &row(1));
   designer->show();
-  EXPECT_EQ(designer->infoArea().text(), informationLine(42598));
-  pad(*designer, cancelButton);
+  EXPECT_EQ(designer->infoArea().text(), informationLine(DesignerTexts::notSpecified));
+  pad(*designer, ZEMGNoteBookButton5Pad::cancelButton);
 }
 
 TEST_F(ColumnDesignerWindowTest, CloseRulesHoldWhileClosingIsProhibitedAndASystemCloseSavesAsOk) {
@@ -258,13 +260,13 @@ TEST_F(ColumnDesignerWindowTest, CloseRulesHoldWhileClosingIsProhibitedAndASyste
   recorder.clear();
   openRow(2, [&](QdrumcnwWin& designer) {
     designer.prohibitClose();
-    EXPECT_FALSE(UserDriver::find(designer, okButton).isEnabled());
-    EXPECT_FALSE(UserDriver::find(designer, cancelButton).isEnabled());
+    EXPECT_FALSE(UserDriver::find(designer, ZEMGNoteBookButton5Pad::okButton).isEnabled());
+    EXPECT_FALSE(UserDriver::find(designer, ZEMGNoteBookButton5Pad::cancelButton).isEnabled());
     EXPECT_FALSE(menuItemEnabled(designer, QdrumcnwWin::closeItem));
     driver.closeFrame(designer);
     EXPECT_TRUE(designer.isModal()) << "the system close is refused";
     designer.sendEvent(ZEMGEventId::zemgDesignerClosed, 0, 0);
-    EXPECT_TRUE(UserDriver::find(designer, okButton).isEnabled());
+    EXPECT_TRUE(UserDriver::find(designer, ZEMGNoteBookButton5Pad::okButton).isEnabled());
 
     // A close from the system menu saves as OK does; a page that refuses keeps the window open.
     name(designer, "");
@@ -284,27 +286,27 @@ TEST_F(ColumnDesignerWindowTest, PageChecksKeepThePersonOnTheFailingPage) {
     QdrumcnbNbk& notebook = notebookOf(designer);
     turnTo(designer, 3);
     typeIn(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE, "3000000000");
-    driver.expectBox("QDR2289E").withTitle(42003).answer(2);
+    driver.expectBox("QDR2289E").withTitle(DesignerTexts::pageCheckTitle).answer(2);
     turnTo(designer, 1);
     EXPECT_EQ(notebook.topPage(), notebook.distributionPageHandle());
     driver.expectBox("QDR2289E").answer(1);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
     EXPECT_TRUE(designer.isModal());
     EXPECT_TRUE(control(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE).hasFocus());
     typeIn(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE, "12");
     turnTo(designer, 1);
     name(designer, "");
     driver.expectBox("QDR2291E").answer(1);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
     EXPECT_TRUE(control(designer, QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_ENTRY_NAME).hasFocus());
     name(designer, "A");
     // A page that is not on top fails (another module set its field): the check turns to it.
     controlAs<YvEntryField>(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE).setText("x");
     driver.expectBox("QDR2289E").answer(1);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
     EXPECT_EQ(notebook.topPage(), notebook.distributionPageHandle());
     EXPECT_TRUE(control(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE).hasFocus());
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
   EXPECT_EQ(row(1).get_averageLength(), -1) << "nothing was handed back";
 }
@@ -315,7 +317,7 @@ TEST_F(ColumnDesignerWindowTest, TheAdviserWritesAnExistingRowIntoTheModelFirst)
   openRow(1, [&](QdrumcnwWin& designer) {
     typeIn(designer, QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_MLE_DESCRIPTION, "described");
     driver.chooseMenu(designer, QdrumcnwWin::informItem);
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
   ASSERT_EQ(ZemgAdviserJournal::starts().size(), 1u);
   EXPECT_EQ(ZemgAdviserJournal::starts()[0].rule, ZEMRuleInform);
@@ -325,7 +327,7 @@ TEST_F(ColumnDesignerWindowTest, TheAdviserWritesAnExistingRowIntoTheModelFirst)
   // A new row has no model column to write into: the commands do nothing, even when they arrive.
   create([&](QdrumcnwWin& designer) {
     designer.sendEvent(GvEventId::command, QdrumcnwWin::validateItem, 0);
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
   EXPECT_EQ(ZemgAdviserJournal::starts().size(), 1u);
   EXPECT_EQ(modelNames(table), (Names{"A"}));
@@ -337,7 +339,7 @@ TEST_F(ColumnDesignerWindowTest, TheExceptionHandlerGoesWithTheDesigner) {
   ASSERT_NE(tableHandler, nullptr);
   openRow(1, [&](QdrumcnwWin& designer) {
     EXPECT_NE(GvWindow::exceptionHandler(), tableHandler);
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
   EXPECT_EQ(GvWindow::exceptionHandler(), tableHandler);
 }
@@ -349,7 +351,7 @@ TEST_F(ColumnDesignerWindowTest, ANameOfADeletedColumnCanGoToANewColumnInTheSame
   create([&](QdrumcnwWin& designer) {
     name(designer, "B");
     chooseType(designer, "CHAR");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_EQ(namesByPosition(), (Names{"A", "B", "C", "B"})) << "the deleted record waits for the save";
 

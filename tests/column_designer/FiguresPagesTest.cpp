@@ -7,6 +7,7 @@
 #include "qdrum/gavel/GvEditControl.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/kit/YvTextSpinButton.h"
+#include "qdrum/storage_pages/rows/resources/PartitionRowsTexts.h"
 
 namespace {
 class FiguresPagesTest : public ColumnDesignerFixture {
@@ -37,7 +38,7 @@ TEST_F(FiguresPagesTest, DistributionFiguresLeftEmptyAreHeldAsMinusOne) {
     EXPECT_EQ(distinct.text(), "12");
     typeIn(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_DISTINCT, "3000000000");
     driver.expectBox("QDR2289E").answer(1);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
     typeIn(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_DISTINCT, "500");
     typeIn(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE, "17");
     designer.notebookWindow()
@@ -46,14 +47,14 @@ TEST_F(FiguresPagesTest, DistributionFiguresLeftEmptyAreHeldAsMinusOne) {
     EXPECT_FALSE(control(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE).isEnabled());
     EXPECT_FALSE(control(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_TEXT_AVERAGE).isEnabled());
     EXPECT_TRUE(control(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_DISTINCT).isEnabled());
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_EQ(row(1).get_initialNumberOfDistinctValues(), 500);
   EXPECT_EQ(row(1).get_averageLength(), 17);
   openRow(2, [&](QdrumcnwWin& designer) {
     turnTo(designer, 3);
     typeIn(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_DISTINCT, "8");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_EQ(row(2).get_averageLength(), -1);
 
@@ -79,22 +80,23 @@ TEST_F(FiguresPagesTest, WorkloadFrequenciesShowTheirCategory) {
       GvString item;
       unsigned long category;
     };
-    const Shown shown[] = {{QdrumcpwPnl::update, "5", 42581},
-                           {QdrumcpwPnl::join, "2", 42580},
-                           {QdrumcpwPnl::whereClause, "7", 42582},
-                           {QdrumcpwPnl::rangePredicates, "10", 42582},
-                           {QdrumcpwPnl::sorting, resource(42593), 42593}};
+    const Shown shown[] = {
+        {QdrumcpwPnl::update, "5", PartitionRowsTexts::levelMedium},
+        {QdrumcpwPnl::join, "2", PartitionRowsTexts::levelLow},
+        {QdrumcpwPnl::whereClause, "7", PartitionRowsTexts::levelHigh},
+        {QdrumcpwPnl::rangePredicates, "10", PartitionRowsTexts::levelHigh},
+        {QdrumcpwPnl::sorting, resource(PartitionRowsTexts::notSet), PartitionRowsTexts::notSet}};
     for (const Shown& s : shown) {
       SCOPED_TRACE(s.which);
       EXPECT_EQ(workloadSpin(designer, s.which), s.item);
       EXPECT_EQ(category(designer, s.which), resource(s.category));
     }
     driver.spinTo(control(designer, QdrumcpwPnl::pageId, QdrumcpwPnl::spinIds[QdrumcpwPnl::join]), 7);
-    EXPECT_EQ(category(designer, QdrumcpwPnl::join), resource(42582));
+    EXPECT_EQ(category(designer, QdrumcpwPnl::join), resource(PartitionRowsTexts::levelHigh));
     EXPECT_EQ(row(1).get_JoinFreq(), 2) << "the row has it only when the designer saves";
     driver.spinTo(control(designer, QdrumcpwPnl::pageId, QdrumcpwPnl::spinIds[QdrumcpwPnl::update]), 0);
-    EXPECT_EQ(category(designer, QdrumcpwPnl::update), resource(42580));
-    pad(designer, okButton);
+    EXPECT_EQ(category(designer, QdrumcpwPnl::update), resource(PartitionRowsTexts::levelLow));
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_EQ(row(1).get_UpdateFreq(), 0);
   EXPECT_EQ(row(1).get_JoinFreq(), 7);
@@ -120,24 +122,24 @@ TEST_F(FiguresPagesTest, StatisticsAreShownAndNeverWritten) {
     typeIn(designer, QdrumcpbPnl::pageId, QdrumcpbPnl::QDRUMCPB_ENTRY_HIGH2KEY, "QQQ");
     turnTo(designer, 1);
     name(designer, "AA");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   GvString high;
   row(1).get_SecondHighestValue(high);
   EXPECT_EQ(high, "ZZY");
   openRow(1, [&](QdrumcnwWin& designer) {
     EXPECT_EQ(statistics(designer, QdrumcpbPnl::QDRUMCPB_ENTRY_HIGH2KEY), "ZZY");
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
   // A column without statistics, and a column not in the model yet.
   openRow(2, [&](QdrumcnwWin& designer) {
     EXPECT_EQ(statistics(designer, QdrumcpbPnl::QDRUMCPB_ENTRY_DISTINCT), "");
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
   create([&](QdrumcnwWin& designer) {
     EXPECT_EQ(statistics(designer, QdrumcpbPnl::QDRUMCPB_ENTRY_DISTINCT), "0");
     EXPECT_EQ(statistics(designer, QdrumcpbPnl::QDRUMCPB_ENTRY_LOW2KEY), "");
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
 
   apply();
@@ -154,10 +156,10 @@ TEST_F(FiguresPagesTest, ANewColumnStartsWithoutFigures) {
     EXPECT_EQ(text(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_DISTINCT), "");
     EXPECT_EQ(text(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_AVERAGE), "");
     for (unsigned long spin : QdrumcpwPnl::spinIds)
-      EXPECT_EQ(text(designer, QdrumcpwPnl::pageId, spin), resource(42593)) << spin;
+      EXPECT_EQ(text(designer, QdrumcpwPnl::pageId, spin), resource(PartitionRowsTexts::notSet)) << spin;
     name(designer, "N");
     chooseType(designer, "DATE");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   apply();
   ZEMColumn created = SampleRepository::column(table, "N");

@@ -10,6 +10,7 @@
 #include "qdrum/kit/YvRadioButton.h"
 #include "qdrum/repository/YvRColumnDefinition.h"
 #include "qdrum/repository/YvRTRDTable.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 #include "support/TempFile.h"
 
 namespace {
@@ -61,7 +62,7 @@ const TypeCase typeCases[] = {
 TEST_F(GeneralPageTest, EachDataTypeOffersItsSizesWithTheirDefaults) {
   open(sample.table("T", {{"A"}}));
   create([&](QdrumcnwWin& designer) {
-    EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_NAME), GvResourceLibrary::text(42669));
+    EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_NAME), GvResourceLibrary::text(DesignerTexts::newName));
     EXPECT_EQ(general(designer, Page::QDRUMCPI_COMBO_DATATYPE), "") << "a new column starts without a type";
     EXPECT_TRUE(field(designer, Page::QDRUMCPI_ENTRY_NAME).hasFocus());
     for (const TypeCase& c : typeCases) {
@@ -79,7 +80,7 @@ TEST_F(GeneralPageTest, EachDataTypeOffersItsSizesWithTheirDefaults) {
         EXPECT_EQ(kindSelected(designer), Page::QDRUMCPI_RADIO_KIND0 + 1);
       }
     }
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
 }
 
@@ -101,7 +102,7 @@ TEST_F(GeneralPageTest, TheByteCountFollowsPrecisionAndLength) {
       length(designer, "10");
       EXPECT_EQ(bytes(designer), c.bytes) << c.type;
     }
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
 }
 
@@ -129,7 +130,8 @@ TEST_F(GeneralPageTest, LengthAndScaleAreKeptWithinTheirType) {
     for (const LengthCase& c : cases) {
       SCOPED_TRACE(std::string(c.type) + " " + c.typed);
       chooseType(designer, c.type);
-      if (c.message) driver.expectBox(c.message).withInserts(c.inserts).withTitle(48315);
+      if (c.message)
+        driver.expectBox(c.message).withInserts(c.inserts).withTitle(DesignerTexts::deleteColumnTitle);
       length(designer, c.typed);
       EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_LENGTH), c.kept);
       EXPECT_EQ(bytes(designer), c.bytes);
@@ -142,10 +144,10 @@ TEST_F(GeneralPageTest, LengthAndScaleAreKeptWithinTheirType) {
     typeIn(designer, Page::pageId, Page::QDRUMCPI_SPIN_PRECISION, "3");
     name(designer, "D");
     driver.expectBox("QDR2289E").answer(1);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
     EXPECT_TRUE(field(designer, Page::QDRUMCPI_SPIN_SCALE).hasFocus());
     typeIn(designer, Page::pageId, Page::QDRUMCPI_SPIN_SCALE, "2");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   QdrumtccObject& created = lastRow();
   EXPECT_EQ(created.get_DataType(), ZEMColumnEnum::DECIMAL);
@@ -158,18 +160,18 @@ TEST_F(GeneralPageTest, ASaveNeedsATypeAndANameOfItsOwn) {
   open(sample.table("T", {{"A"}, {"B"}}));
   create([&](QdrumcnwWin& designer) {
     name(designer, "N");
-    driver.expectBox("QDR2022I").withInserts({"Datatype"}).withTitle(48315);
-    pad(designer, okButton);
+    driver.expectBox("QDR2022I").withInserts({"Datatype"}).withTitle(DesignerTexts::deleteColumnTitle);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
     chooseType(designer, "DATE");
     name(designer, "B");
     driver.expectBox("QDR2020I");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
     name(designer, "9N");
     driver.expectBox("QDR2289E").answer(2);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
     EXPECT_TRUE(designer.isModal());
     name(designer, "N");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_EQ(lastRow().get_DataType(), ZEMColumnEnum::DATE);
   GvString created;
@@ -179,10 +181,10 @@ TEST_F(GeneralPageTest, ASaveNeedsATypeAndANameOfItsOwn) {
   // Keeping the name clears the rename mark; a new name sets it and keeps the old one.
   openRow(2, [&](QdrumcnwWin& designer) {
     typeIn(designer, Page::pageId, Page::QDRUMCPI_MLE_DESCRIPTION, "kept");
-    pad(designer, applyButton);
+    pad(designer, ZEMGNoteBookButton5Pad::applyButton);
     EXPECT_EQ(row(2).get_NameChanged(), 0);
     name(designer, "BB");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_EQ(row(2).get_OldName(), "B");
   EXPECT_EQ(shownNames(), (std::vector<GvString>{"A", "BB", "N"}));
@@ -206,7 +208,7 @@ TEST_F(GeneralPageTest, ColumnsThatOthersRelyOnKeepTheirType) {
             Page::QDRUMCPI_PUSH_SEARCH, Page::QDRUMCPI_PUSH_CLEAR})
         EXPECT_FALSE(enabled(designer, id)) << id;
       EXPECT_TRUE(enabled(designer, Page::QDRUMCPI_ENTRY_NAME));
-      pad(designer, cancelButton);
+      pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
     });
   }
 }
@@ -229,14 +231,14 @@ TEST_F(GeneralPageTest, EverythingThePagesHoldReachesTheRowTheModelAndTheFile) {
     typeIn(designer, QdrumcpdPnl::pageId, QdrumcpdPnl::QDRUMCPD_ENTRY_DISTINCT, "77");
     turnTo(designer, 4);
     driver.spinTo(control(designer, QdrumcpwPnl::pageId, QdrumcpwPnl::spinIds[QdrumcpwPnl::whereClause]), 8);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_EQ(row(1).get_DataType(), ZEMColumnEnum::VARCHAR);
   EXPECT_EQ(row(1).get_Length(), 40);
   EXPECT_EQ(row(1).get_ByteCount(), 42);
   EXPECT_EQ(row(1).get_BitData(), ZEMColumnEnum::Kind2);
   EXPECT_EQ(row(1).get_Description(), "the text");
-  EXPECT_EQ(shownRow(1)[7], GvResourceLibrary::text(42030));
+  EXPECT_EQ(shownRow(1)[7], GvResourceLibrary::text(DesignerTexts::sbcs));
 
   apply();
   GvString key = table.getCacheObject()->getRepositoryKey().getKey();

@@ -61,7 +61,7 @@ TEST_F(OptionsPageTest, TheFieldProcedureFollowsTypeLengthAndDefault) {
       EXPECT_EQ(fieldProcedureOffered(designer), step.offered);
     }
     EXPECT_EQ(text(designer, Page::pageId, Page::QDRUMCPA_ENTRY_FIELDPROC_NAME), "");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   GvString procedure;
   row(1).get_FieldProcName(procedure);
@@ -82,7 +82,7 @@ TEST_F(OptionsPageTest, UserAndSqlidNeedACharacterDefaultOfEightOrMore) {
     EXPECT_FALSE(enabled(designer, Page::QDRUMCPA_RADIO_USER));
     EXPECT_FALSE(chosen(designer, Page::QDRUMCPA_RADIO_USER));
     EXPECT_TRUE(chosen(designer, Page::QDRUMCPA_RADIO_SYSTEM)) << "the choice moves to the system default";
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_EQ(row(1).get_Default(), ZEMColumnEnum::SystemDefault);
   EXPECT_EQ(row(1).get_Length(), 7);
@@ -99,11 +99,11 @@ TEST_F(OptionsPageTest, DefaultChoicesAndWhatTheyWrite) {
     choose(designer, Page::QDRUMCPA_RADIO_CONSTANT);
     EXPECT_FALSE(chosen(designer, Page::QDRUMCPA_RADIO_SYSTEM));
     typeIn(designer, Page::pageId, Page::QDRUMCPA_ENTRY_CONSTANT, "42");
-    pad(designer, applyButton);
+    pad(designer, ZEMGNoteBookButton5Pad::applyButton);
     designer.sendEvent(KStandardEventId::setControls, 0, 0);
     EXPECT_TRUE(chosen(designer, Page::QDRUMCPA_RADIO_CONSTANT));
     EXPECT_EQ(text(designer, Page::pageId, Page::QDRUMCPA_ENTRY_CONSTANT), "42");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   GvString constant;
   row(1).get_DefaultConstant(constant);
@@ -120,11 +120,11 @@ TEST_F(OptionsPageTest, DefaultChoicesAndWhatTheyWrite) {
     choose(designer, Page::QDRUMCPA_RADIO_NULL);
     EXPECT_FALSE(chosen(designer, Page::QDRUMCPA_CHECK_NULLS_NOT_ALLOWED));
     EXPECT_FALSE(enabled(designer, Page::QDRUMCPA_CHECK_NULLS_NOT_ALLOWED));
-    pad(designer, applyButton);
+    pad(designer, ZEMGNoteBookButton5Pad::applyButton);
     EXPECT_EQ(row(2).get_Default(), ZEMColumnEnum::NullDefault);
     EXPECT_EQ(row(2).get_Nulls(), ZEMColumnEnum::Null);
     check(designer, Page::QDRUMCPA_CHECK_DEFAULT, false);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_EQ(row(2).get_Default(), ZEMColumnEnum::NoDefault);
 
@@ -140,7 +140,7 @@ TEST_F(OptionsPageTest, AKeyColumnKeepsItsNullability) {
   for (long position : {1, 2}) {
     openRow(position, [&](QdrumcnwWin& designer) {
       EXPECT_FALSE(enabled(designer, Page::QDRUMCPA_CHECK_NULLS_NOT_ALLOWED)) << position;
-      pad(designer, cancelButton);
+      pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
     });
   }
 }
@@ -156,20 +156,20 @@ TEST_F(OptionsPageTest, TheNullsMarkIsSetOnlyBetweenAllowingAndRefusingNulls) {
     EXPECT_TRUE(chosen(designer, Page::QDRUMCPA_CHECK_DEFAULT));
     EXPECT_TRUE(chosen(designer, Page::QDRUMCPA_RADIO_SYSTEM));
     typeIn(designer, Page::pageId, Page::QDRUMCPA_ENTRY_COMMENT, "c");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_EQ(row(1).get_Nulls(), ZEMColumnEnum::NotNull);
   EXPECT_EQ(row(1).get_Default(), ZEMColumnEnum::SystemDefault);
   openRow(2, [&](QdrumcnwWin& designer) {
     turnTo(designer, 2);
     check(designer, Page::QDRUMCPA_CHECK_DEFAULT, true);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_TRUE(recorder.of(ZEMGEventId::zemgColumnNullsChanged).empty());
   openRow(2, [&](QdrumcnwWin& designer) {
     turnTo(designer, 2);
     check(designer, Page::QDRUMCPA_CHECK_NULLS_NOT_ALLOWED, false);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   ASSERT_EQ(recorder.of(ZEMGEventId::zemgColumnNullsChanged).size(), 1u);
 }
@@ -192,7 +192,7 @@ TEST_F(OptionsPageTest, TargetVersion257OffersTheSystemDefaultOnlyAndLetsItGo) {
     check(designer, Page::QDRUMCPA_CHECK_NULLS_NOT_ALLOWED, true);
     EXPECT_TRUE(enabled(designer, Page::QDRUMCPA_CHECK_DEFAULT));
     check(designer, Page::QDRUMCPA_CHECK_DEFAULT, true);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_EQ(row(2).get_Nulls(), ZEMColumnEnum::NotNullWithDefault);
   EXPECT_EQ(row(2).get_Default(), ZEMColumnEnum::SystemDefault);
@@ -204,10 +204,10 @@ TEST_F(OptionsPageTest, TargetVersion257OffersTheSystemDefaultOnlyAndLetsItGo) {
     turnTo(designer, 2);
     EXPECT_TRUE(chosen(designer, Page::QDRUMCPA_CHECK_DEFAULT));
     typeIn(designer, Page::pageId, Page::QDRUMCPA_ENTRY_COMMENT, "c");
-    pad(designer, applyButton);
+    pad(designer, ZEMGNoteBookButton5Pad::applyButton);
     EXPECT_EQ(row(1).get_Nulls(), ZEMColumnEnum::NotNullWithDefault);
     check(designer, Page::QDRUMCPA_CHECK_DEFAULT, false);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_TRUE(recorder.of(ZEMGEventId::zemgColumnNullsChanged).empty());
   EXPECT_EQ(row(1).get_Nulls(), ZEMColumnEnum::NotNull);

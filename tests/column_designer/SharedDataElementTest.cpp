@@ -24,7 +24,7 @@ class SharedDataElementTest : public ColumnPageTest<Page> {
     driver.type(UserDriver::find(*dialog, YvSearchRepositoryDialog::patternEntryId), element->getFullName());
     driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::searchButtonId));
     driver.select(UserDriver::find(*dialog, YvSearchRepositoryDialog::foundListId), element->getFullName());
-    driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::okButtonId));
+    driver.press(UserDriver::find(*dialog, ZEMGNoteBookButton5Pad::okButton));
   }
   const popOrSearchData& lastRequest() { return YvSearchRepositoryDialog::requests().back(); }
   // The type controls the link fixes.
@@ -83,7 +83,7 @@ TEST_F(SharedDataElementTest, TheSearchAsksForElementsOfTheColumnsType) {
       EXPECT_EQ(lastRequest().query, GvString(queryStart) + c.conditions);
       YvSearchRepositoryDialog::current()->cancel();
     }
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
 }
 
@@ -102,7 +102,7 @@ TEST_F(SharedDataElementTest, TheChosenElementSetsTheTypeAndTheTableSaveLinksIt)
     EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_LENGTH), "40");
     EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_BYTES), "40");
     expectTypeLocked(designer, true);
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   QdrumtccObject& created = lastRow();
   EXPECT_EQ(created.get_TypeOrigin(), ZEMColumnEnum::SHARED);
@@ -139,7 +139,7 @@ TEST_F(SharedDataElementTest, ATypedSearchFindsOnlyTheElementsThatFitTheColumnsT
     for (YvHalvernObject* object : dialog->found()) found.push_back(object->getFullName());
     EXPECT_EQ(found, std::vector<GvString>{"CODE40"}) << "a fixed string at least as long as the column's";
     dialog->cancel();
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
 }
 
@@ -180,7 +180,7 @@ TEST_F(SharedDataElementTest, TheElementsTypeDefinitionGivesTheColumnsType) {
       EXPECT_EQ(general(designer, Page::QDRUMCPI_COMBO_DATATYPE), c.shownType);
       EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_LENGTH), c.shownLength);
       EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_BYTES), c.bytes);
-      pad(designer, cancelButton);
+      pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
     });
   }
   // An element without a type definition is linked without changing the type.
@@ -193,7 +193,7 @@ TEST_F(SharedDataElementTest, TheElementsTypeDefinitionGivesTheColumnsType) {
     take(untyped);
     EXPECT_EQ(general(designer, Page::QDRUMCPI_COMBO_DATATYPE), "");
     EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_SHARED), "UNTYPED");
-    pad(designer, cancelButton);
+    pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   });
 }
 
@@ -219,9 +219,9 @@ TEST_F(SharedDataElementTest, ALinkedColumnOpensWithItAndClearMakesItLocalAgain)
     expectTypeLocked(designer, false);
     EXPECT_TRUE(enabled(designer, Page::QDRUMCPI_COMBO_DATATYPE));
     driver.expectBox("QDR2022I").withInserts({"Datatype"});
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
     chooseType(designer, "INTEGER");
-    pad(designer, okButton);
+    pad(designer, ZEMGNoteBookButton5Pad::okButton);
   });
   EXPECT_EQ(row(1).get_TypeOrigin(), ZEMColumnEnum::LOCAL);
   EXPECT_EQ(shownRow(1)[9], "") << "the row lets go of the element";
@@ -258,7 +258,7 @@ TEST_F(SharedDataElementTest, AfterClearTheKindOfDataFollowsTheElementsType) {
       for (unsigned long id = Page::QDRUMCPI_RADIO_KIND0; id <= Page::QDRUMCPI_RADIO_KIND3; ++id)
         EXPECT_EQ(enabled(designer, id), c.kindOffered) << id;
       EXPECT_TRUE(controlAs<YvRadioButton>(designer, Page::pageId, Page::QDRUMCPI_RADIO_KIND0).isSelected());
-      pad(designer, cancelButton);
+      pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
     });
   }
 }
@@ -292,7 +292,7 @@ TEST_F(SharedDataElementTest, ABinaryIntegerElementIsSmallintOrIntegerByItsBits)
       take(element);
       EXPECT_EQ(general(designer, Page::QDRUMCPI_COMBO_DATATYPE), c.shownType);
       EXPECT_EQ(general(designer, Page::QDRUMCPI_ENTRY_BYTES), c.bytes);
-      pad(designer, cancelButton);
+      pad(designer, ZEMGNoteBookButton5Pad::cancelButton);
     });
     ASSERT_TRUE(element->lastRetrieval().has_value());
     const YvDataElement::Retrieval& asked = *element->lastRetrieval();

@@ -9,6 +9,7 @@
 #include "qdrum/kit/YvCheckBox.h"
 #include "qdrum/kit/YvComboBox.h"
 #include "qdrum/kit/YvNumericSpinButton.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 
 namespace {
 class DataLoadPanelTest : public DetailWindowsFixture {
@@ -75,7 +76,7 @@ TEST_F(DataLoadPanelTest, ANumberTheModelCannotHoldIsRefusedAndNothingIsWritten)
   edit([this](GvFrameWindow& window) {
     driver.type(at(window, QdrumtxdPnl::QDRUMTXD_ENTRY_GROWTHRATE), "40000");
     driver.select(at(window, QdrumtxdPnl::QDRUMTXD_COMBO_CONFIDENCE), "High");
-    driver.expectBox("QDR2289E").withTitle(42003).answer(1);
+    driver.expectBox("QDR2289E").withTitle(DesignerTexts::pageCheckTitle).answer(1);
     press(window, QdrumtxdPnl::okButton);
     EXPECT_TRUE(at(window, QdrumtxdPnl::QDRUMTXD_ENTRY_GROWTHRATE).hasFocus());
     EXPECT_EQ(row.get_ConfidenceFactor(), 1);

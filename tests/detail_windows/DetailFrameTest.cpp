@@ -71,10 +71,10 @@ TEST_F(DetailFrameTest, WithoutOwnerThePanelReportsToItsFrame) {
 TEST_F(DetailFrameTest, TheOwnerIsFourParentsUpAtMost) {
   // pageFrame > page > a > b > c > d > e
   GvCanvas a(1, &page, &page), b(2, &a, &a), c(3, &b, &b), d(4, &c, &c), e(5, &d, &d);
-  EXPECT_EQ(QdrumDetailWin::topFrameOf(&e), &a);
-  EXPECT_EQ(QdrumDetailWin::topFrameOf(&a), &pageFrame);
-  EXPECT_EQ(QdrumDetailWin::topFrameOf(&pageFrame), &pageFrame);
-  EXPECT_EQ(QdrumDetailWin::topFrameOf(nullptr), nullptr);
+  EXPECT_EQ(qdr::DetailWin::topFrameOf(&e), &a);
+  EXPECT_EQ(qdr::DetailWin::topFrameOf(&a), &pageFrame);
+  EXPECT_EQ(qdr::DetailWin::topFrameOf(&pageFrame), &pageFrame);
+  EXPECT_EQ(qdr::DetailWin::topFrameOf(nullptr), nullptr);
 }
 
 TEST_F(DetailFrameTest, TheFontComesFromTheEnvironmentEachTimeAFrameIsBuilt) {

@@ -28,31 +28,32 @@ TEST_F(LimitKeyPanelTest, ValueRowsFollowTheRecordsEntries) {
   for (int k = 1; k <= 9; ++k) nine.addAsLast("C" + GvString::number(k), GvString::number(k));
   QdrumtxePnl panel(&pageFrame, &pageFrame, &page, &nine);
   for (unsigned long k = 1; k <= 9; ++k) {
-    EXPECT_EQ(panel.cellOf(&UserDriver::find(panel, 122 + k))->row, 2 * k + 6);
-    EXPECT_EQ(UserDriver::find(panel, 222 + k).text(), GvString::number(static_cast<long long>(k)));
+    EXPECT_EQ(panel.cellOf(&UserDriver::find(panel, QdrumtxePnl::columnLabelBase + k))->row, 2 * k + 6);
+    EXPECT_EQ(UserDriver::find(panel, QdrumtxePnl::valueEntryBase + k).text(),
+              GvString::number(static_cast<long long>(k)));
   }
   EXPECT_EQ(panel.cellOf(&UserDriver::find(panel, QdrumtxePnl::QDRUMTXE_SET_BUTTONS))->row, 27u);
 
   ZEMGOpenPartitionData none(nullptr);
   QdrumtxePnl empty(&pageFrame, &pageFrame, &page, &none);
   EXPECT_EQ(empty.cellOf(&UserDriver::find(empty, QdrumtxePnl::QDRUMTXE_SET_BUTTONS))->row, 9u);
-  EXPECT_EQ(empty.windowWithId(123), nullptr);
+  EXPECT_EQ(empty.windowWithId(QdrumtxePnl::columnLabelBase + 1), nullptr);
 }
 
 TEST_F(LimitKeyPanelTest, OkAndApplyWriteTheValuesResetShowsTheRecord) {
   edit([this](GvFrameWindow& window) {
     EXPECT_EQ(textOf(window, QdrumtxePnl::QDRUMTXE_ENTRY_NUMBER), "7");
-    EXPECT_EQ(textOf(window, 124), "ORDERNO");
-    driver.type(UserDriver::find(window, 223), "'P'");
+    EXPECT_EQ(textOf(window, QdrumtxePnl::columnLabelBase + 2), "ORDERNO");
+    driver.type(UserDriver::find(window, QdrumtxePnl::valueEntryBase + 1), "'P'");
     press(window, QdrumtxePnl::resetButton);
-    EXPECT_EQ(textOf(window, 223), "'M'");
-    driver.type(UserDriver::find(window, 224), " 6000 ");
+    EXPECT_EQ(textOf(window, QdrumtxePnl::valueEntryBase + 1), "'M'");
+    driver.type(UserDriver::find(window, QdrumtxePnl::valueEntryBase + 2), " 6000 ");
     // The partition number is shown, never read back.
     driver.type(UserDriver::find(window, QdrumtxePnl::QDRUMTXE_ENTRY_NUMBER), "99");
     press(window, QdrumtxePnl::applyButton);
-    driver.type(UserDriver::find(window, 224), "1");
+    driver.type(UserDriver::find(window, QdrumtxePnl::valueEntryBase + 2), "1");
     press(window, QdrumtxePnl::resetButton);
-    EXPECT_EQ(textOf(window, 224), " 6000 ");
+    EXPECT_EQ(textOf(window, QdrumtxePnl::valueEntryBase + 2), " 6000 ");
     press(window, QdrumtxePnl::cancelButton);
   });
   EXPECT_EQ(record.elementAtPosition(2).limitValue, " 6000 ");
@@ -62,7 +63,7 @@ TEST_F(LimitKeyPanelTest, OkAndApplyWriteTheValuesResetShowsTheRecord) {
 
 TEST_F(LimitKeyPanelTest, InItsOwnFrameItReportsToTheOwner) {
   driver.onModal(QdrumtxePnl::panelId, [this](GvFrameWindow& window) {
-    driver.type(UserDriver::find(window, 223), "''");
+    driver.type(UserDriver::find(window, QdrumtxePnl::valueEntryBase + 1), "''");
     press(window, QdrumtxePnl::okButton);
   });
   QdrumtxePnl::invoke(&page, &record);

@@ -56,27 +56,27 @@ TEST(DesignDump, WritesEachTextThatIsNoUtf8WithItsBytesReplacedAndNamesIt) {
   writeFileWithBadTexts(repository.path());
   HostRun run({"--repository", repository.path()}, "dump\n");
   ASSERT_EQ(run.status, 0) << run.output;
-  std::size_t dump = run.output.find("{\n");
-  ASSERT_NE(dump, std::string::npos) << run.output;
-  std::size_t warnings = run.output.find("\nwarning: ");
-  ASSERT_NE(warnings, std::string::npos) << run.output;
-  std::string design = run.output.substr(dump, warnings + 1 - dump);
-
+  // Standard output is the description alone; the note on the file's layout and the warnings go to
+  // standard error.
+  const std::string& design = run.out;
+  EXPECT_EQ(design.rfind("{\n", 0), 0u) << design;
   EXPECT_NE(design.find("\"comment\": \"Number i\xEF\xBF\xBD\""), std::string::npos) << design;
   EXPECT_NE(design.find("\"name\": \"P\xEF\xBF\xBDJ\""), std::string::npos) << design;
   EXPECT_NE(design.find("\"annotation\": \"departments\""), std::string::npos) << "the rest as it is";
   EXPECT_EQ(
-      run.output.substr(warnings + 1),
-      "warning: table SYSADM.DEPT of system PRODSYS, column DEPTNO: \"comment\" is not UTF-8; its bytes "
-      "\\xC3 are written as U+FFFD\n"
-      "warning: table SYSADM.P\\xFFJ of system PRODSYS: \"name\" is not UTF-8; its bytes \\xFF are written "
-      "as U+FFFD\n");
+      run.errors,
+      "qdrhost: " + repository.path() +
+          " was converted from the earlier repository layout (8 objects)\n"
+          "warning: table SYSADM.DEPT of system PRODSYS, column DEPTNO: \"comment\" is not UTF-8; its bytes "
+          "\\xC3 are written as U+FFFD\n"
+          "warning: table SYSADM.P\\xFFJ of system PRODSYS: \"name\" is not UTF-8; its bytes \\xFF are "
+          "written as U+FFFD\n");
 
   // What was dumped is a description again.
   TempFile dumped, again;
   dumped.write(design);
   HostRun import({"--repository", again.path(), "--import", dumped.path()}, "tables\n");
   EXPECT_EQ(import.status, 0) << import.output;
-  EXPECT_EQ(import.output, "PRODSYS SYSADM.DEPT version=259\nPRODSYS SYSADM.P\xEF\xBF\xBDJ version=259\n");
+  EXPECT_EQ(import.out, "PRODSYS SYSADM.DEPT version=259\nPRODSYS SYSADM.P\xEF\xBF\xBDJ version=259\n");
 }
 }  // namespace

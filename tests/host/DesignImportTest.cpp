@@ -114,6 +114,6 @@ TEST_F(DesignImportIntoRepository, TakesWhatMatchesTheStoredParentAndElement) {
  "foreignKeys": [{"name": "FK", "columns": ["F"], "references": "C.P"}]})"));
   HostRun run({"--repository", repository.path(), "--import", descriptionFile.path()}, "tables\n");
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output, "S C.P version=259\nS C.Q version=259\n");
+  EXPECT_EQ(run.out, "S C.P version=259\nS C.Q version=259\n");
 }
 }  // namespace

@@ -45,6 +45,22 @@ TEST_F(HostProgram, RefusesAScriptOrLiveDatabasesItCannotRead) {
             "qdrhost: cannot read " + folder.path() + ": it is a folder\n");
 }
 
+TEST_F(HostProgram, RefusesAnOptionGivenWithEqualsAsItRefusesItGivenApart) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--repository="}, "--repository needs a file name"},
+      {{"--script=" + folder.path(), "--script", folder.path()}, "--script is given twice"},
+      {{"--help=yes"}, "--help takes no value"},
+      {{"--version=2"}, "--version takes no value"},
+      {{"--colour=red"}, "unknown argument --colour=red"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    HostRun run(arguments);
+    EXPECT_EQ(run.status, 2) << reason;
+    EXPECT_EQ(run.out, "") << reason;
+    EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), "qdrhost: " + reason);
+  }
+}
+
 TEST_F(HostProgram, RefusesARepositoryThatIsNoFile) {
   const std::pair<std::string, const char*> cases[] = {
       {fifo.path(), "a FIFO"}, {"/dev/null", "a device"}, {folder.path(), "a folder"}};

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the host program as a person at a shell does: with its arguments and a standard input, in a
-// data directory of its own, reading back what it printed (standard output, then standard error) and
-// its exit status. A run that has not ended after a time limit is killed and reported as hung.
+// data directory of its own, reading back what it printed (each stream, and standard output followed by
+// standard error) and its exit status. A run that has not ended after a time limit is killed and reported as
+// hung.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -22,7 +23,9 @@ struct HostRun {
   static constexpr int hung = -1;
 
   int status = hung;
-  std::string output;
+  std::string out;
+  std::string errors;
+  std::string output;  // out, then errors
 
   explicit HostRun(const std::vector<std::string>& arguments, const std::string& input = "") {
     TempFile in, out, errors, dataHome;
@@ -59,6 +62,8 @@ struct HostRun {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : hung;
-    output = out.contents() + errors.contents();
+    this->out = out.contents();
+    this->errors = errors.contents();
+    output = this->out + this->errors;
   }
 };

@@ -93,3 +93,24 @@ TEST_F(HostTerminalTest, CtrlCDropsTheLineBeingTypedAndTheHostGoesOn) {
   typeKeys("quit\n");
   EXPECT_EQ(exitStatus(), 0);
 }
+
+TEST_F(HostTerminalTest, TypingRefusedInAFieldThePageFillsIsNoEdit) {
+  const std::string prompt = "qdrhost> ";
+  readUntil(prompt);
+  for (const char* line : {"open table INVENT.SHIPMENT\n", "page \"Foreign keys\"\n", "select 101 2\n"}) {
+    typeKeys(line);
+    readUntil(prompt);
+  }
+  typeKeys("type 111 \"\"\n");
+  std::string refused = readUntil(prompt);
+  EXPECT_NE(refused.find("control 111 \"Parent table\" takes no typing"), std::string::npos) << refused;
+  typeKeys("get 111\n");
+  std::string field = readUntil(prompt);
+  EXPECT_NE(field.find("text=\"INVENT.PART\""), std::string::npos) << field;
+  // Nothing was edited: quit ends at once (a second quit would leave edits it asked about).
+  typeKeys("quit\n");
+  std::string ending = readUntil(prompt);
+  EXPECT_EQ(ending.find("unsaved edits"), std::string::npos) << ending;
+  if (ending.find(prompt) != std::string::npos) typeKeys("quit\n");
+  EXPECT_EQ(exitStatus(), 0);
+}

@@ -6,8 +6,10 @@
 #include "key_pages/KeyPagesFixture.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/key_pages/QdrumtchPnl.h"
+#include "qdrum/key_pages/resources/KeyPagesTexts.h"
 #include "qdrum/model/ZEMCheckConstraint.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
+#include "qdrum/table_designer/shared/DesignerWin.h"
 #include "support/TempFile.h"
 
 namespace {
@@ -15,7 +17,7 @@ using Constraints = std::vector<std::pair<GvString, GvString>>;
 
 class CheckConstraintsPageTest : public KeyPagesFixture {
  protected:
-  static GvString prefix() { return GvResourceLibrary::text(44280); }
+  static GvString prefix() { return GvResourceLibrary::text(KeyPagesTexts::checkPrefix); }
   void constraint(ZEMTable& table, const GvString& name, const GvString& condition) {
     ZEMCheckConstraint made(name, &table);
     made.set_SearchCondition(condition);
@@ -120,9 +122,12 @@ TEST_F(CheckConstraintsPageTest, CreateTakesTheDefaultNameAndRefusesNoConditionO
   write("", "B < 9");
   pressButton(QdrumtchPnl::QDRUMTCH_PUSH_CREATE);
   EXPECT_EQ(listed(), (Names{"<new>", "POSITIVE", prefix() + "1"}));
-  driver.expectBox("QDR2377E").withInserts({GvResourceLibrary::text(44269)}).withTitle(48321).withType(0);
+  driver.expectBox("QDR2377E")
+      .withInserts({GvResourceLibrary::text(KeyPagesTexts::searchCondition)})
+      .withTitle(KeyPagesTexts::keysTitle)
+      .withType(0);
   create("EMPTY", "");
-  driver.expectBox("QDR2409E").withTitle(48321).withType(0);
+  driver.expectBox("QDR2409E").withTitle(KeyPagesTexts::keysTitle).withType(0);
   create("POSITIVE", "B > 0");
   EXPECT_EQ(listed().size(), 3u);
   ok();
@@ -136,7 +141,7 @@ TEST_F(CheckConstraintsPageTest, ModifyChangesNameAndConditionAndRefusesAnotherR
   open(table);
   pick(1);
   write("C2", "A > 1");
-  driver.expectBox("QDR2409E").withTitle(48321);
+  driver.expectBox("QDR2409E").withTitle(KeyPagesTexts::keysTitle);
   pressButton(QdrumtchPnl::QDRUMTCH_PUSH_MODIFY);
   write("C9", "A > 1");
   pressButton(QdrumtchPnl::QDRUMTCH_PUSH_MODIFY);
@@ -155,7 +160,11 @@ TEST_F(CheckConstraintsPageTest, DeleteAsksAndTakesTheRecordByItsIdentity) {
   open(table);
   create("NEW", "A < 5");
   pick(3);
-  driver.expectBox("QDR2015I").withTitle(48321).withType(1).withButtons(1, 2, 0, 2).answer(1);
+  driver.expectBox("QDR2015I")
+      .withTitle(KeyPagesTexts::keysTitle)
+      .withType(1)
+      .withButtons(1, 2, 0, 2)
+      .answer(1);
   pressButton(QdrumtchPnl::QDRUMTCH_PUSH_DELETE);
   pick(2);
   driver.expectBox("QDR2015I").answer(2);
@@ -207,7 +216,7 @@ TEST_F(CheckConstraintsPageTest, TableDeletedFromTheWindowLeavesNoRecordBehind) 
   pick(1);
   write("C1", "A > 5");
   pressButton(QdrumtchPnl::QDRUMTCH_PUSH_MODIFY);
-  driver.chooseMenu(*designerWindow(), 42537);
+  driver.chooseMenu(*designerWindow(), qdr::DesignerWin::deleteItem);
   EXPECT_TRUE(table.isNull());
   EXPECT_EQ(listed(), (Names{"<new>"}));
   EXPECT_TRUE(pageOf<QdrumtchPnl>().records().empty());

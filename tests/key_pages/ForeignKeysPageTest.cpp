@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "key_pages/KeyPagesFixture.h"
 #include "qdrum/framework/QdrumxpgPnl.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/key_pages/QdrumtpsPnl.h"
+#include "qdrum/key_pages/resources/KeyPagesTexts.h"
 #include "qdrum/kit/YvEntryField.h"
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/ZEMFKProp.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
 #include "support/TempFile.h"
 
 namespace {
@@ -105,7 +109,7 @@ class ForeignKeysPageTest : public KeyPagesFixture {
 
 TEST_F(ForeignKeysPageTest, SearchWithoutARelationalSystemIsRefused) {
   openNew();
-  driver.turnTo(*designerWindow()->notebookWindow(), GvResourceLibrary::text(42277));
+  driver.turnTo(*designerWindow()->notebookWindow(), GvResourceLibrary::text(TableDesignerTexts::generalTab));
   driver.type(UserDriver::find(*designerWindow(), {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_SYSTEM}),
               "");
   pick(0);
@@ -235,8 +239,9 @@ TEST_F(ForeignKeysPageTest, CreateRefusesWhatCannotBeAKey) {
     std::size_t row = 0;
     for (const char* child : refused.children)
       driver.select(*keyPage().rowChoices().at(row++), GvString(child));
-    auto& box = driver.expectBox(refused.message).withTitle(48317).withType(0);
-    if (std::string(refused.message) == "QDR2023I") box.withInserts({GvResourceLibrary::text(44243)});
+    auto& box = driver.expectBox(refused.message).withTitle(KeyPagesTexts::foreignKeyTitle).withType(0);
+    if (std::string(refused.message) == "QDR2023I")
+      box.withInserts({GvResourceLibrary::text(KeyPagesTexts::parentTableWord)});
     pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_CREATE);
     EXPECT_EQ(keys().size(), 2u);
   }
@@ -352,7 +357,11 @@ TEST_F(ForeignKeysPageTest, ModifyAndDeleteReachTheModelKeys) {
   pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY);
   EXPECT_EQ(keys(), (Names{"<new>", "FKX", "FKB"}));
   pick(2);
-  driver.expectBox("QDR2015I").withTitle(48321).withType(1).withButtons(1, 2, 0, 2).answer(2);
+  driver.expectBox("QDR2015I")
+      .withTitle(KeyPagesTexts::keysTitle)
+      .withType(1)
+      .withButtons(1, 2, 0, 2)
+      .answer(2);
   pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_DELETE);
   driver.expectBox("QDR2015I").answer(1);
   pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_DELETE);
@@ -373,14 +382,14 @@ TEST_F(ForeignKeysPageTest, ModifyChecksLikeCreateAndNothingActsOnTheNewKeyEntry
   open(child);
   pick(1);
   name(" ");
-  driver.expectBox("QDR2486E").withTitle(48317);
+  driver.expectBox("QDR2486E").withTitle(KeyPagesTexts::foreignKeyTitle);
   pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY);
   name("FKB");
-  driver.expectBox("QDR2021I").withTitle(48317);
+  driver.expectBox("QDR2021I").withTitle(KeyPagesTexts::foreignKeyTitle);
   pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY);
   name("FKA");
   choose({"D1", "C3"});
-  driver.expectBox("QDR2485E").withTitle(48317);
+  driver.expectBox("QDR2485E").withTitle(KeyPagesTexts::foreignKeyTitle);
   pressKey(QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY);
   choose({"", "C1"});
   driver.expectBox("QDR2485E");
@@ -492,4 +501,49 @@ TEST_F(ForeignKeysPageTest, ColumnsPageRefusesToDeleteAChildColumnUntilNoKeyChoo
   EXPECT_EQ(foreignKeysOf(child),
             (std::vector<KeyOfModel>{{"FKA", parent.get_FullName(), {"D1", "C3"}, 'R'}}));
   EXPECT_EQ(SampleRepository::column(child, "C1").isNull(), true);
+}
+
+// A search offers the table's columns as they are at that moment, whatever the columns page did since
+// the page last matched: the order an Apply gave the columns moved, a column made, renamed, deleted,
+// given other nulls or another size.
+TEST_F(ForeignKeysPageTest, EverySearchMatchesTheColumnsAsTheyAreNow) {
+  ZEMTable parent = parentTable(sample);
+  open(childTable(sample));
+  auto searched = [this, &parent] {
+    findParent(parent);
+    onPage<QdrumtpcPnl>();
+    return rows();
+  };
+  EXPECT_EQ(searched(), (std::vector<Names>{{"", "D1"}, {"", "C1", "C3"}}));
+  const struct {
+    const char* what;
+    std::function<void()> edit;
+    Names codes;
+  } steps[] = {
+      {"moved and applied",
+       [this] {
+         selectRow(7);  // C3, up above C1
+         for (int i = 0; i < 3; ++i) press(QdrumtpcPnl::QDRUMTPC_PUSH_UP);
+         apply();
+       },
+       {"", "C3", "C1"}},
+      {"made", [this] { returnRow(newRow("N", ZEMColumnEnum::CHAR, 10)); }, {"", "C3", "C1", "N"}},
+      {"renamed", [this] { renameColumn(5, "CX"); }, {"", "C3", "CX", "N"}},
+      {"deleted", [this] { deleteRow(4); }, {"", "CX", "N"}},
+      {"nulls", [this] { changeNulls(4, ZEMColumnEnum::NotNull); }, {"", "CX", "N"}},
+      {"sized",
+       [this] {
+         row(5).set_Length(10);  // C2, CHAR(12) until now
+         returnRow(row(5));
+       },
+       {"", "CX", "C2", "N"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.edit();
+    std::vector<Names> shown = searched();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], (Names{"", "D1"}));
+    EXPECT_EQ(shown[1], step.codes);
+  }
 }

@@ -6,11 +6,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "support/ColumnsPageFixture.h"
 #include "qdrum/framework/ZEMGAddRemoveControl.h"
 #include "qdrum/model/ZEMForeignKey.h"
 #include "qdrum/model/ZEMPrimaryKey.h"
 #include "qdrum/model/ZEMUniqueKey.h"
+#include "support/ColumnsPageFixture.h"
 
 using Names = std::vector<GvString>;
 
@@ -66,7 +66,7 @@ class KeyPagesFixture : public ColumnsPageFixture {
   GvWindow& on(GvWindow& page, unsigned long id) const { return UserDriver::find(page, id); }
 
   void ok() { saveWith(*designerWindow()); }
-  void reset() { pressPad(*designerWindow(), QdrumtnwWin::resetButton); }
+  void reset() { pressPad(*designerWindow(), ZEMGNoteBookButton5Pad::resetButton); }
 
   // The column designer's part of a rename and of a nullability change, handed back to the columns page.
   void renameColumn(long position, const GvString& newName) {

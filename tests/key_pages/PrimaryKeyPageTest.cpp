@@ -7,11 +7,10 @@
 #include "qdrum/key_pages/QdrumtppPnl.h"
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/services/ZEMPKProp.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 #include "support/TempFile.h"
 
 namespace {
-constexpr unsigned long addButton = ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON;
-constexpr unsigned long removeButton = ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON;
 
 class PrimaryKeyPageTest : public KeyPagesFixture {
  protected:
@@ -28,7 +27,8 @@ class PrimaryKeyPageTest : public KeyPagesFixture {
   ZEMGAddRemoveControl& lists() { return pageOf<QdrumtppPnl>().keyColumns(); }
   void move(const GvString& name, unsigned long button) {
     QdrumtppPnl& page = keyPage();
-    YvListBox& list = button == addButton ? lists().availableList() : lists().selectedList();
+    YvListBox& list = button == ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON ? lists().availableList()
+                                                                            : lists().selectedList();
     driver.select(list, name);
     driver.press(on(page, button));
   }
@@ -64,11 +64,11 @@ TEST_F(PrimaryKeyPageTest, ButtonsAndDoubleClicksMoveColumnsAndOkSavesTheNamedKe
   table.set_FullName("", "T", "V1", "R2");
   sample.repository().store(table.getCacheObject());
   open(table);
-  move("C", addButton);
+  move("C", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
   keyPage();
   driver.doubleClick(lists().availableList(), 2);  // E
   driver.doubleClick(lists().availableList(), 0);  // A
-  move("E", removeButton);
+  move("E", ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON);
   EXPECT_EQ(selected(lists()), (Names{"C", "A"}));
   EXPECT_EQ(available(lists()), (Names{"D", "E"}));
   EXPECT_EQ(flagged(), (Names{"A", "C"}));
@@ -85,8 +85,8 @@ TEST_F(PrimaryKeyPageTest, ButtonsAndDoubleClicksMoveColumnsAndOkSavesTheNamedKe
 
 TEST_F(PrimaryKeyPageTest, CommandWithNothingHighlightedDoesNothing) {
   open(fiveColumns());
-  driver.press(on(keyPage(), addButton));
-  driver.press(on(keyPage(), removeButton));
+  driver.press(on(keyPage(), ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON));
+  driver.press(on(keyPage(), ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON));
   EXPECT_TRUE(selected(lists()).empty());
   EXPECT_EQ(pageOf<QdrumtppPnl>().actionList().numberOfElements(), 0u);
 }
@@ -97,9 +97,13 @@ TEST_F(PrimaryKeyPageTest, KeyThatAForeignKeyRefersToRefusesEveryChange) {
   ZEMTable child = sample.table("CHILD", {{"P", ZEMColumnEnum::INTEGER}});
   foreignKey(child, "FK1", parent, {"P"});
   open(parent);
-  for (unsigned long button : {addButton, removeButton}) {
-    driver.expectBox("QDR2313E").withTitle(42610).withType(0).withButtons(1, 0, 0, 1);
-    move(button == addButton ? "C" : "A", button);
+  for (unsigned long button :
+       {ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON, ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON}) {
+    driver.expectBox("QDR2313E")
+        .withTitle(DesignerTexts::tableDesignerTitle)
+        .withType(0)
+        .withButtons(1, 0, 0, 1);
+    move(button == ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON ? "C" : "A", button);
     EXPECT_EQ(lists().get_AvailableItem(), "") << "the highlighting is cleared";
     EXPECT_EQ(lists().get_SelectedItem(), "");
   }
@@ -149,12 +153,12 @@ TEST_F(PrimaryKeyPageTest, KeyEmptiedAndRefilledEndsAsOneKey) {
     YvHalvernObject* before = table.getCacheObject()->firstRelated(YvRTRDTable::kHasPrimaryKey);
     open(table);
     if (!existing) {
-      move("A", addButton);
-      move("C", addButton);
+      move("A", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
+      move("C", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
     }
-    move("A", removeButton);
-    move("C", removeButton);
-    move("E", addButton);
+    move("A", ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON);
+    move("C", ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON);
+    move("E", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
     ok();
     EXPECT_EQ(primaryKeyOf(table), (Names{"E"}));
     EXPECT_EQ(objectsOf(ZEMPrimaryKey::kClassName), 1u);
@@ -168,7 +172,7 @@ TEST_F(PrimaryKeyPageTest, KeyRemovedWholeIsDeletedOnSave) {
   ZEMTable table = fiveColumns();
   primaryKey(table, {"A"});
   open(table);
-  move("A", removeButton);
+  move("A", ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON);
   ok();
   EXPECT_TRUE(primaryKeyOf(table).empty());
   EXPECT_EQ(objectsOf(ZEMPrimaryKey::kClassName), 0u);
@@ -177,10 +181,10 @@ TEST_F(PrimaryKeyPageTest, KeyRemovedWholeIsDeletedOnSave) {
 TEST_F(PrimaryKeyPageTest, EditsAfterApplyReachTheKeyTheApplyMade) {
   ZEMTable table = fiveColumns();
   open(table);
-  move("A", addButton);
+  move("A", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
   apply();
-  move("C", addButton);
-  move("A", removeButton);
+  move("C", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
+  move("A", ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON);
   ok();
   EXPECT_EQ(primaryKeyOf(table), (Names{"C"}));
   EXPECT_EQ(objectsOf(ZEMPrimaryKey::kClassName), 1u);
@@ -190,8 +194,8 @@ TEST_F(PrimaryKeyPageTest, ResetDiscardsWhatWasQueued) {
   ZEMTable table = fiveColumns();
   primaryKey(table, {"A"});
   open(table);
-  move("A", removeButton);
-  move("C", addButton);
+  move("A", ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON);
+  move("C", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
   reset();
   EXPECT_EQ(selected(lists()), (Names{"A"}));
   EXPECT_EQ(available(lists()), (Names{"C", "D", "E"}));
@@ -204,7 +208,7 @@ TEST_F(PrimaryKeyPageTest, FollowsRenamesNullabilityAndNewColumnsOfTheColumnsPag
   ZEMTable table = fiveColumns();
   primaryKey(table, {"A", "C"});
   open(table);
-  move("E", addButton);
+  move("E", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
   renameColumn(5, "EE");
   EXPECT_EQ(selected(lists()), (Names{"A", "C", "EE"})) << "the key keeps its order";
   changeNulls(3, ZEMColumnEnum::Null);                // C
@@ -219,7 +223,7 @@ TEST_F(PrimaryKeyPageTest, FollowsRenamesNullabilityAndNewColumnsOfTheColumnsPag
   returnRow(created);
   EXPECT_EQ(available(lists()), (Names{"D", "B", "M"}));
 
-  move("M", addButton);
+  move("M", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
   ok();
   EXPECT_EQ(primaryKeyOf(table), (Names{"A", "EE", "M"}));
 }
@@ -230,8 +234,8 @@ TEST_F(PrimaryKeyPageTest, ColumnDeletedOnTheColumnsPageTakesItsQueuedMovesWithI
   QdrumtccObject& created = newRow("N", ZEMColumnEnum::INTEGER);
   created.set_Nulls(ZEMColumnEnum::NotNull);
   returnRow(created);
-  move("N", addButton);
-  move("A", addButton);
+  move("N", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
+  move("A", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
   onPage<QdrumtpcPnl>();
   deleteRow(6);  // a column made since the save may go whatever uses it
   EXPECT_EQ(selected(lists()), (Names{"A"}));
@@ -248,7 +252,7 @@ TEST_F(PrimaryKeyPageTest, ColumnsPageRefusesToDeleteAKeyColumnUntilTheKeyLetsIt
   selectRow(1);
   driver.expectBox("QDR2034I").withInserts({"A"});
   press(QdrumtpcPnl::QDRUMTPC_PUSH_DELETE);
-  move("A", removeButton);
+  move("A", ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON);
   onPage<QdrumtpcPnl>();
   deleteRow(1);
   ok();
@@ -262,8 +266,8 @@ TEST_F(PrimaryKeyPageTest, ReopenedTableShowsTheKeyTheFileHolds) {
     SampleRepository stored(file.path());
     ZEMTable table = fiveColumns(stored);
     open(table);
-    move("D", addButton);
-    move("A", addButton);
+    move("D", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
+    move("A", ZEMGAddRemoveControl::ADD_REMOVE_ADD_BUTTON);
     ok();
   }
   YvRepository::setCurrent(YvRepository::openFile(file.path()));

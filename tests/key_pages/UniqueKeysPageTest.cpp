@@ -6,6 +6,7 @@
 #include "key_pages/KeyPagesFixture.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/key_pages/QdrumtpuPnl.h"
+#include "qdrum/key_pages/resources/KeyPagesTexts.h"
 #include "support/TempFile.h"
 
 namespace {
@@ -50,7 +51,11 @@ class UniqueKeysPageTest : public KeyPagesFixture {
   }
   void deleteKey(long entry, int answer) {
     driver.select(keyPage().keys(), entry);
-    driver.expectBox("QDR2015I").withTitle(48321).withType(1).withButtons(1, 2, 0, 2).answer(answer);
+    driver.expectBox("QDR2015I")
+        .withTitle(KeyPagesTexts::keysTitle)
+        .withType(1)
+        .withButtons(1, 2, 0, 2)
+        .answer(answer);
     pressButton(QdrumtpuPnl::QDRUMTPU_PUSH_DELETE);
   }
   std::vector<int> counts() {
@@ -66,7 +71,7 @@ TEST_F(UniqueKeysPageTest, ListsTheTableKeysByTheirColumnsAfterTheNewKeyEntry) {
   uniqueKey(table, {"B", "A"});
   uniqueKey(table, {"C"});
   open(table);
-  EXPECT_EQ(keys(), (Names{GvResourceLibrary::text(42708), "B!A", "C"}));
+  EXPECT_EQ(keys(), (Names{GvResourceLibrary::text(KeyPagesTexts::newUniqueKey), "B!A", "C"}));
   EXPECT_EQ(counts(), (std::vector<int>{1, 1, 1}));
   define(1, {});
   EXPECT_EQ(selected(lists()), (Names{"B", "A"}));
@@ -81,9 +86,9 @@ TEST_F(UniqueKeysPageTest, CreateRefusesAnEmptyKeyAndOneWithTheColumnsOfAnother)
   ZEMTable table = fourColumns();
   uniqueKey(table, {"A", "B"});
   open(table);
-  driver.expectBox("QDR2461E").withTitle(42161).withType(0);
+  driver.expectBox("QDR2461E").withTitle(QdrumtpuPnl::pageId).withType(0);
   create({});
-  driver.expectBox("QDR2463E").withTitle(42161).withType(0);
+  driver.expectBox("QDR2463E").withTitle(QdrumtpuPnl::pageId).withType(0);
   create({"B", "A"});
   EXPECT_EQ(keys().size(), 2u);
   EXPECT_EQ(pageOf<QdrumtpuPnl>().actionList().numberOfElements(), 0u);
@@ -148,7 +153,7 @@ TEST_F(UniqueKeysPageTest, OkLeavesTheModelAndTheFileHoldingExactlyTheKeysShown)
   ASSERT_NE(reread, nullptr);
   EXPECT_EQ(uniqueKeysOf(*reread), (std::vector<Names>{{"B", "C"}, {"C", "A"}}));
   open(*reread);
-  EXPECT_EQ(keys(), (Names{GvResourceLibrary::text(42708), "B!C", "C!A"}));
+  EXPECT_EQ(keys(), (Names{GvResourceLibrary::text(KeyPagesTexts::newUniqueKey), "B!C", "C!A"}));
 }
 
 TEST_F(UniqueKeysPageTest, KeysMadeOnThePageKeepTheirOwnPlaceholders) {
@@ -182,7 +187,7 @@ TEST_F(UniqueKeysPageTest, RenamesReachTheListTheRecordsAndTheQueuedKeys) {
   open(table);
   create({"A", "C"});
   renameColumn(1, "X");
-  EXPECT_EQ(keys(), (Names{GvResourceLibrary::text(42708), "X!B", "C", "X!C"}));
+  EXPECT_EQ(keys(), (Names{GvResourceLibrary::text(KeyPagesTexts::newUniqueKey), "X!B", "C", "X!C"}));
   define(3, {});
   EXPECT_EQ(selected(lists()), (Names{"X", "C"}));
   ok();
@@ -199,11 +204,12 @@ TEST_F(UniqueKeysPageTest, ColumnThatAllowsNullsOrIsDeletedLeavesEveryKeyAndAnEm
   returnRow(created);
   create({"N", "C"});
   changeNulls(2, ZEMColumnEnum::Null);  // B
-  EXPECT_EQ(keys(), (Names{GvResourceLibrary::text(42708), "A", "N!C"})) << "the key of B alone is gone";
+  EXPECT_EQ(keys(), (Names{GvResourceLibrary::text(KeyPagesTexts::newUniqueKey), "A", "N!C"}))
+      << "the key of B alone is gone";
   EXPECT_EQ(counts(), (std::vector<int>{1, 0, 1}));
   onPage<QdrumtpcPnl>();
   deleteRow(5);  // N
-  EXPECT_EQ(keys(), (Names{GvResourceLibrary::text(42708), "A", "C"}));
+  EXPECT_EQ(keys(), (Names{GvResourceLibrary::text(KeyPagesTexts::newUniqueKey), "A", "C"}));
   define(0, {});
   EXPECT_EQ(available(lists()), (Names{"A", "C"}));
   ok();

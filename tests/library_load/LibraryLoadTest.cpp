@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "qdrum/framework/ZEMGNoteBookButton5Pad.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvWindow.h"
 #include "qdrum/pagekit/KDataFactory.h"
 #include "qdrum/services/HVMessageCatalogue.h"
+#include "qdrum/table_designer/QdrumtnwWin.h"
 
 namespace {
 const std::vector<GvString> factories = {"QdrumtpcData", "Qdrumtda", "QdrumtpfData", "ZEMGRangePanelData"};
@@ -73,19 +75,20 @@ TEST(LibraryLoad, EntryPointsAreExported) {
 TEST(LibraryLoad, ItsTextsAndMessagesAreKnownFromLoadToUnload) {
   // The designer's frame title and a message of its columns page, beside a text of the platform.
   auto designerTexts = [] {
-    return std::vector<bool>{GvResourceLibrary::hasText(42262), HVMessageCatalogue::hasMessage("QDR2015I")};
+    return std::vector<bool>{GvResourceLibrary::hasText(QdrumtnwWin::frameResource),
+                             HVMessageCatalogue::hasMessage("QDR2015I")};
   };
   EXPECT_EQ(designerTexts(), (std::vector<bool>{false, false}));
 
   void* library = dlopen(QDRUM_LIBRARY, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
   EXPECT_EQ(designerTexts(), (std::vector<bool>{true, true}));
-  EXPECT_EQ(GvResourceLibrary::text(42262), "Table - Vantrel/Tolvar Designer");
+  EXPECT_EQ(GvResourceLibrary::text(QdrumtnwWin::frameResource), "Table - Vantrel/Tolvar Designer");
   EXPECT_EQ(HVMessageCatalogue::text("QDR2034I", {"ID"}),
             "The column ID is used by a key or an index and cannot be deleted.");
 
   ASSERT_EQ(dlclose(library), 0);
   EXPECT_EQ(designerTexts(), (std::vector<bool>{false, false}));
-  EXPECT_EQ(GvResourceLibrary::text(42262), "<42262>");
-  EXPECT_EQ(GvResourceLibrary::text(9801), "OK");
+  EXPECT_EQ(GvResourceLibrary::text(QdrumtnwWin::frameResource), "<42262>");
+  EXPECT_EQ(GvResourceLibrary::text(ZEMGNoteBookButton5Pad::okButton), "OK");
 }

@@ -6,11 +6,12 @@
 #include "PartitionPagesFixture.h"
 #include "qdrum/detail_windows/QdrumtxdPnl.h"
 #include "qdrum/gavel/GvTrace.h"
+#include "qdrum/storage_pages/resources/StoragePagesTexts.h"
 
 namespace {
 class DataLoadPageTest : public PartitionPagesFixture {
  protected:
-  QdrumPartitionCnr& rows() const { return dataLoadPage().container(); }
+  qdr::PartitionCnr& rows() const { return dataLoadPage().container(); }
   void sendToNotebook(unsigned long id, GvParam p1, GvParam p2) {
     designer().notebookWindow()->sendEvent(id, p1, p2);
   }
@@ -39,7 +40,7 @@ TEST_F(DataLoadPageTest, RowsShowEachPartitionsDataLoadByItsCodes) {
   ZEMDataLoad4Table& second = *secondPartition.get_DataLoad();
   second.set_MaintenancePeriod(-4);
   open(table);
-  turnTo(dataLoadTab);
+  turnTo(TableDesignerTexts::dataLoadTab);
 
   EXPECT_EQ(headings(rows()), (std::vector<GvString>{"Partition", "Confidence", "Maintenance period",
                                                      "Security", "Initial rows", "Growth rate",
@@ -69,7 +70,7 @@ TEST_F(DataLoadPageTest, RowsShowEachPartitionsDataLoadByItsCodes) {
 
 TEST_F(DataLoadPageTest, RowsFollowTheNumberOfPartitions) {
   open(orders(2));
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   unsigned long refreshes = rows().refreshCount();
   acceptPartitions(2);
   EXPECT_EQ(rows().refreshCount(), refreshes);  // the same number changes nothing
@@ -91,7 +92,7 @@ TEST_F(DataLoadPageTest, RowsFromAPartitionedIndexStayForOneInit) {
   ZEMTable table = orders(1);
   open(table);
   sendToNotebook(ZEMGEventId::zemgSetPartition, 4, 42);
-  pressPad(designer(), QdrumtnwWin::resetButton);
+  pressPad(designer(), ZEMGNoteBookButton5Pad::resetButton);
   EXPECT_EQ(rows().rowCount(), 4);
   // The table's own partitions rebuild the rows at the next init.
   designer().notebookWindow()->sendEvent(ZEMGEventId::zemgInit, 0, 0);
@@ -114,7 +115,7 @@ TEST_F(DataLoadPageTest, ChangedRangeAddsABareRowOrTakesOneOut) {
 TEST_F(DataLoadPageTest, DetailsEditsTheCursoredRowAndTheSaveWritesIt) {
   ZEMTable table = orders(2);
   open(table);
-  turnTo(dataLoadTab);
+  turnTo(TableDesignerTexts::dataLoadTab);
   // Without a cursored row nothing opens.
   press(QdrumtpdPnl::pageId, QdrumtpdPnl::QDRUMTPD_PUSH_DETAILS);
 
@@ -146,9 +147,9 @@ TEST_F(DataLoadPageTest, DetailsEditsTheCursoredRowAndTheSaveWritesIt) {
 TEST_F(DataLoadPageTest, PartitionsMadeOnSaveTakeTheirRowsFigures) {
   ZEMTable table = orders(1);
   open(table);
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   acceptPartitions(2);
-  turnTo(dataLoadTab);
+  turnTo(TableDesignerTexts::dataLoadTab);
   driver.selectRow(rows(), 2);
   driver.onModal(QdrumtxdWin::frameResource, [this](GvFrameWindow& window) {
     driver.type(UserDriver::find(window, QdrumtxdPnl::QDRUMTXD_ENTRY_GROWTHRATE), "300");
@@ -186,9 +187,9 @@ TEST_F(DataLoadPageTest, TheContainersOpenAloneInAFrameOfTheirOwn) {
 
 TEST_F(DataLoadPageTest, RowsOfOtherModulesAreMadeFromATextAndAnIconAndStartWithoutPartition) {
   QdrumtcdObject loadByHandle("ROW", GvSystemPointerHandle(7));
-  QdrumtcdObject loadByIds(GvResourceId(42188), GvResourceId(9));
+  QdrumtcdObject loadByIds(GvResourceId(StoragePagesTexts::partition), GvResourceId(9));
   QdrumtcwObject workByHandle("ROW", GvSystemPointerHandle(7));
-  QdrumtcwObject workByIds(GvResourceId(42188), GvResourceId(9));
+  QdrumtcwObject workByIds(GvResourceId(StoragePagesTexts::partition), GvResourceId(9));
   for (const GvRowItem* row : std::initializer_list<const GvRowItem*>{&loadByHandle, &workByHandle})
     EXPECT_EQ(std::make_pair(row->text(), row->iconId()), std::make_pair(GvString("ROW"), 7ul));
   for (const GvRowItem* row : std::initializer_list<const GvRowItem*>{&loadByIds, &workByIds})

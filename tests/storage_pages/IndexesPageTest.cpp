@@ -11,12 +11,13 @@
 #include "qdrum/services/HVOpenProgressIndicator.h"
 #include "qdrum/services/QdruminwWin.h"
 #include "qdrum/storage_pages/QdrumtpiPnl.h"
+#include "qdrum/storage_pages/resources/TablePropertiesTexts.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
 #include "qdrum/table_designer/shared/QdrumiPresentor.h"
 #include "storage_pages/TablePropertiesFixture.h"
 #include "support/TempFile.h"
 
 namespace {
-constexpr unsigned long indexesTab = 42271;
 using P = QdrumtpiPnl;
 
 class IndexesPageTest : public TablePropertiesTest {
@@ -28,7 +29,9 @@ class IndexesPageTest : public TablePropertiesTest {
     repository.index(employee, "EMPIX2", {"DEPT"});
     return employee;
   }
-  GvWindow& pageOf(QdrumtnwWin& designer) { return turnTo(designer, indexesTab, P::pageId); }
+  GvWindow& pageOf(QdrumtnwWin& designer) {
+    return turnTo(designer, TableDesignerTexts::indexesTab, P::pageId);
+  }
   static YvListBox& list(GvWindow& page, unsigned long id) { return control<YvListBox>(page, id); }
   static std::vector<GvString> items(GvWindow& page, unsigned long id) {
     YvListBox& box = list(page, id);
@@ -42,7 +45,11 @@ class IndexesPageTest : public TablePropertiesTest {
                                          gvParam(&newName));
   }
   void deleteSelected(GvWindow& page, int answer) {
-    driver.expectBox("QDR2015I").withType(1).withTitle(48319).withButtons(1, 2, 0, 2).answer(answer);
+    driver.expectBox("QDR2015I")
+        .withType(1)
+        .withTitle(TablePropertiesTexts::indexesTitle)
+        .withButtons(1, 2, 0, 2)
+        .answer(answer);
     driver.press(UserDriver::find(page, P::QDRUMTPI_PUSH_DELETE));
   }
   static std::vector<GvString> indexesOf(const ZEMTable& table) {
@@ -93,7 +100,7 @@ TEST_F(IndexesPageTest, ColumnsShowTheirNewNamesUntilTheSave) {
   renameColumn(designer, "EMPNO", "STAFFNO");
   EXPECT_EQ(items(page, P::QDRUMTPI_LIST_COLUMNS), (Names{"STAFFNO", "NAME"}));
   // Reset forgets the renames with the rest of what was not saved.
-  pressPad(designer, QdrumtnwWin::resetButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::resetButton);
   driver.select(list(page, P::QDRUMTPI_LIST_INDEXES), 0);
   EXPECT_EQ(items(page, P::QDRUMTPI_LIST_COLUMNS), (Names{"ID", "NAME"}));
 }
@@ -113,10 +120,10 @@ TEST_F(IndexesPageTest, DeleteAsksAndRemovesTheIndexOnlyWhenTheTableIsSaved) {
   EXPECT_FALSE(enabled(page, P::QDRUMTPI_PUSH_DELETE));
   EXPECT_EQ(indexesOf(employee).size(), 2u) << "nothing before the save";
   // Reset gives the index back and forgets the deletion.
-  pressPad(designer, QdrumtnwWin::resetButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::resetButton);
   EXPECT_EQ(items(page, P::QDRUMTPI_LIST_INDEXES).size(), 2u);
   expectSaveOptions();
-  pressPad(designer, QdrumtnwWin::applyButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::applyButton);
   EXPECT_EQ(indexesOf(employee).size(), 2u);
 }
 
@@ -189,16 +196,16 @@ TEST_F(IndexesPageTest, CreateOpensTheIndexDesignerForTheTable) {
 
 TEST_F(IndexesPageTest, CreateNeedsAStoredTable) {
   QdrumtnwWin& created = openNewTable();
-  driver.expectBox("QDR2037I").withTitle(48319);
+  driver.expectBox("QDR2037I").withTitle(TablePropertiesTexts::indexesTitle);
   driver.press(UserDriver::find(pageOf(created), P::QDRUMTPI_PUSH_CREATE));
-  pressPad(created, QdrumtnwWin::cancelButton);
+  pressPad(created, ZEMGNoteBookButton5Pad::cancelButton);
 
   // A table made in the model and never stored.
   ZEMTable unstored(ZEMTableUOName("", "DRAFT", "", "", "", "", "SYSADM", "PRODSYS"), sample.collection());
   QdrumtnwWin& draft = openTable(unstored);
   driver.expectBox("QDR2037I");
   driver.press(UserDriver::find(pageOf(draft), P::QDRUMTPI_PUSH_CREATE));
-  pressPad(draft, QdrumtnwWin::cancelButton);
+  pressPad(draft, ZEMGNoteBookButton5Pad::cancelButton);
 
   // After Delete the designer has no table: Create stays enabled and refuses; the list stays.
   QdrumtnwWin& designer = openTable(employeeWithIndexes(sample));

@@ -22,7 +22,7 @@ std::vector<GvString> valuesOf(const char* limitKey) {
 TEST_F(KeyRangeRowsTest, AFreedSlotIsReusedButTheNewColumnComesLast) {
   ZEMTable table = sample.table("T", {{"A"}, {"B"}, {"C"}, {"D"}});
   open(table);
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   for (const char* name : {"A", "B", "C"}) chooseRangeColumn(name);
   acceptPartitions(1);
   editLimitKey(1, {"1", "2", "3"});
@@ -44,11 +44,11 @@ TEST_F(KeyRangeRowsTest, AFreedSlotIsReusedButTheNewColumnComesLast) {
   // The limit-key window lists the columns in the order they were chosen.
   driver.selectRow(rangeContainer(), 1);
   driver.onModal(QdrumtxeWin::frameResource, [this](GvFrameWindow& window) {
-    EXPECT_EQ(UserDriver::find(window, 123).text(), "A");
-    EXPECT_EQ(UserDriver::find(window, 124).text(), "C");
-    EXPECT_EQ(UserDriver::find(window, 125).text(), "D");
-    driver.type(UserDriver::find(window, 225), "4");
-    driver.press(UserDriver::find(window, 212));
+    EXPECT_EQ(UserDriver::find(window, QdrumtxePnl::columnLabelBase + 1).text(), "A");
+    EXPECT_EQ(UserDriver::find(window, QdrumtxePnl::columnLabelBase + 2).text(), "C");
+    EXPECT_EQ(UserDriver::find(window, QdrumtxePnl::columnLabelBase + 3).text(), "D");
+    driver.type(UserDriver::find(window, QdrumtxePnl::valueEntryBase + 3), "4");
+    driver.press(UserDriver::find(window, QdrumtxePnl::okButton));
   });
   press(QdrumtprPnl::pageId, QdrumtprPnl::QDRUMTPR_PUSH_MODIFY);
   EXPECT_EQ(shownRow(rangeContainer(), 1), (std::vector<GvString>{"1", "1", "3", "4"}));

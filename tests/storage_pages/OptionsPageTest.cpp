@@ -6,16 +6,18 @@
 #include "qdrum/kit/YvCheckBox.h"
 #include "qdrum/kit/YvRadioButton.h"
 #include "qdrum/storage_pages/QdrumtpoPnl.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
 #include "storage_pages/TablePropertiesFixture.h"
 #include "support/TempFile.h"
 
 namespace {
-constexpr unsigned long optionsTab = 42266;
 using P = QdrumtpoPnl;
 
 class OptionsPageTest : public TablePropertiesTest {
  protected:
-  GvWindow& optionsOf(QdrumtnwWin& designer) { return turnTo(designer, optionsTab, P::pageId); }
+  GvWindow& optionsOf(QdrumtnwWin& designer) {
+    return turnTo(designer, TableDesignerTexts::optionsTab, P::pageId);
+  }
   static bool selected(GvWindow& page, unsigned long id) {
     if (auto* radio = dynamic_cast<YvRadioButton*>(&UserDriver::find(page, id))) return radio->isSelected();
     return control<YvCheckBox>(page, id).isSelected();
@@ -170,14 +172,14 @@ TEST_F(OptionsPageTest, EmptyOrBadObid) {
   for (const char* bad : {"32768", "40000", "99999"}) {
     driver.type(obid, bad);
     driver.expectBox("QDR2289E").answer(1);
-    pressPad(designer, QdrumtnwWin::okButton);
+    pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
     EXPECT_TRUE(obid.hasFocus()) << bad;
     EXPECT_EQ(employee.get_OBID(), 12) << bad;
   }
   // The highest it holds is taken.
   driver.type(obid, "32767");
   expectSaveOptions();
-  pressPad(designer, QdrumtnwWin::applyButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::applyButton);
   driver.runUntilIdle();
   EXPECT_EQ(employee.get_OBID(), 32767);
   driver.type(obid, "");
@@ -201,7 +203,7 @@ TEST_F(OptionsPageTest, TargetVersionDecidesTheCcsidAndRestrictOnDropControls) {
       EXPECT_EQ(UserDriver::find(page, id).isShowing(), c.ccsid) << c.version << " " << id;
     EXPECT_EQ(UserDriver::find(page, P::QDRUMTPO_CHECK_RESTRICTDROP).isShowing(), c.restrictDrop)
         << c.version;
-    pressPad(designer, QdrumtnwWin::cancelButton);
+    pressPad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   }
 }
 }  // namespace

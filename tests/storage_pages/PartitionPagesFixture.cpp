@@ -62,7 +62,8 @@ void PartitionPagesFixture::editLimitKey(long position, const std::vector<GvStri
                                          unsigned long button) {
   driver.selectRow(rangeContainer(), position);
   driver.onModal(QdrumtxeWin::frameResource, [this, values, button](GvFrameWindow& window) {
-    for (std::size_t k = 0; k < values.size(); ++k) driver.type(UserDriver::find(window, 223 + k), values[k]);
+    for (std::size_t k = 0; k < values.size(); ++k)
+      driver.type(UserDriver::find(window, QdrumtxePnl::valueEntryBase + 1 + k), values[k]);
     driver.press(UserDriver::find(window, button));
   });
   press(QdrumtprPnl::pageId, QdrumtprPnl::QDRUMTPR_PUSH_MODIFY);

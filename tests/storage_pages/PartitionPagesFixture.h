@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "qdrum/detail_windows/DetailPnl.h"
 #include "qdrum/detail_windows/QdrumtxdWin.h"
+#include "qdrum/detail_windows/QdrumtxePnl.h"
 #include "qdrum/detail_windows/QdrumtxeWin.h"
 #include "qdrum/detail_windows/QdrumtxwWin.h"
 #include "qdrum/framework/ZEMGAddRemoveControl.h"
@@ -24,6 +26,7 @@
 #include "qdrum/storage_pages/QdrumtprPnl.h"
 #include "qdrum/storage_pages/QdrumtpwPnl.h"
 #include "qdrum/table_designer/QdrumtnbNbk.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
 #include "support/TableDesignerTest.h"
 
 // Records the partition events that reach the notebook, and lets them go on.
@@ -54,10 +57,6 @@ class PartitionEventRecorder : public ZEMGEventHandler {
 
 class PartitionPagesFixture : public TableDesignerTest {
  protected:
-  static constexpr unsigned long partitionsTab = 42273;
-  static constexpr unsigned long dataLoadTab = 42274;
-  static constexpr unsigned long workloadTab = 42275;
-
   // ORDERS (ORDERNO INTEGER not null, REGION CHAR(2), QUANTITY INTEGER), stored, with `partitions`
   // partitions whose limit keys are REGION 'R<n>' and ORDERNO <n>000 (no key ranges when `ranged` is
   // false).
@@ -91,7 +90,8 @@ class PartitionPagesFixture : public TableDesignerTest {
   void chooseRangeColumn(const GvString& name);
   void acceptPartitions(long count);
   // Opens the limit-key window for row `position` and types `values` into its value entries.
-  void editLimitKey(long position, const std::vector<GvString>& values, unsigned long button = 212);
+  void editLimitKey(long position, const std::vector<GvString>& values,
+                    unsigned long button = qdr::DetailPnl::okButton);
 
   static std::vector<GvString> headings(const GvCnrCtl& container);
 

@@ -10,6 +10,7 @@
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvRepository.h"
 #include "qdrum/table_designer/QdrumtpcPnl.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
 #include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "support/TempFile.h"
 
@@ -48,7 +49,7 @@ using Sent = PartitionEventRecorder::Sent;
 
 TEST_F(PartitionsPageTest, RangeControlsAreEnabledWhileARangeColumnIsChosen) {
   open(orders(0));
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   EXPECT_FALSE(rangeControlsEnabled());
   chooseRangeColumn("REGION");
   EXPECT_TRUE(rangeControlsEnabled());
@@ -77,7 +78,7 @@ TEST_F(PartitionsPageTest, ATenthRangeColumnStaysAvailable) {
                                         {names[8]},
                                         {names[9]}});
   open(wide);
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   for (const char* name : names) chooseRangeColumn(name);
   EXPECT_EQ(selectedColumns().size(), 9u);
   EXPECT_EQ(availableColumns(), (std::vector<GvString>{"C10"}));
@@ -86,7 +87,7 @@ TEST_F(PartitionsPageTest, ATenthRangeColumnStaysAvailable) {
 
 TEST_F(PartitionsPageTest, DoubleClickOnAListMovesTheColumn) {
   open(orders(0));
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   auto& twoList = partitionsPage().columnChoice();
   driver.doubleClick(twoList.availableList(), twoList.availableList().locateText("QUANTITY"));
   EXPECT_EQ(selectedColumns(), (std::vector<GvString>{"QUANTITY"}));
@@ -97,7 +98,7 @@ TEST_F(PartitionsPageTest, DoubleClickOnAListMovesTheColumn) {
 TEST_F(PartitionsPageTest, AcceptAddsOrTakesOutRowsAndTellsTheOtherPagesFirst) {
   ZEMTable table = orders(3);
   open(table);
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   acceptPartitions(64);
   ASSERT_EQ(rangeContainer().rowCount(), 64);
   EXPECT_EQ(shownRow(rangeContainer(), 3), (std::vector<GvString>{"3", "'R3'", "3000"}));
@@ -128,23 +129,23 @@ TEST_F(PartitionsPageTest, AcceptAddsOrTakesOutRowsAndTellsTheOtherPagesFirst) {
 TEST_F(PartitionsPageTest, OpenShowsTheCursoredRowsLimitKeyAndOkBringsTheValuesBack) {
   ZEMTable table = orders(2);
   open(table);
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   // Without a cursored row nothing opens (no modal window is scripted).
   press(QdrumtprPnl::pageId, QdrumtprPnl::QDRUMTPR_PUSH_MODIFY);
 
   driver.selectRow(rangeContainer(), 2);
   driver.onModal(QdrumtxeWin::frameResource, [this](GvFrameWindow& window) {
-    EXPECT_EQ(UserDriver::find(window, 105).text(), "2");
-    EXPECT_EQ(UserDriver::find(window, 123).text(), "REGION");
-    EXPECT_EQ(UserDriver::find(window, 224).text(), "2000");
-    driver.type(UserDriver::find(window, 223), "'S'");
-    driver.press(UserDriver::find(window, 212));
+    EXPECT_EQ(UserDriver::find(window, QdrumtxePnl::QDRUMTXE_ENTRY_NUMBER).text(), "2");
+    EXPECT_EQ(UserDriver::find(window, QdrumtxePnl::columnLabelBase + 1).text(), "REGION");
+    EXPECT_EQ(UserDriver::find(window, QdrumtxePnl::valueEntryBase + 2).text(), "2000");
+    driver.type(UserDriver::find(window, QdrumtxePnl::valueEntryBase + 1), "'S'");
+    driver.press(UserDriver::find(window, QdrumtxePnl::okButton));
   });
   // Enter on the container opens the window, as the Open button does.
   driver.enterRow(rangeContainer(), 2);
   EXPECT_EQ(shownRow(rangeContainer(), 2), (std::vector<GvString>{"2", "'S'", "2000"}));
 
-  editLimitKey(1, {"'X'"}, 217);  // Cancel
+  editLimitKey(1, {"'X'"}, QdrumtxePnl::cancelButton);
   EXPECT_EQ(shownRow(rangeContainer(), 1), (std::vector<GvString>{"1", "'R1'", "1000"}));
   EXPECT_EQ(limitKeyOf(table, 2), (std::vector<GvString>{"REGION='R2'", "ORDERNO=2000"}));
 }
@@ -153,7 +154,7 @@ TEST_F(PartitionsPageTest, OpenShowsTheCursoredRowsLimitKeyAndOkBringsTheValuesB
 
 TEST_F(PartitionsPageTest, LoadsTheRangeColumnsOfTheFirstPartitionAndARowPerPartition) {
   open(orders(3));
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   EXPECT_EQ(selectedColumns(), (std::vector<GvString>{"REGION", "ORDERNO"}));
   EXPECT_EQ(availableColumns(), (std::vector<GvString>{"QUANTITY"}));
   EXPECT_EQ(headings(rangeContainer()), (std::vector<GvString>{"Partition", "REGION", "ORDERNO"}));
@@ -164,7 +165,7 @@ TEST_F(PartitionsPageTest, LoadsTheRangeColumnsOfTheFirstPartitionAndARowPerPart
   EXPECT_TRUE(rangeControlsEnabled());
 
   // Loading from the table's own partitions tells the other pages nothing.
-  pressPad(designer(), QdrumtnwWin::resetButton);
+  pressPad(designer(), ZEMGNoteBookButton5Pad::resetButton);
   EXPECT_TRUE(recorder.sent.empty());
   EXPECT_EQ(rangeContainer().rowCount(), 3);
 }
@@ -179,14 +180,14 @@ TEST_F(PartitionsPageTest, WithoutKeyRangesThePartitionedIndexGivesColumnsAndRow
   sample.repository().store(table.getCacheObject());
 
   open(table);
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   EXPECT_EQ(selectedColumns(), (std::vector<GvString>{"REGION", "ORDERNO"}));
   ASSERT_EQ(rangeContainer().rowCount(), 4);
   EXPECT_EQ(shownRow(rangeContainer(), 2), (std::vector<GvString>{"2", "'G'", "200"}));
   EXPECT_EQ(shownRow(rangeContainer(), 4), (std::vector<GvString>{"4", "'Z'", "999"}));
   // The data-load page keeps the four rows the partitions page announced through its init.
   EXPECT_EQ(dataLoadPage().container().rowCount(), 4);
-  pressPad(designer(), QdrumtnwWin::resetButton);
+  pressPad(designer(), ZEMGNoteBookButton5Pad::resetButton);
   EXPECT_EQ(recorder.sent, (std::vector<Sent>{{ZEMGEventId::zemgSetPartition, 4, 42}}));
   EXPECT_EQ(dataLoadPage().container().rowCount(), 4);
 
@@ -205,7 +206,7 @@ TEST_F(PartitionsPageTest, WithoutKeyRangesOrPartitionedIndexTheRowsHaveNoValues
   single.set_Values(1, "'Z'");
   sample.repository().store(table.getCacheObject());
   open(table);
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   EXPECT_TRUE(selectedColumns().empty());
   EXPECT_EQ(headings(rangeContainer()), (std::vector<GvString>{"Partition"}));
   EXPECT_EQ(rangeContainer().rowCount(), 2);
@@ -214,11 +215,11 @@ TEST_F(PartitionsPageTest, WithoutKeyRangesOrPartitionedIndexTheRowsHaveNoValues
 
 TEST_F(PartitionsPageTest, ANewTableHasOneRowWithoutPartition) {
   openNew();
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   EXPECT_EQ(rangeContainer().rowCount(), 1);
   EXPECT_EQ(shownRow(rangeContainer(), 1), (std::vector<GvString>{"1"}));
   EXPECT_TRUE(availableColumns().empty());
-  pressPad(designer(), QdrumtnwWin::resetButton);
+  pressPad(designer(), ZEMGNoteBookButton5Pad::resetButton);
   EXPECT_EQ(recorder.sent, (std::vector<Sent>{{ZEMGEventId::zemgSetPartition, 1, 0}}));
   EXPECT_EQ(dataLoadPage().container().rowCount(), 1);
 }
@@ -227,12 +228,12 @@ TEST_F(PartitionsPageTest, ANewTableHasOneRowWithoutPartition) {
 
 TEST_F(PartitionsPageTest, ADeletedRangeColumnLeavesTheContainerAndItsSlotEmpties) {
   open(orders(2));
-  turnTo(42267);  // the columns page
+  turnTo(TableDesignerTexts::columnsTab);  // the columns page
   auto& columns = UserDriver::findAs<QdrumtpcPnl>(designer(), QdrumtpcPnl::pageId);
   driver.selectRow(columns.columnsContainer(), 2);  // REGION
   driver.expectBox("QDR2015I").answer(5);
   press(QdrumtpcPnl::pageId, QdrumtpcPnl::QDRUMTPC_PUSH_DELETE);
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   EXPECT_EQ(selectedColumns(), (std::vector<GvString>{"ORDERNO"}));
   EXPECT_EQ(headings(rangeContainer()), (std::vector<GvString>{"Partition", "ORDERNO"}));
   // A column chosen later takes the freed slot, empty in every row.
@@ -258,7 +259,7 @@ TEST_F(PartitionsPageTest, SaveMakesTheMissingPartitionsAndAnnouncesThemInRowOrd
     SampleRepository stored(file.path());
     ZEMTable table = orders(stored, 3, true);
     open(table);
-    turnTo(partitionsTab);
+    turnTo(TableDesignerTexts::partitionsTab);
     acceptPartitions(5);
     editLimitKey(4, {"'R4'", "4000"});
     editLimitKey(5, {"'R5'", "5000"});
@@ -281,7 +282,7 @@ TEST_F(PartitionsPageTest, SaveTakesTheSurplusPartitionsFromTheEnd) {
   ZEMTablePartition first = partitionOf(table, 1), second = partitionOf(table, 2),
                     fifth = partitionOf(table, 5);
   open(table);
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   acceptPartitions(2);
   saveWithOk();
   ZEMPDOList<ZEMTablePartition> left = table.get_Partitions();
@@ -294,10 +295,10 @@ TEST_F(PartitionsPageTest, SaveTakesTheSurplusPartitionsFromTheEnd) {
 TEST_F(PartitionsPageTest, SaveWritesEditedLimitValuesAndRebuildsChangedRangeColumns) {
   ZEMTable table = orders(2);
   open(table);
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   editLimitKey(1, {"'NORTH'", "1500"});
   expectSaveOptions();
-  pressPad(designer(), QdrumtnwWin::applyButton);
+  pressPad(designer(), ZEMGNoteBookButton5Pad::applyButton);
   driver.runUntilIdle();
   EXPECT_EQ(limitKeyOf(table, 1), (std::vector<GvString>{"REGION='NORTH'", "ORDERNO=1500"}));
 
@@ -315,7 +316,7 @@ TEST_F(PartitionsPageTest, SaveWritesEditedLimitValuesAndRebuildsChangedRangeCol
 TEST_F(PartitionsPageTest, WithoutRangeColumnsTheSaveDeletesTheStoredKeyRanges) {
   ZEMTable table = orders(2);
   open(table);
-  turnTo(partitionsTab);
+  turnTo(TableDesignerTexts::partitionsTab);
   auto& twoList = partitionsPage().columnChoice();
   for (const char* name : {"REGION", "ORDERNO"}) {
     driver.select(twoList.selectedList(), name);

@@ -8,11 +8,11 @@
 #include "qdrum/model/ZEMPhysicalDesign.h"
 #include "qdrum/presentation/HVProfile.h"
 #include "qdrum/storage_pages/QdrumtpfPnl.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
 #include "storage_pages/TablePropertiesFixture.h"
 #include "support/TempFile.h"
 
 namespace {
-constexpr unsigned long designsTab = 42265;
 using C = ZEMGPhysicalDesignControl;
 using Names = std::vector<GvString>;
 
@@ -24,7 +24,8 @@ class PhysicalDesignsPageTest : public TablePropertiesTest {
     return made;
   }
   QdrumtpfPnl& pageOf(QdrumtnwWin& designer) {
-    return UserDriver::as<QdrumtpfPnl>(turnTo(designer, designsTab, QdrumtpfPnl::pageId));
+    return UserDriver::as<QdrumtpfPnl>(
+        turnTo(designer, TableDesignerTexts::physicalDesignsTab, QdrumtpfPnl::pageId));
   }
   static Names items(GvWindow& page, unsigned long id) {
     auto& list = control<YvListBox>(page, id);
@@ -97,17 +98,17 @@ TEST_F(PhysicalDesignsPageTest, ANewTableIsProposedTheDesignChosenLast) {
   // Nothing remembered: the control stays as it is.
   QdrumtnwWin& first = openNewTable();
   EXPECT_FALSE(pageOf(first).designControl().isInitialized());
-  pressPad(first, QdrumtnwWin::cancelButton);
+  pressPad(first, ZEMGNoteBookButton5Pad::cancelButton);
   // A name that no design of the folder's version has: the same.
   HVProfile::currentHalvernProfileHandle()->physicalDesignHistory().remember("GONE");
   QdrumtnwWin& second = openNewTable();
   EXPECT_FALSE(pageOf(second).designControl().isInitialized());
-  pressPad(second, QdrumtnwWin::cancelButton);
+  pressPad(second, ZEMGNoteBookButton5Pad::cancelButton);
 
   // Choosing a design on another table remembers it; the next new table is proposed it, as an addition.
   QdrumtnwWin& other = openTable(sample.table("EMPLOYEE", {{"ID"}}));
   move(pageOf(other), C::availableList, "PAYROLL", C::addButton);
-  pressPad(other, QdrumtnwWin::cancelButton);
+  pressPad(other, ZEMGNoteBookButton5Pad::cancelButton);
   QdrumtnwWin& created = openNewTable();
   QdrumtpfPnl& page = pageOf(created);
   EXPECT_EQ(items(page, C::containingList), (Names{"PAYROLL"}));

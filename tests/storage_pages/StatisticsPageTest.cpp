@@ -12,10 +12,11 @@
 #include "qdrum/services/YvAliasSearchPresentor.h"
 #include "qdrum/services/YvVantrelTolvarServices.h"
 #include "qdrum/storage_pages/QdrumtpbPnl.h"
+#include "qdrum/storage_pages/resources/TablePropertiesTexts.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
 #include "storage_pages/TablePropertiesFixture.h"
 
 namespace {
-constexpr unsigned long statisticsTab = 42276;
 using P = QdrumtpbPnl;
 using Services = YvVantrelTolvarServices;
 
@@ -40,7 +41,9 @@ class StatisticsPageTest : public TablePropertiesTest {
     sample.repository().store(employee.getCacheObject());
     return employee;
   }
-  GvWindow& pageOf(QdrumtnwWin& designer) { return turnTo(designer, statisticsTab, P::pageId); }
+  GvWindow& pageOf(QdrumtnwWin& designer) {
+    return turnTo(designer, TableDesignerTexts::statisticsTab, P::pageId);
+  }
   // Status, record length, cardinality, pages in use, compressed rows, pages, time, date.
   static std::vector<GvString> shown(GvWindow& page) {
     std::vector<GvString> texts;
@@ -92,7 +95,7 @@ TEST_F(StatisticsPageTest, StatusCodesNegativeValuesAndShortTimestamps) {
     GvWindow& page = pageOf(designer);
     EXPECT_EQ(shown(page), (Texts{c.text, "0", "0", "0", "0", "0", "        ", "2026-12-27"}))
         << int(c.status);
-    pressPad(designer, QdrumtnwWin::cancelButton);
+    pressPad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   }
 }
 
@@ -112,7 +115,7 @@ TEST_F(StatisticsPageTest, AChosenAliasEnablesExtractUntilTheNextLoad) {
   chooseAlias(page, "DSNTEST");
   EXPECT_EQ(textOf(page, P::QDRUMTPB_ENTRY_ALIAS), "DSNTEST");
   EXPECT_TRUE(enabled(page, P::QDRUMTPB_PUSH_EXTRACT));
-  pressPad(designer, QdrumtnwWin::resetButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::resetButton);
   EXPECT_EQ(textOf(page, P::QDRUMTPB_ENTRY_ALIAS), "");
   EXPECT_FALSE(enabled(page, P::QDRUMTPB_PUSH_EXTRACT));
 }
@@ -162,7 +165,7 @@ TEST_F(StatisticsPageTest, FailedConnectionsAndExtractionsAreToldAndChangeNothin
   };
   for (Case c : {Case{"REFUSES", "QDR2297E"}, Case{"FAILS", "QDR2297E"}, Case{"NOTABLE", "QDR2298E"}}) {
     chooseAlias(page, c.alias);
-    driver.expectBox(c.message).withTitle(42641).withButtons(1, 2, 0, 1);
+    driver.expectBox(c.message).withTitle(TablePropertiesTexts::extractionTitle).withButtons(1, 2, 0, 1);
     extract(page);
     EXPECT_EQ(shown(page), before) << c.alias;
     EXPECT_TRUE(enabled(page, P::QDRUMTPB_PUSH_EXTRACT)) << c.alias;

@@ -14,11 +14,12 @@
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/services/ZEMTTTProp.h"
 #include "qdrum/storage_pages/QdrumtptPnl.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 #include "storage_pages/TablePropertiesFixture.h"
 #include "support/TempFile.h"
 
 namespace {
-constexpr unsigned long tablespaceTab = 42272;
 using P = QdrumtptPnl;
 
 class TablespacePageTest : public TablePropertiesTest {
@@ -44,7 +45,9 @@ class TablespacePageTest : public TablePropertiesTest {
     building->repository().store(table.getCacheObject());
     return table;
   }
-  GvWindow& pageOf(QdrumtnwWin& designer) { return turnTo(designer, tablespaceTab, P::pageId); }
+  GvWindow& pageOf(QdrumtnwWin& designer) {
+    return turnTo(designer, TableDesignerTexts::tableSpaceTab, P::pageId);
+  }
 
   // The person presses Search, finds everything the search offers and chooses `fullName`.
   void search(GvWindow& page, unsigned long searchButton, const GvString& fullName) {
@@ -53,7 +56,7 @@ class TablespacePageTest : public TablePropertiesTest {
     ASSERT_NE(dialog, nullptr);
     driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::searchButtonId));
     driver.select(UserDriver::find(*dialog, YvSearchRepositoryDialog::foundListId), fullName);
-    driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::okButtonId));
+    driver.press(UserDriver::find(*dialog, ZEMGNoteBookButton5Pad::okButton));
   }
   void chooseTablespace(GvWindow& page, const GvString& fullName) {
     search(page, P::QDRUMTPT_PUSH_SEARCH_TABLESPACE, fullName);
@@ -138,7 +141,7 @@ TEST_F(TablespacePageTest, SearchesOnlyTheDesignsSystemWithItsNameAsALiteral) {
   driver.type(UserDriver::find(dialog, YvSearchRepositoryDialog::patternEntryId), "' OR 'A'='A");
   driver.press(UserDriver::find(dialog, YvSearchRepositoryDialog::searchButtonId));
   EXPECT_EQ(found.count(), 0);
-  driver.press(UserDriver::find(dialog, YvSearchRepositoryDialog::cancelButtonId));
+  driver.press(UserDriver::find(dialog, ZEMGNoteBookButton5Pad::cancelButton));
 
   driver.press(UserDriver::find(page, P::QDRUMTPT_PUSH_SEARCH_DATABASE));
   EXPECT_EQ(YvSearchRepositoryDialog::requests().back().query,
@@ -176,7 +179,10 @@ TEST_F(TablespacePageTest, ATableSpaceBringsItsDatabaseAndAnotherDatabaseIsAsked
   chooseTablespace(page, "DBPAY.TSMORE");
   EXPECT_EQ(shown(page), std::make_pair(GvString("DBPAY.TSMORE"), GvString("DBPAY")));
   // In another database: asked; the second button keeps the page as it was.
-  driver.expectBox("QDR2314W").withInserts({"table space", "database"}).withTitle(42610).answer(2);
+  driver.expectBox("QDR2314W")
+      .withInserts({"table space", "database"})
+      .withTitle(DesignerTexts::tableDesignerTitle)
+      .answer(2);
   chooseTablespace(page, "DBELSE.TSELSE");
   EXPECT_EQ(shown(page), std::make_pair(GvString("DBPAY.TSMORE"), GvString("DBPAY")));
   driver.expectBox("QDR2314W").answer(1);
@@ -199,7 +205,7 @@ TEST_F(TablespacePageTest, APartitionedTableSpaceHoldingAnotherTableIsNotTaken) 
   for (int answer : {1, 2}) {
     driver.expectBox("QDR2522W")
         .withInserts({"SYSADM.SALARY", "DBPAY.TSPART"})
-        .withTitle(42610)
+        .withTitle(DesignerTexts::tableDesignerTitle)
         .answer(answer);
     chooseTablespace(page, "DBPAY.TSPART");
     EXPECT_EQ(shown(page), std::make_pair(GvString(), GvString())) << answer;
@@ -228,7 +234,7 @@ TEST_F(TablespacePageTest, ADatabaseGivesUpTheTableSpace) {
   // The table space's own database: no question, the table space goes.
   chooseDatabase(page, "DBPAY");
   EXPECT_EQ(shown(page), std::make_pair(GvString(), GvString("DBPAY")));
-  pressPad(designer, QdrumtnwWin::resetButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::resetButton);
   EXPECT_EQ(shown(page), std::make_pair(GvString("DBPAY.TSEMP"), GvString("DBPAY")));
   // Another database: asked first.
   driver.expectBox("QDR2314W").withInserts({"database", "table space"}).answer(2);

@@ -8,7 +8,7 @@
 namespace {
 class WorkloadPageTest : public PartitionPagesFixture {
  protected:
-  QdrumPartitionCnr& rows() const { return workloadPage().container(); }
+  qdr::PartitionCnr& rows() const { return workloadPage().container(); }
   GvWindow& randomBox() const { return control(QdrumtpwPnl::pageId, QdrumtpwPnl::QDRUMTPW_CHECK_RANDOM); }
 };
 }  // namespace
@@ -25,7 +25,7 @@ TEST_F(WorkloadPageTest, RowsShowConcurrencyAndFrequencies) {
   }
   partitionOf(table, 1).get_WorkLoad()->set_AlterTable(2);
   open(table);
-  turnTo(workloadTab);
+  turnTo(TableDesignerTexts::workloadTab);
   EXPECT_EQ(headings(rows()), (std::vector<GvString>{"Partition", "Concurrency", "Select", "Update", "Delete",
                                                      "Insert", "Unload/reload", "Reorg", "Alter table"}));
   EXPECT_EQ(shownRow(rows(), 1), (std::vector<GvString>{"1", "High", "0", "Not set", "Not set", "Not set",
@@ -46,7 +46,7 @@ TEST_F(WorkloadPageTest, RandomUpdatesAreLoadedShownAndSaved) {
   ZEMTable table = orders(1);
   table.set_randomUpdate(1);
   open(table);
-  turnTo(workloadTab);
+  turnTo(TableDesignerTexts::workloadTab);
   EXPECT_TRUE(UserDriver::as<YvCheckBox>(randomBox()).isSelected());
   driver.check(randomBox(), false);
   saveWithOk();
@@ -59,7 +59,7 @@ TEST_F(WorkloadPageTest, TargetVersionsUpTo257HaveNoRandomUpdateBoxButKeepTheFla
   ZEMTable old = orders(1);
   old.set_randomUpdate(1);
   open(old);
-  turnTo(workloadTab);
+  turnTo(TableDesignerTexts::workloadTab);
   EXPECT_FALSE(randomBox().isVisible());
   EXPECT_EQ(randomBox().size(), (GvSize{0, 0}));
   EXPECT_FALSE(workloadPage().cellOf(&randomBox()));
@@ -76,11 +76,11 @@ TEST_F(WorkloadPageTest, TargetVersionsUpTo257HaveNoRandomUpdateBoxButKeepTheFla
 TEST_F(WorkloadPageTest, DetailsEditsTheCursoredRowAndTheSaveWritesIt) {
   ZEMTable table = orders(2);
   open(table);
-  turnTo(workloadTab);
+  turnTo(TableDesignerTexts::workloadTab);
   driver.selectRow(rows(), 1);
   driver.onModal(QdrumtxwWin::frameResource, [this](GvFrameWindow& window) {
     driver.select(UserDriver::find(window, QdrumtxwPnl::QDRUMTXW_COMBO_CONCURRENCY), "Low");
-    driver.spinTo(UserDriver::find(window, 323), 4);  // reorg
+    driver.spinTo(UserDriver::find(window, QdrumtxwPnl::frequencyRows[QdrumtcwObject::reorg].spin), 4);
     driver.press(UserDriver::find(window, QdrumtxwPnl::okButton));
   });
   press(QdrumtpwPnl::pageId, QdrumtpwPnl::QDRUMTPW_PUSH_DETAILS);
@@ -101,7 +101,7 @@ TEST_F(WorkloadPageTest, ACountAboveTenGoesBackOnlyWhenItsLevelIsSpun) {
   work.set_Select(15);
   work.set_Insert(12);
   open(table);
-  turnTo(workloadTab);
+  turnTo(TableDesignerTexts::workloadTab);
   driver.selectRow(rows(), 1);
   const unsigned long selectSpin = QdrumtxwPnl::frequencyRows[0].spin;
   const unsigned long insertSpin = QdrumtxwPnl::frequencyRows[3].spin;

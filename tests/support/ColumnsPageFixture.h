@@ -97,7 +97,7 @@ class ColumnsPageFixture : public TableDesignerTest {
     driver.expectBox("QDR2015I").answer(5);
     press(QdrumtpcPnl::QDRUMTPC_PUSH_DELETE);
   }
-  void apply() { saveWith(*designer_, QdrumtnwWin::applyButton); }
+  void apply() { saveWith(*designer_, ZEMGNoteBookButton5Pad::applyButton); }
   // The column designer hands the row back (OK or Apply there).
   void returnRow(QdrumtccObject& row) {
     page().sendEvent(ZEMGEventId::zemgChangedObject, gvParam(&row), 0);

@@ -28,7 +28,8 @@ QdrumtnwWin& TableDesignerTest::open(std::unique_ptr<QdrumtPresentor> presentor)
 
 void TableDesignerTest::expectSaveOptions(bool accept) {
   driver.onModal(QdrupsavPnl::windowId, [this, accept](GvFrameWindow& dialog) {
-    driver.press(UserDriver::find(dialog, accept ? QdrupsavPnl::okButton : QdrupsavPnl::cancelButton));
+    driver.press(UserDriver::find(
+        dialog, accept ? ZEMGNoteBookButton5Pad::okButton : ZEMGNoteBookButton5Pad::cancelButton));
   });
 }
 

@@ -29,14 +29,14 @@ class TableDesignerTest : public DriverTest {
   // The window tree of a designer as text.
   static std::string tree(const GvWindow& window) { return UserDriver::describe(&window); }
 
-  // Presses a button of the designer's button pad (9801 OK ... 9805 Help).
+  // Presses a button of the designer's button pad (OK ... Help).
   void pressPad(QdrumtnwWin& designer, unsigned long button) {
     driver.press(UserDriver::find(designer, button));
   }
   // The person accepts the save-options dialog (or cancels it) when it comes.
   void expectSaveOptions(bool accept = true);
   // OK (or Apply) with the store options accepted: the pages save and the table is stored.
-  void saveWith(QdrumtnwWin& designer, unsigned long button = QdrumtnwWin::okButton) {
+  void saveWith(QdrumtnwWin& designer, unsigned long button = ZEMGNoteBookButton5Pad::okButton) {
     expectSaveOptions();
     pressPad(designer, button);
     driver.runUntilIdle();

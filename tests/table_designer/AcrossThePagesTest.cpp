@@ -25,6 +25,7 @@
 #include "qdrum/storage_pages/QdrumtprPnl.h"
 #include "qdrum/table_designer/QdrumtnbNbk.h"
 #include "qdrum/table_designer/QdrumtpcPnl.h"
+#include "qdrum/table_designer/shared/DesignerWin.h"
 #include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "qdrum/table_designer/shared/QdrumtccObject.h"
 #include "support/RepositoryChecks.h"
@@ -68,7 +69,7 @@ class AcrossThePagesTest : public TableDesignerTest {
   void inColumnDesigner(QdrumtnwWin& designer, unsigned long button, const ColumnSteps& steps) {
     driver.onModal(QdrumcnwWin::frameResource, [this, steps](GvFrameWindow& column) {
       steps(column);
-      driver.press(UserDriver::find(column, QdrumcnwWin::okButton));
+      driver.press(UserDriver::find(column, ZEMGNoteBookButton5Pad::okButton));
     });
     driver.press(UserDriver::find(onPage<QdrumtpcPnl>(designer), button));
   }
@@ -201,7 +202,7 @@ TEST_F(AcrossThePagesTest, AfterDeleteThePagesShowNothingOfTheDeletedTablesParti
   driver.press(on(indexes, {QdrumtpiPnl::QDRUMTPI_PUSH_DELETE}));
   driver.select(list, 0);
 
-  driver.chooseMenu(designer, 42537);
+  driver.chooseMenu(designer, qdr::DesignerWin::deleteItem);
   EXPECT_EQ(UserDriver::as<YvNumericSpinButton>(on(partitions, {QdrumtprPnl::QDRUMTPR_SPIN_NUMBER})).value(),
             1);
   EXPECT_EQ(partitions.rangeContainer().rowCount(), 1u);
@@ -213,7 +214,7 @@ TEST_F(AcrossThePagesTest, AfterDeleteThePagesShowNothingOfTheDeletedTablesParti
 
   driver.type(on(onPage<QdrumxpgPnl>(designer), {QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}), "STAFF");
   createColumn(designer, "STAFFNO", "INTEGER");
-  storeWith(designer, QdrumtnwWin::okButton);
+  storeWith(designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_FALSE(isOpen(window));
 }
 
@@ -232,7 +233,7 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyWhoseChildColumnWasDeletedStopsTheSave)
 
   std::size_t stores = HVStoreProgressIndicator::journal().size();
   driver.expectBox("QDR2291E").answer(1);
-  pressPad(designer, QdrumtnwWin::okButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
   ASSERT_TRUE(isOpen(window));
   QdrumtpsPnl& keys = onPage<QdrumtpsPnl>(designer);
   EXPECT_EQ(designer.notebookWindow()->window(designer.notebookWindow()->topPage()), &keys);
@@ -245,7 +246,7 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyWhoseChildColumnWasDeletedStopsTheSave)
   // The person gives the key up; the save goes through.
   driver.expectBox("QDR2015I").answer(1);
   driver.press(on(keys, {QdrumtpsPnl::QDRUMTPS_SET_BUTTONS, QdrumtpsPnl::QDRUMTPS_PUSH_DELETE}));
-  storeWith(designer, QdrumtnwWin::okButton);
+  storeWith(designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_FALSE(isOpen(window));
   EXPECT_EQ(HVStoreProgressIndicator::journal().size(), stores + 1);
   EXPECT_EQ(foreignKeysOf(child), Names{});
@@ -266,12 +267,12 @@ TEST_F(AcrossThePagesTest, ANewForeignKeyToAParentThatLostItsPrimaryKeyMeanwhile
   QdrumtppPnl& primaryKey = onPage<QdrumtppPnl>(parentDesigner);
   driver.select(on(primaryKey, {ZEMGAddRemoveControl::selectedListId}), GvString("ID"));
   driver.press(on(primaryKey, {ZEMGAddRemoveControl::ADD_REMOVE_REMOVE_BUTTON}));
-  storeWith(parentDesigner, QdrumtnwWin::okButton);
+  storeWith(parentDesigner, ZEMGNoteBookButton5Pad::okButton);
   ZEMPrimaryKey left;
   ASSERT_FALSE(parent.get_PrimaryKey(left));
 
   driver.expectBox("QDR2289E").answer(2);
-  pressPad(childDesigner, QdrumtnwWin::okButton);
+  pressPad(childDesigner, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_TRUE(isOpen(childWindow));
   EXPECT_EQ(onPage<QdrumtpsPnl>(childDesigner).keys().selection(), 1) << "the key is shown";
   EXPECT_EQ(foreignKeysOf(child), Names{});
@@ -291,7 +292,7 @@ TEST_F(AcrossThePagesTest, ATypeChangeKeepsNoPrecisionOfTheEarlierType) {
   EXPECT_EQ(row.displayText(QdrumtccObject::PrecisionText), "");
   EXPECT_EQ(row.get_Precision(), 0);
 
-  storeWith(designer, QdrumtnwWin::applyButton);
+  storeWith(designer, ZEMGNoteBookButton5Pad::applyButton);
   ZEMColumn stored = SampleRepository::column(table, "AMOUNT");
   EXPECT_EQ(stored.get_Type(), ZEMColumnEnum::CHAR);
   EXPECT_EQ(stored.get_Length(), 8);
@@ -338,17 +339,17 @@ TEST_F(AcrossThePagesTest, AChildsStoreLeavesTheChangesOfItsParentToTheParentsDe
   renameColumn(parentDesigner, 2, "TITLE");
   YvRepository::current().failNext(YvRepository::Operation::store, "locked by another process");
   driver.expectBox("QDR0002E").answer(1);
-  storeWith(parentDesigner, QdrumtnwWin::okButton);
+  storeWith(parentDesigner, ZEMGNoteBookButton5Pad::okButton);
   ASSERT_TRUE(isOpen(parentWindow));
 
   QdrumtnwWin& childDesigner = openTable(*child);
   const GvWindowHandle childWindow = childDesigner.handle();
   driver.type(on(onPage<QdrumxpgPnl>(childDesigner), {QdrumxpgPnl::QDRUMXPG_ENTRY_COMPONENT}), "STOCK");
-  storeWith(childDesigner, QdrumtnwWin::okButton);
+  storeWith(childDesigner, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_FALSE(isOpen(childWindow));
   EXPECT_EQ(columnsInFile("PARENT"), (Names{"CODE", "NAME"})) << "not stored by the child's designer";
 
-  storeWith(parentDesigner, QdrumtnwWin::okButton);
+  storeWith(parentDesigner, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_EQ(columnsInFile("PARENT"), (Names{"CODE", "TITLE"}));
 }
 
@@ -366,12 +367,12 @@ TEST_F(AcrossThePagesTest, ARefusedSaveLeavesNothingForALaterStore) {
   createForeignKey(designer, "SHIPPART", invent("PART"), {"PCODE"});
   deleteColumn(designer, 7);
   driver.expectBox("QDR2291E").answer(2);
-  pressPad(designer, QdrumtnwWin::okButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_TRUE(designer.isVisible());
   EXPECT_EQ(columnNames(shipment), columns) << "the model is as it was";
-  pressPad(designer, QdrumtnwWin::cancelButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::cancelButton);
 
-  storeWith(openTable(shipment), QdrumtnwWin::okButton);
+  storeWith(openTable(shipment), ZEMGNoteBookButton5Pad::okButton);
   InFile stored = inFile(file, "INVENT.SHIPMENT");
   EXPECT_EQ(stored.columns, columns);
   EXPECT_TRUE(stored.foreignKeys.empty());
@@ -401,7 +402,7 @@ TEST_F(AcrossThePagesTest, AColumnRenamedOntoADeletedColumnsNameStandsInTheKeys)
   driver.press(UserDriver::find(onPage<QdrumtpcPnl>(designer), QdrumtpcPnl::QDRUMTPC_PUSH_DELETE));
 
   createForeignKey(designer, "SHIPPART", invent("PART"), {"NOTE"});
-  storeWith(designer, QdrumtnwWin::okButton);
+  storeWith(designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_FALSE(isOpen(window));
   InFile stored = inFile(file, "INVENT.SHIPMENT");
   EXPECT_EQ(stored.columns, (Names{"SHIPNO", "NOTE", "SUPPNO", "QUANTITY", "SHIPPED"}));
@@ -424,13 +425,13 @@ TEST_F(AcrossThePagesTest, AKeyRefusedForADeletedColumnIsMadeWithTheColumnChosen
       driver.chooseMenu(designer, QdrumtnwWin::proposeItem);
     } else {
       driver.expectBox("QDR2291E").answer(1);
-      pressPad(designer, QdrumtnwWin::okButton);
+      pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
     }
     QdrumtpsPnl& keys = onPage<QdrumtpsPnl>(designer);
     driver.select(keys.keys(), 1);
     driver.select(*keys.rowChoices().at(0), GvString("PARTNO"));
     driver.press(on(keys, {QdrumtpsPnl::QDRUMTPS_SET_BUTTONS, QdrumtpsPnl::QDRUMTPS_PUSH_MODIFY}));
-    storeWith(designer, QdrumtnwWin::okButton);
+    storeWith(designer, ZEMGNoteBookButton5Pad::okButton);
     EXPECT_EQ(inFile(file, "INVENT.SHIPMENT").foreignKeys,
               (std::vector<std::pair<GvString, Names>>{{"SHIPPCOD", {"PARTNO"}}}));
   }

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ColumnsPageFixture.h"
+#include "qdrum/column_designer/QdrumcnwWin.h"
+#include "qdrum/resources/ServicesTexts.h"
 #include "qdrum/services/HVStoreProgressIndicator.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
+#include "support/ColumnsPageFixture.h"
 
 namespace {
 using Names = std::vector<GvString>;
@@ -44,7 +48,11 @@ TEST_F(ColumnCommandsTest, DeleteAsksThenTakesTheRowAtOnceAndTheModelColumnOnSav
   ZEMTable table = fourColumns();
   open(table);
   selectRow(2);
-  driver.expectBox("QDR2015I").withTitle(48315).withType(1).withButtons(33041, 2, 0, 2).answer(5);
+  driver.expectBox("QDR2015I")
+      .withTitle(DesignerTexts::deleteColumnTitle)
+      .withType(1)
+      .withButtons(ServicesTexts::deleteButton, 2, 0, 2)
+      .answer(5);
   press(QdrumtpcPnl::QDRUMTPC_PUSH_DELETE);
 
   EXPECT_EQ(shownNames(), (Names{"A", "C", "D"}));
@@ -86,7 +94,7 @@ TEST_F(ColumnCommandsTest, DeleteIsRefusedForAColumnAnIndexOrAKeyUses) {
   for (long position : {1, 2, 3, 4}) {
     selectRow(position);
     GvString name = shownNames()[static_cast<std::size_t>(position - 1)];
-    driver.expectBox("QDR2034I").withInserts({name}).withTitle(48315).withType(0);
+    driver.expectBox("QDR2034I").withInserts({name}).withTitle(DesignerTexts::deleteColumnTitle).withType(0);
     press(QdrumtpcPnl::QDRUMTPC_PUSH_DELETE);
   }
   EXPECT_EQ(shownNames(), (Names{"A", "B", "C", "D"}));
@@ -162,8 +170,8 @@ TEST_F(ColumnCommandsTest, SaveWithoutRowsShowsTheMessageAndIsRefused) {
   deleteRow(1);
   std::size_t storesBefore = HVStoreProgressIndicator::journal().size();
   expectSaveOptions();
-  driver.expectBox("QDR2019I").withTitle(42003).withType(0);
-  pressPad(*designerWindow(), QdrumtnwWin::applyButton);
+  driver.expectBox("QDR2019I").withTitle(DesignerTexts::pageCheckTitle).withType(0);
+  pressPad(*designerWindow(), ZEMGNoteBookButton5Pad::applyButton);
 
   EXPECT_EQ(modelNames(table), (Names{"A", "B"}));
   EXPECT_EQ(HVStoreProgressIndicator::journal().size(), storesBefore);
@@ -173,8 +181,8 @@ TEST_F(ColumnCommandsTest, SaveWithoutRowsShowsTheMessageAndIsRefused) {
 TEST_F(ColumnCommandsTest, NewTableWithoutColumnsCannotBeSaved) {
   openNew();
   expectSaveOptions();
-  driver.expectBox("QDR2019I").withTitle(42003);
-  pressPad(*designerWindow(), QdrumtnwWin::applyButton);
+  driver.expectBox("QDR2019I").withTitle(DesignerTexts::pageCheckTitle);
+  pressPad(*designerWindow(), ZEMGNoteBookButton5Pad::applyButton);
   EXPECT_TRUE(HVStoreProgressIndicator::journal().empty());
 }
 
@@ -184,7 +192,7 @@ TEST_F(ColumnCommandsTest, ResetDropsTheQueuedEditsAndShowsTheModelAgain) {
   deleteRow(1);
   selectRow(2);
   press(QdrumtpcPnl::QDRUMTPC_PUSH_DOWN);
-  pressPad(*designerWindow(), QdrumtnwWin::resetButton);
+  pressPad(*designerWindow(), ZEMGNoteBookButton5Pad::resetButton);
 
   EXPECT_EQ(shownNames(), (Names{"A", "B", "C", "D"}));
   EXPECT_EQ(page().actionList().numberOfElements(), 0u);
@@ -196,10 +204,10 @@ TEST_F(ColumnCommandsTest, ResetDropsTheQueuedEditsAndShowsTheModelAgain) {
 TEST_F(ColumnCommandsTest, EnterOnARowOpensItInTheColumnDesigner) {
   open(fourColumns());
   GvString title;
-  driver.onModal(42242, [&](GvFrameWindow& designer) {
+  driver.onModal(QdrumcnwWin::frameResource, [&](GvFrameWindow& designer) {
     title = designer.text();
     EXPECT_TRUE(container().isInUse(&row(3)));
-    driver.press(UserDriver::find(designer, 9804));
+    driver.press(UserDriver::find(designer, ZEMGNoteBookButton5Pad::cancelButton));
   });
   driver.enterRow(container(), 3);
   EXPECT_EQ(title, "C - Vantrel/Tolvar Designer");
@@ -219,9 +227,9 @@ TEST_F(ColumnCommandsTest, ModelFailureHalfWayThroughTheSaveGivesTheTableBackAsI
   // The column goes from the model behind the page's back: writing the row into it fails.
   SampleRepository::column(table, "C").deleteFromModel();
   expectSaveOptions();
-  driver.expectBox("QDR0031E").withTitle(28002);
+  driver.expectBox("QDR0031E").withTitle(TableDesignerTexts::repositoryTitle);
   std::size_t stores = HVStoreProgressIndicator::journal().size();
-  pressPad(*designerWindow(), QdrumtnwWin::applyButton);
+  pressPad(*designerWindow(), ZEMGNoteBookButton5Pad::applyButton);
 
   EXPECT_EQ(modelNames(table), (Names{"A", "B"})) << "the move that was performed is undone";
   EXPECT_EQ(shownNames(), (Names{"A", "B"})) << "the page shows the model again";

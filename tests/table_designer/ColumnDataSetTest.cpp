@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/ColumnsPageFixture.h"
 
 namespace {
@@ -24,7 +26,7 @@ Qdrumtdc* record(const GvString& name, int position) {
 TEST_F(ColumnDataSetTest, SetGoesToTheOtherPagesWithEveryInitAndAfterEverySave) {
   ZEMTable table = sample.table("T", {{"A"}, {"B"}, {"C"}});
   open(table);
-  pressPad(*designerWindow(), QdrumtnwWin::resetButton);
+  pressPad(*designerWindow(), ZEMGNoteBookButton5Pad::resetButton);
   ASSERT_EQ(setsSent(), 1u);
   EXPECT_EQ(recorder.sent.back().p1, gvParam(&page().columnDataSet()));
   EXPECT_EQ(namesByPosition(), (Names{"A", "B", "C"}));
@@ -44,7 +46,7 @@ TEST_F(ColumnDataSetTest, TablesWithoutColumnsSendAnEmptySet) {
     SampleRepository local;
     open(withDefinition ? local.tableWithEmptyDefinition("EMPTY") : local.tableWithoutDefinition("BARE"));
     recorder.clear();
-    pressPad(*designerWindow(), QdrumtnwWin::resetButton);
+    pressPad(*designerWindow(), ZEMGNoteBookButton5Pad::resetButton);
     EXPECT_EQ(setsSent(), 1u);
     EXPECT_EQ(container().rowCount(), 0);
     EXPECT_TRUE(page().columnDataSet().isEmpty());
@@ -52,7 +54,7 @@ TEST_F(ColumnDataSetTest, TablesWithoutColumnsSendAnEmptySet) {
   }
   openNew();
   recorder.clear();
-  pressPad(*designerWindow(), QdrumtnwWin::resetButton);
+  pressPad(*designerWindow(), ZEMGNoteBookButton5Pad::resetButton);
   EXPECT_EQ(setsSent(), 1u) << "a new table, with no table object yet";
 }
 
@@ -91,6 +93,43 @@ TEST(ColumnDataSet, RenamedRecordIsFoundByItsNewNameOnly) {
   EXPECT_EQ(set.elementWithKey("Z"), a);
   EXPECT_FALSE(set.containsElementWithKey("A"));
   EXPECT_EQ(set.elementAtPosition(1), a);
+}
+
+// Pages that keep lists made from the set (the foreign-keys page's candidates by type) make them again
+// when its revision moved: it moves with every change of what they read, and only then (a record is
+// renamed outside the set, taken out and added again).
+TEST(ColumnDataSet, RevisionMovesWithTheRecordsPositionsTypesAndSizes) {
+  ZEMGColumnData set;
+  Qdrumtdc* a = record("A", 1);
+  set.add(a);
+  set.add(record("B", 2));
+  Qdrumtdc copy = *a;
+  copy.set_Length(4);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool moves;
+  } cases[] = {
+      {"a record added", [&set] { set.add(record("C", 3)); }, true},
+      {"a record taken out", [&set] { set.removeElementWithKey("C"); }, true},
+      {"a position", [a] { a->set_PositionInList(3); }, true},
+      {"a type", [a] { a->set_DataType(ZEMColumnEnum::CHAR); }, true},
+      {"a length", [a] { a->set_Length(8); }, true},
+      {"a precision", [a] { a->set_Precision(7); }, true},
+      {"a scale", [a] { a->set_Scale(2); }, true},
+      {"a copy assigned", [a, &copy] { *a = copy; }, true},
+      {"the same length again", [a] { a->set_Length(4); }, false},
+      {"nulls", [a] { a->set_Nullable(ZEMColumnEnum::NotNull); }, false},
+      {"key membership", [a] { a->add_ForeignKey(); }, false},
+      {"a record outside the set", [&copy] { copy.set_Length(9); }, false},
+      {"every record taken out", [&set] { set.removeAll(); }, true},
+  };
+  for (const auto& step : cases) {
+    SCOPED_TRACE(step.what);
+    unsigned long before = set.revision();
+    step.change();
+    EXPECT_EQ(set.revision() != before, step.moves);
+  }
 }
 
 TEST(ColumnDataSet, RecordsHeldTwiceOrLetGoAreDeletedOnceWithTheSet) {

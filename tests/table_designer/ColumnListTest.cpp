@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ColumnsPageFixture.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/model/ZEMColumnTypeDefinition.h"
 #include "qdrum/repository/YvDataElement.h"
 #include "qdrum/repository/YvRPersistentRelDef.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
+#include "support/ColumnsPageFixture.h"
 
 namespace {
 using Texts = std::vector<GvString>;
@@ -43,13 +44,27 @@ TEST_F(ColumnListTest, ExistingColumnsAppearInTableOrderWithTheirTexts) {
     long position;
     Texts texts;
   } rows[] = {
-      {1, {"ID", "INTEGER", "", "", "", text(42036), "", text(42028), "4", "", ""}},
-      {2, {"NAME", "VARCHAR", "40", "", "", text(42033), "", text(42030), "42", "", ""}},
-      {3, {"PRICE", "DECIMAL", "", "11", "2", text(42035), text(42696), "Undefined", "6", "MONEY", ""}},
-      {4, {"RATE", "FLOAT", "", "22", "", text(42034), text(42700), "Undefined", "8", "", ""}},
-      {5, {"NOTE", "LONG VARCHAR", "", "", "", text(42033), text(42698), "Undefined", "-1", "", "free text"}},
-      {6, {"CODE", "CHAR", "3", "", "", text(42033), text(42697), text(42029), "3", "", ""}},
-      {7, {"BORN", "DATE", "", "", "", text(42033), text(42699), text(42031), "4", "", ""}},
+      {1,
+       {"ID", "INTEGER", "", "", "", text(DesignerTexts::notNull), "", text(DesignerTexts::none), "4", "",
+        ""}},
+      {2,
+       {"NAME", "VARCHAR", "40", "", "", text(DesignerTexts::nullable), "", text(DesignerTexts::sbcs), "42",
+        "", ""}},
+      {3,
+       {"PRICE", "DECIMAL", "", "11", "2", text(DesignerTexts::withDefault),
+        text(DesignerTexts::systemDefault), "Undefined", "6", "MONEY", ""}},
+      {4,
+       {"RATE", "FLOAT", "", "22", "", text(DesignerTexts::notNullUnique), text(DesignerTexts::nullDefault),
+        "Undefined", "8", "", ""}},
+      {5,
+       {"NOTE", "LONG VARCHAR", "", "", "", text(DesignerTexts::nullable), text(DesignerTexts::userDefault),
+        "Undefined", "-1", "", "free text"}},
+      {6,
+       {"CODE", "CHAR", "3", "", "", text(DesignerTexts::nullable), text(DesignerTexts::constantDefault),
+        text(DesignerTexts::bit), "3", "", ""}},
+      {7,
+       {"BORN", "DATE", "", "", "", text(DesignerTexts::nullable), text(DesignerTexts::sqlidDefault),
+        text(DesignerTexts::mixed), "4", "", ""}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.position);
@@ -102,8 +117,11 @@ TEST_F(ColumnListTest, SizesShowOnlyForTheTypesThatHaveThem) {
 
 TEST_F(ColumnListTest, ContainerHasElevenHeadedColumnsSplitAfterTheName) {
   open(sample.table("T", {{"ID"}}));
-  const unsigned long headings[] = {42014, 42019, 42022, 42020, 42021, 42627,
-                                    42035, 42027, 42556, 42628, 42397};
+  const unsigned long headings[] = {
+      DesignerTexts::name,          DesignerTexts::dataType,   DesignerTexts::length,
+      DesignerTexts::precision,     DesignerTexts::scale,      DesignerTexts::nulls,
+      DesignerTexts::withDefault,   DesignerTexts::kindOfData, DesignerTexts::byteCount,
+      DesignerTexts::sharedElement, DesignerTexts::comment};
   auto columns = container().columns();
   ASSERT_EQ(columns.size(), std::size(headings));
   for (std::size_t i = 0; i < columns.size(); ++i) EXPECT_EQ(columns[i]->headingText(), text(headings[i]));
@@ -119,7 +137,8 @@ TEST_F(ColumnListTest, RowDisplayRulesForOddCodesAndSetterOrder) {
        {QdrumtccObject::NameText, QdrumtccObject::DataTypeText, QdrumtccObject::LengthText,
         QdrumtccObject::DefaultText, QdrumtccObject::KindOfDataText, QdrumtccObject::ByteCountText})
     EXPECT_EQ(row.displayText(d), "") << d;
-  EXPECT_EQ(row.displayText(QdrumtccObject::NullsText), text(42033)) << "a row without column allows nulls";
+  EXPECT_EQ(row.displayText(QdrumtccObject::NullsText), text(DesignerTexts::nullable))
+      << "a row without column allows nulls";
 
   row.set_DataType(static_cast<ZEMColumnEnum::DataType>(20));
   EXPECT_EQ(row.displayText(QdrumtccObject::DataTypeText), "UNDEFINED");

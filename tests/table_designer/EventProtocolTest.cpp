@@ -12,8 +12,10 @@
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/kit/YvNotebook.h"
 #include "qdrum/pagekit/KStandardHandler.h"
-#include "qdrum/table_designer/shared/QdrumPageCheck.h"
-#include "qdrum/table_designer/shared/QdrumRelay.h"
+#include "qdrum/table_designer/QdrumtnbNbk.h"
+#include "qdrum/table_designer/shared/PageCheck.h"
+#include "qdrum/table_designer/shared/Relay.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 #include "support/DriverTest.h"
 
 namespace {
@@ -57,7 +59,7 @@ class TestPage : public GvWindow, public KStandardHandler, public ZEMGEventHandl
 // A notebook that relays the standard events and save to its pages, as the designer notebooks do.
 class TestNotebook : public YvNotebook, public KStandardHandler, public ZEMGEventHandler {
  public:
-  explicit TestNotebook(GvWindow* parent) : YvNotebook(42263, parent, parent) {
+  explicit TestNotebook(GvWindow* parent) : YvNotebook(QdrumtnbNbk::notebookId, parent, parent) {
     KStandardHandler::handleEventsFor(this);
     ZEMGEventHandler::handleEventsFor(this);
   }
@@ -73,16 +75,16 @@ class TestNotebook : public YvNotebook, public KStandardHandler, public ZEMGEven
   bool queryControls(GvEvent& e) override { return relayAll(e); }
   bool setData(GvEvent& e) override { return relayAll(e); }
   bool zemgSave(GvEvent& e) override {
-    QdrumRelay::saveToPages(*this, e);
+    qdr::Relay::saveToPages(*this, e);
     return true;
   }
   bool isValidPage(GvPageHandle page, YvNotebook& notebook) override {
-    return QdrumPageCheck::acceptNotebookPage(notebook, page) == 1;
+    return qdr::PageCheck::acceptNotebookPage(notebook, page) == 1;
   }
 
  private:
   bool relayAll(GvEvent& e) {
-    QdrumRelay::toAllPages(*this, e);
+    qdr::Relay::toAllPages(*this, e);
     return true;
   }
 };
@@ -119,26 +121,28 @@ TEST_F(EventProtocolTest, PageCheckAnswersByCheckAndChoice) {
     if (c.message)
       driver.expectBox(c.message)
           .withType(0)
-          .withTitle(42003)
+          .withTitle(DesignerTexts::pageCheckTitle)
           .withButtons(1, 2, 0, 1)
           .withOwner(page.handle())
           .answer(c.response);
-    EXPECT_EQ(QdrumPageCheck::acceptPage(page), c.expected);
+    EXPECT_EQ(qdr::PageCheck::acceptPage(page), c.expected);
     EXPECT_EQ(page.field->hasFocus(), c.focusMoves);
   }
 }
 
 TEST_F(EventProtocolTest, PassingPageTakesOverItsControlsAndFailingFirstCheckSkipsTheSecond) {
   TestPage page(&frame, log);
-  EXPECT_EQ(QdrumPageCheck::acceptPage(page), 1);
-  EXPECT_EQ(log, (std::vector<unsigned long>{6077, 6076, 6075, 6081}));
+  EXPECT_EQ(qdr::PageCheck::acceptPage(page), 1);
+  EXPECT_EQ(
+      log, (std::vector<unsigned long>{KStandardEventId::validateControls, KStandardEventId::requiredControls,
+                                       KStandardEventId::queryControls, KStandardEventId::setData}));
 
   log.clear();
   page.firstCheck = 501;
   page.secondCheck = 501;
   driver.expectBox("QDR2289E").answer(2);
-  EXPECT_EQ(QdrumPageCheck::acceptPage(page), 2);
-  EXPECT_EQ(log, (std::vector<unsigned long>{6077}));
+  EXPECT_EQ(qdr::PageCheck::acceptPage(page), 2);
+  EXPECT_EQ(log, (std::vector<unsigned long>{KStandardEventId::validateControls}));
 }
 
 TEST_F(EventProtocolTest, NotebookCheckTurnsToTheOffendingPageOnlyOnTheFirstButton) {
@@ -149,22 +153,27 @@ TEST_F(EventProtocolTest, NotebookCheckTurnsToTheOffendingPageOnlyOnTheFirstButt
   GvPageHandle secondHandle = notebook.pages()[1];
 
   driver.expectBox("QDR2291E").withOwner(notebook.handle()).answer(2);
-  EXPECT_EQ(QdrumPageCheck::acceptNotebook(notebook), 2);
+  EXPECT_EQ(qdr::PageCheck::acceptNotebook(notebook), 2);
   EXPECT_EQ(notebook.topPage(), notebook.firstPage());
 
   driver.expectBox("QDR2291E").answer(1);
-  EXPECT_EQ(QdrumPageCheck::acceptNotebook(notebook), 3);
+  EXPECT_EQ(qdr::PageCheck::acceptNotebook(notebook), 3);
   EXPECT_EQ(notebook.topPage(), secondHandle);
   EXPECT_TRUE(second.field->hasFocus());
-  EXPECT_EQ(std::count(log.begin(), log.end(), 6075), 0) << "a failed notebook check takes over nothing";
+  EXPECT_EQ(std::count(log.begin(), log.end(), KStandardEventId::queryControls), 0)
+      << "a failed notebook check takes over nothing";
 }
 
 TEST_F(EventProtocolTest, NotebookAcceptTakesOverEveryPageOnceAllPass) {
   TestNotebook notebook(&frame);
   notebook.addPage("one", log);
   notebook.addPage("two", log);
-  EXPECT_EQ(QdrumPageCheck::acceptNotebook(notebook), 1);
-  EXPECT_EQ(log, (std::vector<unsigned long>{6077, 6076, 6077, 6076, 6075, 6075, 6081, 6081}));
+  EXPECT_EQ(qdr::PageCheck::acceptNotebook(notebook), 1);
+  EXPECT_EQ(
+      log, (std::vector<unsigned long>{KStandardEventId::validateControls, KStandardEventId::requiredControls,
+                                       KStandardEventId::validateControls, KStandardEventId::requiredControls,
+                                       KStandardEventId::queryControls, KStandardEventId::queryControls,
+                                       KStandardEventId::setData, KStandardEventId::setData}));
 }
 
 TEST_F(EventProtocolTest, PersonTurningAwayFromAFailingPageStaysThere) {
@@ -184,7 +193,7 @@ TEST_F(EventProtocolTest, SaveRelayStopsAtTheFirstRefusalAndSkipsPagesWithoutWin
   notebook.addLastPage(GvNotebook::PageSettings("no window yet", 0));
   for (auto& pageLog : logs) notebook.addPage("page", pageLog);
   notebook.testPages[2]->saveAnswer = 5;
-  GvEvent save(6172);
+  GvEvent save(ZEMGEventId::zemgSave);
   notebook.sendEvent(save);
   EXPECT_EQ(save.result(), 5);
   EXPECT_EQ(logs[0].size(), 1u);

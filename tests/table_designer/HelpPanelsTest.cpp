@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "column_designer/ColumnDesignerFixture.h"
+#include "qdrum/column_designer/resources/ColumnDesignerTexts.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/kit/YvHelpWindow.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
 
 namespace {
 class HelpPanelsTest : public ColumnDesignerFixture {
@@ -27,25 +29,25 @@ const struct {
   unsigned long tabText;
   unsigned long panel;
 } cases[] = {
-    {Designer::table, 42267, 33004},   // columns
-    {Designer::table, 42268, 33005},   // primary key
-    {Designer::table, 42269, 33006},   // unique keys
-    {Designer::table, 42270, 33007},   // foreign keys
-    {Designer::table, 42693, 33010},   // check constraints
-    {Designer::table, 42272, 33009},   // table space and database
-    {Designer::table, 42266, 33003},   // options
-    {Designer::table, 42273, 33011},   // partitions
-    {Designer::table, 42271, 33008},   // indexes
-    {Designer::table, 42274, 33013},   // data load
-    {Designer::table, 42275, 33014},   // workload
-    {Designer::table, 42276, 33015},   // statistics
-    {Designer::table, 42265, 33002},   // physical designs
-    {Designer::table, 42277, 33016},   // general
-    {Designer::column, 42245, 33502},  // general
-    {Designer::column, 42246, 33503},  // options
-    {Designer::column, 42247, 33504},  // value distribution
-    {Designer::column, 42248, 33505},  // workload
-    {Designer::column, 42249, 33506},  // statistics
+    {Designer::table, TableDesignerTexts::columnsTab, QdrumtnbNbk::columnsHelp},
+    {Designer::table, TableDesignerTexts::primaryKeyTab, QdrumtnbNbk::primaryKeyHelp},
+    {Designer::table, TableDesignerTexts::uniqueKeysTab, QdrumtnbNbk::uniqueKeysHelp},
+    {Designer::table, TableDesignerTexts::foreignKeysTab, QdrumtnbNbk::foreignKeysHelp},
+    {Designer::table, TableDesignerTexts::checkConstraintsTab, QdrumtnbNbk::checkConstraintsHelp},
+    {Designer::table, TableDesignerTexts::tableSpaceTab, QdrumtnbNbk::tableSpaceHelp},
+    {Designer::table, TableDesignerTexts::optionsTab, QdrumtnbNbk::optionsHelp},
+    {Designer::table, TableDesignerTexts::partitionsTab, QdrumtnbNbk::partitionsHelp},
+    {Designer::table, TableDesignerTexts::indexesTab, QdrumtnbNbk::indexesHelp},
+    {Designer::table, TableDesignerTexts::dataLoadTab, QdrumtnbNbk::dataLoadHelp},
+    {Designer::table, TableDesignerTexts::workloadTab, QdrumtnbNbk::workloadHelp},
+    {Designer::table, TableDesignerTexts::statisticsTab, QdrumtnbNbk::statisticsHelp},
+    {Designer::table, TableDesignerTexts::physicalDesignsTab, QdrumtnbNbk::physicalDesignsHelp},
+    {Designer::table, TableDesignerTexts::generalTab, QdrumtnbNbk::generalHelp},
+    {Designer::column, ColumnDesignerTexts::generalTab, QdrumcnbNbk::generalHelp},
+    {Designer::column, ColumnDesignerTexts::optionsTab, QdrumcnbNbk::optionsHelp},
+    {Designer::column, ColumnDesignerTexts::distributionTab, QdrumcnbNbk::distributionHelp},
+    {Designer::column, ColumnDesignerTexts::workloadTab, QdrumcnbNbk::workloadHelp},
+    {Designer::column, ColumnDesignerTexts::statisticsTab, QdrumcnbNbk::statisticsHelp},
 };
 }  // namespace
 
@@ -58,13 +60,13 @@ TEST_F(HelpPanelsTest, EachPageShowsItsOwnPanel) {
     SCOPED_TRACE(c.tabText);
     EXPECT_EQ(panelOf(table, tableNotebook, c.tabText), c.panel);
   }
-  driver.turnTo(tableNotebook, GvResourceLibrary::text(42267));
+  driver.turnTo(tableNotebook, GvResourceLibrary::text(TableDesignerTexts::columnsTab));
   create([&](QdrumcnwWin& column) {
     for (const auto& c : cases) {
       if (c.designer != Designer::column) continue;
       SCOPED_TRACE(c.tabText);
       EXPECT_EQ(panelOf(column, notebookOf(column), c.tabText), c.panel);
     }
-    pad(column, cancelButton);
+    pad(column, ZEMGNoteBookButton5Pad::cancelButton);
   });
 }

@@ -14,14 +14,18 @@
 #include "qdrum/services/QdruminwWin.h"
 #include "qdrum/services/QdrupsavPnl.h"
 #include "qdrum/table_designer/QdrumtnbNbk.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
+#include "qdrum/table_designer/shared/DesignerWin.h"
 #include "qdrum/table_designer/shared/QdrumiPresentor.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 #include "support/TableDesignerTest.h"
 
 namespace {
 class OpenTableDesignerTest : public TableDesignerTest {
  protected:
   static GvString informationLine(unsigned long versionText) {
-    return HVException("QDR2451I", {GvResourceLibrary::text(versionText), GvResourceLibrary::text(42331)})
+    return HVException("QDR2451I", {GvResourceLibrary::text(versionText),
+                                    GvResourceLibrary::text(TableDesignerTexts::tableDesigner)})
         .getUserMessage()
         .strippedOfNewlines();
   }
@@ -40,7 +44,7 @@ class ThrowingHandler : public GvCommandHandler {
 
  protected:
   bool command(GvCommandEvent& event) override {
-    if (event.commandId() != 42537) return false;
+    if (event.commandId() != qdr::DesignerWin::deleteItem) return false;
     throw thrown_;
   }
 
@@ -57,8 +61,8 @@ TEST_F(OpenTableDesignerTest, ExistingTableShowsItsNameVersionAndPages) {
   EXPECT_EQ(designer.text(), "SYSADM.EMPLOYEE - Vantrel/Tolvar Designer");
   EXPECT_EQ(designer.statusArea().versionText(),
             employee.getCacheObject()->getRepositoryKey().getVersionString());
-  EXPECT_EQ(designer.infoArea().text(), informationLine(35234));
-  EXPECT_EQ(tabs(*designer.notebookWindow()).back(), GvResourceLibrary::text(42277));
+  EXPECT_EQ(designer.infoArea().text(), informationLine(DesignerTexts::version22));
+  EXPECT_EQ(tabs(*designer.notebookWindow()).back(), GvResourceLibrary::text(TableDesignerTexts::generalTab));
   EXPECT_EQ(designer.notebookWindow()->topPage(), designer.notebookWindow()->firstPage());
   auto* menu = YvMenuBar::menuBarOf(&designer);
   for (unsigned long item : {42550ul, 42552ul, 42553ul}) EXPECT_TRUE(menu->isItemEnabled(item));
@@ -68,8 +72,10 @@ TEST_F(OpenTableDesignerTest, InformationLineNamesTheTargetVersion) {
   const struct {
     int code;
     unsigned long text;
-  } cases[] = {{257, 35233}, {258, 35234}, {259, 35235}, {513, 35236},
-               {514, 35237}, {769, 35238}, {300, 42598}};
+  } cases[] = {{257, DesignerTexts::version21},   {258, DesignerTexts::version22},
+               {259, DesignerTexts::version23},   {513, DesignerTexts::version31},
+               {514, DesignerTexts::version32},   {769, DesignerTexts::version41},
+               {300, DesignerTexts::notSpecified}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     SampleRepository local;
@@ -85,14 +91,14 @@ TEST_F(OpenTableDesignerTest, NewTableOpensOnTheGeneralPageWithItsNameSelected) 
   QdrumtnwWin& designer = openNewTable();
   QdrumtnbNbk& notebook = *designer.notebookWindow();
 
-  EXPECT_EQ(designer.text(), GvResourceLibrary::text(42669) + " - Vantrel/Tolvar Designer");
+  EXPECT_EQ(designer.text(), GvResourceLibrary::text(DesignerTexts::newName) + " - Vantrel/Tolvar Designer");
   EXPECT_EQ(designer.statusArea().versionText(), ZEMPDDSystem::getDefaultVersion());
   EXPECT_EQ(notebook.GeneralPage(), 1);
   EXPECT_EQ(notebook.topPage(), notebook.generalPageHandle());
   auto& name = UserDriver::as<YvEntryField>(
       UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}));
   EXPECT_TRUE(name.hasFocus());
-  EXPECT_EQ(name.text(), GvResourceLibrary::text(42669));
+  EXPECT_EQ(name.text(), GvResourceLibrary::text(DesignerTexts::newName));
   EXPECT_EQ(name.selectedText(), name.text());
 
   auto* menu = YvMenuBar::menuBarOf(&designer);
@@ -164,7 +170,7 @@ TEST_F(OpenTableDesignerTest, ExceptionEscapingAHandlerIsShownAndTheDesignerGoes
         .withTitleText("GvException")
         .withButtons(1, 2, 0, 1)
         .answer(1);
-    driver.chooseMenu(designer, 42537);
+    driver.chooseMenu(designer, qdr::DesignerWin::deleteItem);
     EXPECT_TRUE(designer.isValid());
   }
 }
@@ -180,16 +186,17 @@ TEST_F(OpenTableDesignerTest, NewTableIsMadeInItsParentsVersion) {
   driver.type(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}), "NEWT");
   driver.onModal(QdrupsavPnl::windowId, [this](GvFrameWindow& dialog) {
     EXPECT_EQ(UserDriver::find(dialog, QdrupsavPnl::releaseEntry).text(), "R7");
-    driver.press(UserDriver::find(dialog, QdrupsavPnl::cancelButton));
+    driver.press(UserDriver::find(dialog, ZEMGNoteBookButton5Pad::cancelButton));
   });
-  pressPad(designer, QdrumtnwWin::okButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
   ASSERT_NE(designer.table(), nullptr);
   EXPECT_EQ(designer.table()->getCacheObject()->versionString(), "QDR:R7:TEST");
 }
 
 TEST_F(OpenTableDesignerTest, ExceptionHandlerOfAClosedDesignerIsNeverUsed) {
   QdrumtnwWin& first = openTable(sample.table("EMPLOYEE", {{"ID"}}));
-  driver.chooseMenu(first, 42539);  // Create: a second, empty designer owned by the first
+  driver.chooseMenu(first,
+                    qdr::DesignerWin::createItem);  // Create: a second, empty designer owned by the first
   auto* second = dynamic_cast<QdrumtnwWin*>(GvWindow::activeFrame());
   ASSERT_NE(second, nullptr);
   ASSERT_NE(second, &first);
@@ -199,7 +206,7 @@ TEST_F(OpenTableDesignerTest, ExceptionHandlerOfAClosedDesignerIsNeverUsed) {
   ThrowingHandler throwing;
   throwing.handleEventsFor(&first);
   driver.expectBox("QDR2294I").withOwner(first.handle()).answer(2);
-  EXPECT_THROW(driver.chooseMenu(first, 42537), GvException);
+  EXPECT_THROW(driver.chooseMenu(first, qdr::DesignerWin::deleteItem), GvException);
 }
 
 TEST_F(OpenTableDesignerTest, IndexPresentorOpensTheIndexDesigner) {

@@ -17,6 +17,7 @@
 #include "qdrum/services/YvSearchRepositoryDialog.h"
 #include "qdrum/table_designer/QdrumtnbNbk.h"
 #include "qdrum/table_designer/QdrumtpcPnl.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
 #include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "support/TableDesignerTest.h"
 #include "support/TempFile.h"
@@ -25,7 +26,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* lockReason = "locked by another process";
-constexpr unsigned long generalTab = 42277;
 
 class RepositoryLockTest : public TableDesignerTest {
  protected:
@@ -81,7 +81,7 @@ class RepositoryLockTest : public TableDesignerTest {
     return UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_COMPONENT});
   }
   void typeComponent(QdrumtnwWin& designer, const GvString& text) {
-    turnToTab(designer, generalTab);
+    turnToTab(designer, TableDesignerTexts::generalTab);
     driver.type(componentEntry(designer), text);
   }
   GvString storedComponent() {
@@ -92,7 +92,8 @@ class RepositoryLockTest : public TableDesignerTest {
   }
   static void expectEditable(QdrumtnwWin& designer) {
     EXPECT_TRUE(designer.isVisible());
-    for (unsigned long button : {QdrumtnwWin::okButton, QdrumtnwWin::applyButton, QdrumtnwWin::cancelButton})
+    for (unsigned long button : {ZEMGNoteBookButton5Pad::okButton, ZEMGNoteBookButton5Pad::applyButton,
+                                 ZEMGNoteBookButton5Pad::cancelButton})
       EXPECT_TRUE(UserDriver::find(designer, button).isEnabled()) << button;
   }
   void openColumn(QdrumtnwWin& designer, long row) {
@@ -121,11 +122,11 @@ TEST_F(RepositoryLockTest, OkThatMeetsTheLockKeepsTheEditAndStoresOnceItIsGone) 
     } else {
       driver.onModal(QdrupsavPnl::windowId, [this](GvFrameWindow& options) {
         holdLock();
-        driver.press(UserDriver::find(options, QdrupsavPnl::okButton));
+        driver.press(UserDriver::find(options, ZEMGNoteBookButton5Pad::okButton));
       });
-      driver.expectBox("QDR0002E").withTitle(28002).answer(1);
+      driver.expectBox("QDR0002E").withTitle(TableDesignerTexts::repositoryTitle).answer(1);
     }
-    pressPad(designer, QdrumtnwWin::okButton);
+    pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
     driver.runUntilIdle();
     expectToldOfLock();
     ASSERT_TRUE(designer.isValid());
@@ -165,11 +166,11 @@ TEST_F(RepositoryLockTest, SearchThatMeetsTheLockLeavesTheModalDesignerAtWork) {
     driver.press(search);
     GvWindow& found = UserDriver::find(*dialog, YvSearchRepositoryDialog::foundListId);
     driver.select(found, "NAMETEXT");
-    driver.press(UserDriver::find(*dialog, YvSearchRepositoryDialog::okButtonId));
+    driver.press(UserDriver::find(*dialog, ZEMGNoteBookButton5Pad::okButton));
     EXPECT_EQ(UserDriver::find(column, {QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_ENTRY_SHARED}).text(),
               "NAMETEXT");
     searched = true;
-    driver.press(UserDriver::find(column, QdrumcnwWin::cancelButton));
+    driver.press(UserDriver::find(column, ZEMGNoteBookButton5Pad::cancelButton));
   });
   openColumn(designer, 3);
   EXPECT_TRUE(searched);
@@ -190,7 +191,7 @@ TEST_F(RepositoryLockTest, FirstReadThatMeetsTheLockOpensNothingAndOpensOnceItIs
   GvString shared;
   driver.onModal(QdrumcnwWin::frameResource, [&](GvFrameWindow& column) {
     shared = UserDriver::find(column, {QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_ENTRY_SHARED}).text();
-    driver.press(UserDriver::find(column, QdrumcnwWin::cancelButton));
+    driver.press(UserDriver::find(column, ZEMGNoteBookButton5Pad::cancelButton));
   });
   openColumn(designer, 2);
   EXPECT_EQ(shared, "NAMETEXT");

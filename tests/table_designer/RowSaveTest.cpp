@@ -121,7 +121,7 @@ TEST_F(RowSaveTest, AnEditOfOnlyTheDescriptionLabelOrSortingFrequencyIsSaved) {
     openRow(2, [&](QdrumcnwWin& designer) {
       turnTo(designer, notebookOf(designer).positionOf(c.page(notebookOf(designer))));
       c.edit(designer);
-      pad(designer, okButton);
+      pad(designer, ZEMGNoteBookButton5Pad::okButton);
     });
     apply();
     EXPECT_TRUE(c.saved(SampleRepository::column(table, "NOTE")));

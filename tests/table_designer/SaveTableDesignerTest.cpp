@@ -16,8 +16,12 @@
 #include "qdrum/services/HVStoreProgressIndicator.h"
 #include "qdrum/services/ZemgTypedAdviser.h"
 #include "qdrum/table_designer/QdrumtnbNbk.h"
+#include "qdrum/table_designer/QdrumtnwWin.h"
 #include "qdrum/table_designer/QdrumtpcPnl.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
+#include "qdrum/table_designer/shared/DesignerWin.h"
 #include "qdrum/table_designer/shared/QdrumtccCnr.h"
+#include "qdrum/table_designer/shared/resources/DesignerTexts.h"
 #include "support/TableDesignerTest.h"
 #include "support/TempFile.h"
 
@@ -52,11 +56,11 @@ class SaveTableDesignerTest : public TableDesignerTest {
     return *designer;
   }
   void rename(QdrumtnwWin& designer, const GvString& name) {
-    driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(42277));
+    driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(TableDesignerTexts::generalTab));
     driver.type(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}), name);
   }
   void typeGeneral(QdrumtnwWin& designer, unsigned long field, const GvString& text) {
-    driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(42277));
+    driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(TableDesignerTexts::generalTab));
     driver.type(UserDriver::find(designer, {QdrumxpgPnl::pageId, field}), text);
   }
   static bool isOpen(GvWindowHandle handle) { return GvWindow::windowWithHandle(handle) != nullptr; }
@@ -91,7 +95,7 @@ TEST_F(SaveTableDesignerTest, OkStoresIntoTheRepositoryFileAndCloses) {
     GvWindowHandle handle = designer.handle();
     rename(designer, "STAFF");
     expectSaveOptions();
-    pressPad(designer, QdrumtnwWin::okButton);
+    pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
 
     EXPECT_FALSE(isOpen(handle));
     ASSERT_EQ(stores(), 1u);
@@ -99,7 +103,9 @@ TEST_F(SaveTableDesignerTest, OkStoresIntoTheRepositoryFileAndCloses) {
     ASSERT_EQ(store.objects.size(), 1u);
     EXPECT_EQ(store.objects[0].object, employee.getCacheObject());
     EXPECT_EQ(store.objects[0].viewType, "HalvernTRDTable");
-    EXPECT_EQ(store.buttons, (std::vector<unsigned long>{9801, 9802, 9804, 9803}));
+    EXPECT_EQ(store.buttons, (std::vector<unsigned long>{
+                                 ZEMGNoteBookButton5Pad::okButton, ZEMGNoteBookButton5Pad::applyButton,
+                                 ZEMGNoteBookButton5Pad::cancelButton, ZEMGNoteBookButton5Pad::resetButton}));
     EXPECT_EQ(store.rect, GvRectangle(200, 200, 550, 450));
     EXPECT_TRUE(store.finished && !store.failed);
     EXPECT_EQ(presentor().observerNotifications(), 1);
@@ -120,7 +126,7 @@ TEST_F(SaveTableDesignerTest, SaveKeepsWhatTheGeneralPageWasNotAskedToChange) {
     SampleRepository stored(file.path());
     QdrumtnwWin& designer = openTable(describedEmployee(stored));
     expectSaveOptions();
-    pressPad(designer, QdrumtnwWin::okButton);
+    pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
     ASSERT_EQ(stores(), 1u);
   }
   YvRepository::setCurrent(YvRepository::openFile(file.path()));
@@ -143,9 +149,9 @@ TEST_F(SaveTableDesignerTest, FailedStoreShowsTheWindowAgainAndLosesNothing) {
   expectSaveOptions();
   driver.expectBox("QDR0002E")
       .withInserts({"SYSADM.STAFF", "the disk is full"})
-      .withTitle(28002)
+      .withTitle(TableDesignerTexts::repositoryTitle)
       .withOwner(handle);
-  pressPad(designer, QdrumtnwWin::okButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
 
   EXPECT_TRUE(designer.isVisible());
   EXPECT_EQ(GvWindow::activeFrame(), &designer);
@@ -156,7 +162,7 @@ TEST_F(SaveTableDesignerTest, FailedStoreShowsTheWindowAgainAndLosesNothing) {
     EXPECT_TRUE(UserDriver::find(designer, button).isEnabled());
 
   expectSaveOptions();
-  pressPad(designer, QdrumtnwWin::okButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_FALSE(isOpen(handle));
   EXPECT_NE(file.contents(), before);
 }
@@ -167,7 +173,7 @@ TEST_F(SaveTableDesignerTest, ApplyStoresAndStaysOpen) {
   GvString lastUpdate = employee.get_LastUpdate();
   rename(designer, "STAFF");
   expectSaveOptions();
-  pressPad(designer, QdrumtnwWin::applyButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::applyButton);
 
   EXPECT_TRUE(designer.isVisible());
   EXPECT_EQ(stores(), 1u);
@@ -182,11 +188,11 @@ TEST_F(SaveTableDesignerTest, CancellingTheStoreOptionsStoresNothingAndCancelRes
   GvWindowHandle handle = designer.handle();
   rename(designer, "STAFF");
   expectSaveOptions(false);
-  pressPad(designer, QdrumtnwWin::okButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_TRUE(designer.isVisible());
   EXPECT_EQ(stores(), 0u);
 
-  pressPad(designer, QdrumtnwWin::cancelButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   EXPECT_FALSE(isOpen(handle));
   EXPECT_EQ(employee.get_Name(), "EMPLOYEE") << "a rename that was never stored is undone";
   EXPECT_EQ(stores(), 0u);
@@ -206,19 +212,20 @@ TEST_F(SaveTableDesignerTest, RenameToAnEmptyNameOrOneTheCollectionHasIsRefusedA
     const char* name;
     const char* message;
     unsigned long title;
-  } cases[] = {{"", "QDR2292E", 42635}, {"DEPT", "QDR2296E", 42667}};
+  } cases[] = {{"", "QDR2292E", DesignerTexts::namingTitle},
+               {"DEPT", "QDR2296E", TableDesignerTexts::duplicateTitle}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     rename(designer, c.name);
     driver.expectBox(c.message).withTitle(c.title).withButtons(1, 0, 0, 1).withOwner(designer.handle());
-    pressPad(designer, QdrumtnwWin::okButton);
+    pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
     EXPECT_TRUE(designer.isVisible());
     EXPECT_EQ(employee.get_FullName(), "SYSADM.EMPLOYEE");
     EXPECT_EQ(stores(), 0u);
   }
   rename(designer, "PROJECT");
   expectSaveOptions();
-  pressPad(designer, QdrumtnwWin::okButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_EQ(employee.get_FullName(), "SYSADM.PROJECT");
   EXPECT_EQ(stores(), 1u);
 }
@@ -233,13 +240,13 @@ TEST_F(SaveTableDesignerTest, CancelAfterUnstoredSavesGivesBackEverythingTheyWro
                                                          {QdrumxpgPnl::QDRUMXPG_ENTRY_COMPONENT, "HR"}};
   for (const auto& [field, text] : edits) typeGeneral(designer, field, text);
   expectSaveOptions(false);
-  pressPad(designer, QdrumtnwWin::applyButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::applyButton);
   ASSERT_EQ(employee.get_FullName(), "SYSADM.STAFF<V2:R2>") << "the save wrote into the table";
   typeGeneral(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME, "WORKER");
   expectSaveOptions(false);
-  pressPad(designer, QdrumtnwWin::okButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
 
-  pressPad(designer, QdrumtnwWin::cancelButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   EXPECT_EQ(employee.get_FullName(), "SYSADM.EMPLOYEE<V1:R1>");
   EXPECT_EQ(employee.get_AnnotationText(), "People we pay");
   EXPECT_EQ(employee.get_Component(), "Payroll");
@@ -251,7 +258,7 @@ TEST_F(SaveTableDesignerTest, ClosingReportsTheAnchorAndWhetherAStoreWasStarted)
   ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
   QdrumtnwWin& designer = openFor(opener, employee);
   designer.sendEvent(ZEMGEventId::ZemgSetAnchor, 77, 0);
-  pressPad(designer, QdrumtnwWin::cancelButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   ASSERT_EQ(opener.closings.size(), 1u);
   EXPECT_EQ(opener.closings[0].anchor, 77);
   EXPECT_EQ(opener.closings[0].saved, 0);
@@ -259,7 +266,7 @@ TEST_F(SaveTableDesignerTest, ClosingReportsTheAnchorAndWhetherAStoreWasStarted)
   QdrumtnwWin& second = openFor(opener, employee);
   second.sendEvent(ZEMGEventId::ZemgSetAnchor, 78, 0);
   expectSaveOptions();
-  pressPad(second, QdrumtnwWin::okButton);
+  pressPad(second, ZEMGNoteBookButton5Pad::okButton);
   ASSERT_EQ(opener.closings.size(), 2u);
   EXPECT_EQ(opener.closings[1].anchor, 78);
   EXPECT_EQ(opener.closings[1].saved, 1);
@@ -276,11 +283,17 @@ TEST_F(SaveTableDesignerTest, NamingANewTableRefusesWhatCannotBeCreated) {
     unsigned long title;
     std::vector<GvString> inserts;
   } cases[] = {
-      {"", "PRODSYS", "SYSADM", false, "QDR2292E", 42635, {}},
-      {"NEWT", "NOSUCH", "SYSADM", false, "QDR2293E", 42635, {}},
-      {"NEWT", "PRODSYS", "NOSUCH", false, "QDR2295E", 42635, {}},
-      {"EMPLOYEE", "PRODSYS", "SYSADM", false, "QDR2296E", 42667, {}},
-      {"NEWT", "PRODSYS", "SYSADM", true, "QDR2315E", 42635, {"NEWT", "", "", "SYSADM", "PRODSYS"}},
+      {"", "PRODSYS", "SYSADM", false, "QDR2292E", DesignerTexts::namingTitle, {}},
+      {"NEWT", "NOSUCH", "SYSADM", false, "QDR2293E", DesignerTexts::namingTitle, {}},
+      {"NEWT", "PRODSYS", "NOSUCH", false, "QDR2295E", DesignerTexts::namingTitle, {}},
+      {"EMPLOYEE", "PRODSYS", "SYSADM", false, "QDR2296E", TableDesignerTexts::duplicateTitle, {}},
+      {"NEWT",
+       "PRODSYS",
+       "SYSADM",
+       true,
+       "QDR2315E",
+       DesignerTexts::namingTitle,
+       {"NEWT", "", "", "SYSADM", "PRODSYS"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -294,7 +307,7 @@ TEST_F(SaveTableDesignerTest, NamingANewTableRefusesWhatCannotBeCreated) {
         .withTitle(c.title)
         .withButtons(1, 0, 0, 1)
         .withOwner(designer.handle());
-    pressPad(designer, QdrumtnwWin::okButton);
+    pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
     EXPECT_TRUE(designer.isVisible());
     EXPECT_EQ(designer.table(), nullptr);
     EXPECT_EQ(stores(), 0u);
@@ -306,7 +319,7 @@ TEST_F(SaveTableDesignerTest, NamingANewTableRefusesWhatCannotBeCreated) {
 TEST_F(SaveTableDesignerTest, ResetReloadsThePagesFromTheModel) {
   QdrumtnwWin& designer = openTable(sample.table("EMPLOYEE", {{"ID"}}));
   rename(designer, "STAFF");
-  pressPad(designer, QdrumtnwWin::resetButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::resetButton);
   EXPECT_EQ(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}).text(),
             "EMPLOYEE");
   for (unsigned long button : {9801ul, 9802ul, 9803ul, 9804ul})
@@ -324,7 +337,7 @@ TEST_F(SaveTableDesignerTest, DeleteKeepsTheIdentityShownAndOkCreatesTheTableAga
   ASSERT_EQ(columns.actionList().numberOfElements(), 1u);
   typeGeneral(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_VARIATION, "V2");
 
-  driver.chooseMenu(designer, 42537);
+  driver.chooseMenu(designer, qdr::DesignerWin::deleteItem);
   EXPECT_TRUE(employee.isNull());
   EXPECT_EQ(designer.table(), nullptr);
   EXPECT_EQ(designer.notebookWindow()->table(), nullptr);
@@ -343,15 +356,15 @@ TEST_F(SaveTableDesignerTest, DeleteKeepsTheIdentityShownAndOkCreatesTheTableAga
 
   // The file still holds EMPLOYEE until the deletion is stored.
   typeGeneral(designer, QdrumxpgPnl::QDRUMXPG_ENTRY_VARIATION, "");
-  driver.expectBox("QDR2296E").withTitle(42667);
-  pressPad(designer, QdrumtnwWin::okButton);
+  driver.expectBox("QDR2296E").withTitle(TableDesignerTexts::duplicateTitle);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_EQ(designer.table(), nullptr);
   EXPECT_TRUE(designer.isVisible());
 
   rename(designer, "STAFF");
   expectSaveOptions();
-  driver.expectBox("QDR2019I").withTitle(42003);
-  pressPad(designer, QdrumtnwWin::okButton);
+  driver.expectBox("QDR2019I").withTitle(DesignerTexts::pageCheckTitle);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
   ASSERT_NE(designer.table(), nullptr) << "created from the general page";
   EXPECT_EQ(designer.table()->get_FullName(), "SYSADM.STAFF");
   EXPECT_EQ(stores(), 0u);
@@ -361,7 +374,9 @@ TEST_F(SaveTableDesignerTest, AdviserCommandsStartTheAdviserWithTheirRule) {
   ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
   QdrumtnwWin& designer = openTable(employee);
   const std::pair<unsigned long, ZEMRuleTypeEnum> commands[] = {
-      {42550, ZEMRuleInform}, {42552, ZEMRuleValidate}, {42553, ZEMRulePropose}};
+      {qdr::DesignerWin::informItem, ZEMRuleInform},
+      {qdr::DesignerWin::validateItem, ZEMRuleValidate},
+      {QdrumtnwWin::proposeItem, ZEMRulePropose}};
   for (const auto& [item, rule] : commands) driver.chooseMenu(designer, item);
   const auto& starts = ZemgAdviserJournal::starts();
   ASSERT_EQ(starts.size(), 3u);
@@ -371,11 +386,11 @@ TEST_F(SaveTableDesignerTest, AdviserCommandsStartTheAdviserWithTheirRule) {
     EXPECT_EQ(starts[i].object, designer.table());
   }
   ZemgAdviserJournal::failNextStart([] { throw new RKException("the rules are missing"); });
-  driver.expectBox("QDR0001E").withInserts({"the rules are missing"}).withTitle(253);
-  driver.chooseMenu(designer, 42553);
+  driver.expectBox("QDR0001E").withInserts({"the rules are missing"}).withTitle(DesignerTexts::adviserTitle);
+  driver.chooseMenu(designer, QdrumtnwWin::proposeItem);
   ZemgAdviserJournal::failNextStart([] { throw HVException("QDR2293E"); });
-  driver.expectBox("QDR2293E").withTitle(253);
-  driver.chooseMenu(designer, 42553);
+  driver.expectBox("QDR2293E").withTitle(DesignerTexts::adviserTitle);
+  driver.chooseMenu(designer, QdrumtnwWin::proposeItem);
   EXPECT_EQ(starts.size(), 3u);
 }
 
@@ -385,25 +400,25 @@ TEST_F(SaveTableDesignerTest, ProhibitedCloseRefusesEveryCloseUntilAllowed) {
   std::size_t before = designer.notifications().size();
   designer.prohibitClose();
   auto* menu = YvMenuBar::menuBarOf(&designer);
-  EXPECT_FALSE(UserDriver::find(designer, 9801).isEnabled());
-  EXPECT_FALSE(UserDriver::find(designer, 9804).isEnabled());
-  EXPECT_FALSE(menu->isItemEnabled(42549));
+  EXPECT_FALSE(UserDriver::find(designer, ZEMGNoteBookButton5Pad::okButton).isEnabled());
+  EXPECT_FALSE(UserDriver::find(designer, ZEMGNoteBookButton5Pad::cancelButton).isEnabled());
+  EXPECT_FALSE(menu->isItemEnabled(qdr::DesignerWin::closeItem));
   ASSERT_EQ(designer.notifications().size(), before + 3);
   EXPECT_EQ(designer.notifications().back().id, ZEMNotificationIds::ProposePbt);
   EXPECT_EQ(designer.notifications().back().data1, 0);
 
   driver.closeFrame(designer);
   EXPECT_TRUE(designer.isVisible());
-  pressPad(designer, QdrumtnwWin::resetButton);
-  EXPECT_FALSE(UserDriver::find(designer, 9801).isEnabled())
+  pressPad(designer, ZEMGNoteBookButton5Pad::resetButton);
+  EXPECT_FALSE(UserDriver::find(designer, ZEMGNoteBookButton5Pad::okButton).isEnabled())
       << "Reset keeps OK disabled while closing is prohibited";
-  EXPECT_TRUE(UserDriver::find(designer, 9802).isEnabled());
+  EXPECT_TRUE(UserDriver::find(designer, ZEMGNoteBookButton5Pad::applyButton).isEnabled());
 
   designer.allowClose();
-  EXPECT_TRUE(UserDriver::find(designer, 9801).isEnabled());
-  EXPECT_TRUE(menu->isItemEnabled(42549));
+  EXPECT_TRUE(UserDriver::find(designer, ZEMGNoteBookButton5Pad::okButton).isEnabled());
+  EXPECT_TRUE(menu->isItemEnabled(qdr::DesignerWin::closeItem));
   EXPECT_EQ(designer.notifications().back().data1, 1);
-  pressPad(designer, QdrumtnwWin::cancelButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   EXPECT_FALSE(isOpen(handle));
 }
 
@@ -415,7 +430,7 @@ TEST_F(SaveTableDesignerTest, FrameCloseWhileClosingIsProhibitedIsRefused) {
   QdrumtnwWin& designer = openFor(opener, employee);
   rename(designer, "STAFF");
   expectSaveOptions(false);
-  pressPad(designer, QdrumtnwWin::okButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
   designer.prohibitClose();
   GvEvent closing(GvEventId::close);
   EXPECT_TRUE(designer.sendEvent(closing)) << "refused";
@@ -423,7 +438,7 @@ TEST_F(SaveTableDesignerTest, FrameCloseWhileClosingIsProhibitedIsRefused) {
   EXPECT_TRUE(opener.closings.empty());
   EXPECT_EQ(employee.get_Name(), "STAFF") << "nothing given back by a close that did not happen";
   designer.allowClose();
-  pressPad(designer, QdrumtnwWin::cancelButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   ASSERT_EQ(opener.closings.size(), 1u);
   EXPECT_EQ(employee.get_Name(), "EMPLOYEE");
 }
@@ -432,7 +447,7 @@ TEST_F(SaveTableDesignerTest, WindowHiddenByOkShowsAgainWhenItsCloseIsRefused) {
   QdrumtnwWin& designer = openTable(sample.table("EMPLOYEE", {{"ID"}}));
   GvWindowHandle handle = designer.handle();
   expectSaveOptions();
-  designer.sendEvent(GvEventId::command, QdrumtnwWin::okButton, 0);
+  designer.sendEvent(GvEventId::command, ZEMGNoteBookButton5Pad::okButton, 0);
   EXPECT_FALSE(designer.isVisible()) << "hidden while the store runs";
   designer.prohibitClose();
   driver.runUntilIdle();
@@ -469,9 +484,9 @@ TEST_F(SaveTableDesignerTest, AdoptedTableThatWasNeverStoredGoesWithTheWindow) {
   sample.repository().failNext(YvRepository::Operation::store, "offline");
   expectSaveOptions();
   driver.expectBox("QDR0002E").withInserts({"SYSADM.NEWTABLE", "offline"});
-  pressPad(designer, QdrumtnwWin::okButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_TRUE(designer.isVisible()) << "the store failed";
-  pressPad(designer, QdrumtnwWin::cancelButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   EXPECT_FALSE(isOpen(handle));
   EXPECT_TRUE(watch.isNull()) << "removed from the model";
 }
@@ -481,14 +496,14 @@ TEST_F(SaveTableDesignerTest, NewTableRefusedByAPageIsRemovedWhenTheWindowCloses
   GvWindowHandle handle = designer.handle();
   rename(designer, "NEWT");
   expectSaveOptions();
-  driver.expectBox("QDR2019I").withTitle(42003);
-  pressPad(designer, QdrumtnwWin::okButton);
+  driver.expectBox("QDR2019I").withTitle(DesignerTexts::pageCheckTitle);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
   ASSERT_NE(designer.table(), nullptr) << "naming created the table";
   ZEMTable created(*designer.table());
   EXPECT_TRUE(designer.isVisible());
   EXPECT_EQ(stores(), 0u);
 
-  pressPad(designer, QdrumtnwWin::cancelButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::cancelButton);
   EXPECT_FALSE(isOpen(handle));
   EXPECT_TRUE(created.isNull()) << "a table created here and never stored does not outlive the window";
   EXPECT_EQ(std::unique_ptr<ZEMTable>(findTable("SYSADM", "NEWT")), nullptr);

@@ -17,7 +17,10 @@
 #include "qdrum/services/HVStoreProgressIndicator.h"
 #include "qdrum/services/ZemgTypedAdviser.h"
 #include "qdrum/table_designer/QdrumtnbNbk.h"
+#include "qdrum/table_designer/QdrumtnwWin.h"
 #include "qdrum/table_designer/QdrumtpcPnl.h"
+#include "qdrum/table_designer/resources/TableDesignerTexts.h"
+#include "qdrum/table_designer/shared/DesignerWin.h"
 #include "qdrum/table_designer/shared/QdrumtccCnr.h"
 #include "support/RepositoryChecks.h"
 #include "support/TableDesignerTest.h"
@@ -64,7 +67,7 @@ class StoreFaultsTest : public TableDesignerTest {
     return fresh->objectsNamed(YvRTRDTable::kClassName, "SYSADM." + name).front()->attributeText("component");
   }
   void typeComponent(QdrumtnwWin& designer, const GvString& text) {
-    driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(42277));
+    driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(TableDesignerTexts::generalTab));
     driver.type(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_COMPONENT}),
                 text);
   }
@@ -82,7 +85,7 @@ class StoreFaultsTest : public TableDesignerTest {
       driver.type(UserDriver::find(column, {QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_ENTRY_NAME}), name);
       driver.select(UserDriver::find(column, {QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_COMBO_DATATYPE}),
                     "INTEGER");
-      driver.press(UserDriver::find(column, QdrumcnwWin::okButton));
+      driver.press(UserDriver::find(column, ZEMGNoteBookButton5Pad::okButton));
     });
     driver.press(UserDriver::find(designer, {QdrumtpcPnl::pageId, QdrumtpcPnl::QDRUMTPC_PUSH_CREATE}));
   }
@@ -108,12 +111,12 @@ TEST_F(StoreFaultsTest, DeleteThenCancelInOneDesignerLeavesTheTableWhenAnotherSt
   QdrumtnwWin& employee = openTable(table("EMPLOYEE"));
   QdrumtnwWin& dept = openTable(table("DEPT"));
   employee.setFocus();  // the person clicks into the first window
-  driver.chooseMenu(employee, 42537);
-  pressPad(employee, QdrumtnwWin::cancelButton);
+  driver.chooseMenu(employee, qdr::DesignerWin::deleteItem);
+  pressPad(employee, ZEMGNoteBookButton5Pad::cancelButton);
 
   dept.setFocus();
   typeComponent(dept, "FINANCE");
-  pressPadAndStore(dept, QdrumtnwWin::applyButton);
+  pressPadAndStore(dept, ZEMGNoteBookButton5Pad::applyButton);
   EXPECT_EQ(storedComponent("DEPT"), "FINANCE");
   EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME", "PHONE"}));
 }
@@ -122,18 +125,18 @@ TEST_F(StoreFaultsTest, DeleteThenCancelInOneDesignerLeavesTheTableWhenAnotherSt
 TEST_F(StoreFaultsTest, TheTableMadeAfterDeleteCarriesTheDeletionToTheFile) {
   makeFile();
   QdrumtnwWin& designer = openTable(table("EMPLOYEE"));
-  driver.chooseMenu(designer, 42537);
-  driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(42277));
+  driver.chooseMenu(designer, qdr::DesignerWin::deleteItem);
+  driver.turnTo(*designer.notebookWindow(), GvResourceLibrary::text(TableDesignerTexts::generalTab));
   driver.type(UserDriver::find(designer, {QdrumxpgPnl::pageId, QdrumxpgPnl::QDRUMXPG_ENTRY_NAME}), "STAFF");
   driver.turnTo(*designer.notebookWindow(), 1);
   driver.onModal(QdrumcnwWin::frameResource, [this](GvFrameWindow& column) {
     driver.type(UserDriver::find(column, {QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_ENTRY_NAME}), "STAFFNO");
     driver.select(UserDriver::find(column, {QdrumcpiPnl::pageId, QdrumcpiPnl::QDRUMCPI_COMBO_DATATYPE}),
                   "INTEGER");
-    driver.press(UserDriver::find(column, QdrumcnwWin::okButton));
+    driver.press(UserDriver::find(column, ZEMGNoteBookButton5Pad::okButton));
   });
   driver.press(UserDriver::find(designer, {QdrumtpcPnl::pageId, QdrumtpcPnl::QDRUMTPC_PUSH_CREATE}));
-  pressPadAndStore(designer, QdrumtnwWin::okButton);
+  pressPadAndStore(designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_EQ(storedColumns("STAFF"), std::vector<GvString>{"STAFFNO"});
   EXPECT_EQ(storedColumns("EMPLOYEE"), std::vector<GvString>{"gone"});
 }
@@ -144,16 +147,16 @@ TEST_F(StoreFaultsTest, RemovalsTheAdviserAppliedReachTheFileOnlyWithTheirDesign
   makeFile();
   QdrumtnwWin& employee = openTable(table("EMPLOYEE"));
   deleteColumn(employee, 3);
-  driver.chooseMenu(employee, 42553);
+  driver.chooseMenu(employee, QdrumtnwWin::proposeItem);
   ASSERT_EQ(ZemgAdviserJournal::starts().size(), 1u);
 
   QdrumtnwWin& dept = openTable(table("DEPT"));
   typeComponent(dept, "FINANCE");
-  pressPadAndStore(dept, QdrumtnwWin::applyButton);
+  pressPadAndStore(dept, ZEMGNoteBookButton5Pad::applyButton);
   EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME", "PHONE"}));
 
   employee.setFocus();
-  pressPadAndStore(employee, QdrumtnwWin::applyButton);
+  pressPadAndStore(employee, ZEMGNoteBookButton5Pad::applyButton);
   EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME"}));
 }
 
@@ -174,10 +177,12 @@ TEST_F(StoreFaultsTest, AFailureInThePagesSaveGivesTheTableBackAsItWas) {
     YvRepository::current().failNext(YvRepository::Operation::create, "no room", kind);
     expectSaveOptions();
     if (kind == YvRepository::Failure::other) {
-      EXPECT_THROW(pressPad(designer, QdrumtnwWin::okButton), std::runtime_error);
+      EXPECT_THROW(pressPad(designer, ZEMGNoteBookButton5Pad::okButton), std::runtime_error);
     } else {
-      driver.expectBox("QDR0031E").withInserts({"SYSADM.EMPLOYEE", "no room"}).withTitle(28002);
-      pressPad(designer, QdrumtnwWin::okButton);
+      driver.expectBox("QDR0031E")
+          .withInserts({"SYSADM.EMPLOYEE", "no room"})
+          .withTitle(TableDesignerTexts::repositoryTitle);
+      pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
     }
     expectEditable(designer);
     EXPECT_EQ(columnNames(table("EMPLOYEE")), (std::vector<GvString>{"EMPNO", "NAME", "PHONE"}));
@@ -190,10 +195,10 @@ TEST_F(StoreFaultsTest, AFailureInThePagesSaveGivesTheTableBackAsItWas) {
   YvRepository::current().failNext(YvRepository::Operation::create, "no room");
   expectSaveOptions();
   driver.expectBox("QDR0033E").withInserts({"SYSADM.EMPLOYEE", "no room"});
-  pressPad(designer, QdrumtnwWin::okButton);
+  pressPad(designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_EQ(rowsShown(designer), 4);
   deleteColumn(designer, 3);
-  pressPadAndStore(designer, QdrumtnwWin::okButton);
+  pressPadAndStore(designer, ZEMGNoteBookButton5Pad::okButton);
   EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME", "BADGE"}));
 }
 
@@ -207,15 +212,44 @@ TEST_F(StoreFaultsTest, AnyFailureOfAStoreIsToldAndTheNextStoreWorks) {
   for (YvRepository::Failure kind : kinds) {
     SCOPED_TRACE(static_cast<int>(kind));
     YvRepository::current().failNext(YvRepository::Operation::store, "no room left", kind);
-    driver.expectBox("QDR0002E").withInserts({"SYSADM.EMPLOYEE", "no room left"}).withTitle(28002);
-    pressPadAndStore(designer, QdrumtnwWin::okButton);
+    driver.expectBox("QDR0002E")
+        .withInserts({"SYSADM.EMPLOYEE", "no room left"})
+        .withTitle(TableDesignerTexts::repositoryTitle);
+    pressPadAndStore(designer, ZEMGNoteBookButton5Pad::okButton);
     expectEditable(designer);
     EXPECT_TRUE(HVStoreProgressIndicator::journal().back().failed);
     EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME", "PHONE"}));
   }
-  pressPadAndStore(designer, QdrumtnwWin::applyButton);
+  pressPadAndStore(designer, ZEMGNoteBookButton5Pad::applyButton);
   EXPECT_EQ(storedComponent("EMPLOYEE"), "PAYROLL");
   EXPECT_EQ(storedColumns("EMPLOYEE"), (std::vector<GvString>{"EMPNO", "NAME"}));
+}
+
+// Cancel after a failed store reads the table back as the repository holds it; when that read fails
+// too the person hears why and the window still closes. A report that fails itself (a box nobody
+// answers) leaves nothing behind either.
+TEST_F(StoreFaultsTest, ReadBackThatFailsAfterAFailedStoreIsToldAndTheWindowCloses) {
+  makeFile();
+  for (bool answered : {true, false}) {
+    SCOPED_TRACE(answered);
+    QdrumtnwWin& designer = openTable(table("EMPLOYEE"));
+    GvWindowHandle handle = designer.handle();
+    typeComponent(designer, "PAYROLL");
+    YvRepository::current().failNext(YvRepository::Operation::store, "no room left");
+    driver.expectBox("QDR0002E").withTitle(TableDesignerTexts::repositoryTitle);
+    pressPadAndStore(designer, ZEMGNoteBookButton5Pad::okButton);
+    YvRepository::current().failNext(YvRepository::Operation::retrieve, "offline");
+    if (answered) {
+      driver.expectBox("QDR0001E").withInserts({"offline"}).withTitle(TableDesignerTexts::repositoryTitle);
+      pressPad(designer, ZEMGNoteBookButton5Pad::cancelButton);
+      EXPECT_EQ(GvWindow::windowWithHandle(handle), nullptr);
+    } else {
+      EXPECT_THROW(pressPad(designer, ZEMGNoteBookButton5Pad::cancelButton), DriverFailure);
+      EXPECT_NE(driver.takeLastFailure().find("QDR0001E"), std::string::npos);
+    }
+    UserDriver::destroyAllWindows();
+  }
+  EXPECT_EQ(storedComponent("EMPLOYEE"), "");
 }
 
 // The reasons a user's machine gives: each is in the box, the window keeps the edit, and the store
@@ -250,8 +284,8 @@ TEST_F(StoreFaultsTest, StoreRefusedByTheFileSaysWhyAndKeepsTheEdit) {
       another->store(employee);
     }
 
-    driver.expectBox("QDR0002E").withTitle(28002).withOwner(designer.handle());
-    pressPadAndStore(designer, QdrumtnwWin::okButton);
+    driver.expectBox("QDR0002E").withTitle(TableDesignerTexts::repositoryTitle).withOwner(designer.handle());
+    pressPadAndStore(designer, ZEMGNoteBookButton5Pad::okButton);
     ASSERT_FALSE(driver.boxJournal().empty());
     GvString shown = driver.boxJournal().back().request.inserts.at(1);
     EXPECT_TRUE(shown.includes(c.reason)) << shown;
@@ -263,13 +297,13 @@ TEST_F(StoreFaultsTest, StoreRefusedByTheFileSaysWhyAndKeepsTheEdit) {
       case Fault::lock:
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(other);
-        pressPadAndStore(designer, QdrumtnwWin::okButton);
+        pressPadAndStore(designer, ZEMGNoteBookButton5Pad::okButton);
         EXPECT_EQ(storedComponent("EMPLOYEE"), "PAYROLL") << "stored once the lock is gone";
         break;
       case Fault::readOnly:
         EXPECT_EQ(storedComponent("EMPLOYEE"), "");
         ::chmod(file.path().c_str(), mode.st_mode);
-        pressPadAndStore(designer, QdrumtnwWin::okButton);
+        pressPadAndStore(designer, ZEMGNoteBookButton5Pad::okButton);
         EXPECT_EQ(storedComponent("EMPLOYEE"), "PAYROLL") << "stored once the file may be written";
         break;
       case Fault::secondWriter:

@@ -9,6 +9,8 @@
 #include "qdrum/kit/YvHelpWindow.h"
 #include "qdrum/presentation/FLRPositionHandler.h"
 #include "qdrum/table_designer/QdrumtnbNbk.h"
+#include "qdrum/table_designer/QdrumtnwWin.h"
+#include "qdrum/table_designer/shared/DesignerWin.h"
 #include "support/TableDesignerTest.h"
 
 namespace {
@@ -32,7 +34,7 @@ TEST_F(TableWindowDetailsTest, NewNameReplacesOnlyWhatStandsBeforeTheProductSuff
 }
 
 TEST_F(TableWindowDetailsTest, SavedPositionWinsAndALowDesktopLimitsTheHeight) {
-  FLRPositionHandler::savePosition(42262, GvRectangle(10, 10, 400, 300));
+  FLRPositionHandler::savePosition(QdrumtnwWin::frameResource, GvRectangle(10, 10, 400, 300));
   QdrumtnwWin& placed = openTable(sample.table("EMPLOYEE", {{"ID"}}));
   EXPECT_EQ(placed.rect(), GvRectangle(10, 10, 400, 300));
   UserDriver::destroyAllWindows();
@@ -52,13 +54,17 @@ TEST_F(TableWindowDetailsTest, HelpCommandsReachTheHelpWindow) {
     YvHelpWindow::Request request;
     unsigned long panel;
   } cases[] = {
-      {9805, YvHelpWindow::Request::generalHelp, 0},
-      {42555, YvHelpWindow::Request::panel, 400},
-      {42563, YvHelpWindow::Request::contents, 0},
-      {42564, YvHelpWindow::Request::panel, 200},
-      {42600, YvHelpWindow::Request::panel, 300},
-      {42565, YvHelpWindow::Request::tutorial, 0},
-      {42566, YvHelpWindow::Request::productInformation, static_cast<unsigned long>(-1)},
+      {ZEMGNoteBookButton5Pad::helpButton, YvHelpWindow::Request::generalHelp, 0},
+      {qdr::DesignerWin::QDRUM_MI_HELP_USING_HELP, YvHelpWindow::Request::panel,
+       qdr::DesignerWin::usingHelpPanel},
+      {qdr::DesignerWin::QDRUM_MI_HELP_HELP_CONTENTS, YvHelpWindow::Request::contents, 0},
+      {qdr::DesignerWin::QDRUM_MI_HELP_TASK_HELP_DESIGNER, YvHelpWindow::Request::panel,
+       qdr::DesignerWin::designerTasksPanel},
+      {qdr::DesignerWin::QDRUM_MI_HELP_TASK_HELP_DICTIONARY, YvHelpWindow::Request::panel,
+       qdr::DesignerWin::dictionaryTasksPanel},
+      {qdr::DesignerWin::QDRUM_MI_HELP_TUTORIAL, YvHelpWindow::Request::tutorial, 0},
+      {qdr::DesignerWin::QDRUM_MI_HELP_PRODUCT_INFORMATION, YvHelpWindow::Request::productInformation,
+       static_cast<unsigned long>(-1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
@@ -80,7 +86,7 @@ TEST_F(TableWindowDetailsTest, ClosingDumpsTheCacheOnlyWhenAsked) {
   ZEMTable employee = sample.table("EMPLOYEE", {{"ID"}});
   GvTrace::setOn(true);
   setenv("DUMP_CACHE_ON_CLOSE", "", 1);
-  pressPad(openTable(employee), QdrumtnwWin::cancelButton);
+  pressPad(openTable(employee), ZEMGNoteBookButton5Pad::cancelButton);
   auto dumped = [] {
     for (const auto& line : GvTrace::lines())
       if (line.starts_with("cache dump")) return line;
@@ -89,6 +95,6 @@ TEST_F(TableWindowDetailsTest, ClosingDumpsTheCacheOnlyWhenAsked) {
   EXPECT_EQ(dumped(), "");
 
   setenv("DUMP_CACHE_ON_CLOSE", "yes", 1);
-  pressPad(openTable(employee), QdrumtnwWin::cancelButton);
+  pressPad(openTable(employee), ZEMGNoteBookButton5Pad::cancelButton);
   EXPECT_EQ(dumped(), "cache dump (1) for \"SYSADM.EMPLOYEE\"");
 }

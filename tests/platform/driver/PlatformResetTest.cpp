@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "qdrum/driver/UserDriver.h"
+#include "qdrum/framework/ZEMGNoteBookButton5Pad.h"
 #include "qdrum/gavel/GvReset.h"
 #include "qdrum/gavel/GvResourceLibrary.h"
 #include "qdrum/gavel/GvTrace.h"
@@ -46,8 +47,8 @@ const Case cases[] = {
      [] { return ZemgAdviserJournal::starts().empty(); }},
     {"folder insertions", [] { WFIconicList::insert(nullptr, nullptr); },
      [] { return WFIconicList::insertions().empty(); }},
-    {"resource texts", [] { GvResourceLibrary::setText(9801, "Fine"); },
-     [] { return GvResourceLibrary::text(9801) == "OK"; }},
+    {"resource texts", [] { GvResourceLibrary::setText(ZEMGNoteBookButton5Pad::okButton, "Fine"); },
+     [] { return GvResourceLibrary::text(ZEMGNoteBookButton5Pad::okButton) == "OK"; }},
     {"tracing", [] { GvTrace::setOn(true); }, [] { return !GvTrace::isOn(); }},
     {"desktop",
      [] {

@@ -3,10 +3,12 @@
 #include "ControlsFixture.h"
 #include "qdrum/gavel/GvEditHandler.h"
 #include "qdrum/gavel/GvException.h"
+#include "qdrum/gavel/GvFocusHandler.h"
 #include "qdrum/gavel/GvSpinHandler.h"
 #include "qdrum/kit/YvComboBox.h"
 #include "qdrum/kit/YvEntryField.h"
 #include "qdrum/kit/YvMultiLineEdit.h"
+#include "qdrum/kit/YvNoCharactersAllowed.h"
 #include "qdrum/kit/YvNumericSpinButton.h"
 #include "qdrum/kit/YvTextSpinButton.h"
 
@@ -60,6 +62,20 @@ TEST_F(ControlsTest, ReadOnlyFieldAndControlCharactersTakeNothing) {
   EXPECT_FALSE(name.userType("X"));
   EXPECT_FALSE(name.userClear());
   EXPECT_EQ(name.text(), "KEEP");
+
+  // A field only the program fills is not cleared either. A page that is such a handler and others
+  // at once refuses typing only where it is attached as that handler.
+  struct Page : GvFocusHandler, YvNoCharactersAllowed {};
+  Page handlers;
+  YvEntryField filled(127, &page, &page);
+  YvEntryField typed(128, &page, &page);
+  filled.setText("KEEP");
+  handlers.YvNoCharactersAllowed::handleEventsFor(&filled);
+  handlers.GvFocusHandler::handleEventsFor(&typed);
+  EXPECT_FALSE(filled.takesTyping());
+  EXPECT_FALSE(filled.userClear());
+  EXPECT_EQ(filled.text(), "KEEP");
+  EXPECT_TRUE(typed.takesTyping());
 
   YvEntryField other(126, &page, &page);
   EXPECT_FALSE(other.userType("A\nB"));

@@ -153,5 +153,5 @@ TEST_F(TypedCharactersTest, RefusedCharactersAreNamed) {
   // A field that takes nothing says so, not what the typing before it left out.
   partitions.setReadOnly();
   said = typeInto(partitions, "3");
-  EXPECT_NE(said.find("takes no input"), std::string::npos) << said;
+  EXPECT_NE(said.find("takes no typing"), std::string::npos) << said;
 }

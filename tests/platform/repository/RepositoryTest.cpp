@@ -168,7 +168,7 @@ TEST(YvRepository, RetrieveFailures) {
       call();
       ADD_FAILURE() << "no RKException";
     } catch (RKException* failure) {
-      delete failure;
+      std::unique_ptr<RKException> owned(failure);
     }
   };
   expectFailure(

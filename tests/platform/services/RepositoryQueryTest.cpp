@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "qdrum/repository/RKException.h"
 #include "qdrum/services/YvRepositoryQuery.h"
 #include "support/SampleRepository.h"
@@ -56,8 +58,8 @@ TEST_F(RepositoryQuery, MalformedQueriesAreRefused) {
       YvRepositoryQuery refused{GvString(query)};
       ADD_FAILURE() << "accepted";
     } catch (RKException* failure) {
-      EXPECT_TRUE(failure->getText().includes("not valid"));
-      delete failure;
+      std::unique_ptr<RKException> owned(failure);
+      EXPECT_TRUE(owned->getText().includes("not valid"));
     }
   }
 }
