@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/HostRun.h"
+#include "support/EarlierLayout.h"
 #include "support/TempFile.h"
 
 namespace {
@@ -17,15 +18,8 @@ namespace {
 void writeFileWithBadTexts(const std::string& path) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  const char* rows =
-      "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-      "CREATE TABLE objects(id INTEGER PRIMARY KEY, class TEXT NOT NULL, full_name TEXT NOT NULL,"
-      " version TEXT NOT NULL, last_update TEXT NOT NULL);"
-      "CREATE TABLE attributes(object INTEGER NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,"
-      " PRIMARY KEY(object, name));"
-      "CREATE TABLE relations(object INTEGER NOT NULL, name TEXT NOT NULL, position INTEGER NOT NULL,"
-      " target INTEGER NOT NULL, PRIMARY KEY(object, name, position));"
-      "CREATE INDEX relations_by_target ON relations(target);"
+  const std::string rows =
+      std::string(kEarlierLayoutTables) +
       "INSERT INTO meta VALUES('format', 'qdrum-repository 1'), ('storeCount', '3'), ('nextId', '9');"
       "INSERT INTO objects VALUES(1, 'HalvernRDBSystem', 'PRODSYS', 'QDR:R1:MAIN', '1'),"
       " (2, 'HalvernRCollection', 'SYSADM', 'QDR:R1:MAIN', '2'),"
@@ -47,7 +41,7 @@ void writeFileWithBadTexts(const std::string& path) {
       "INSERT INTO relations VALUES(2, 'pOnSystem', 1, 1), (3, 'pInCollection', 1, 2),"
       " (3, 'pHasTDefinition', 1, 4), (4, 'pHasColumns', 1, 5), (6, 'pInCollection', 1, 2),"
       " (6, 'pHasTDefinition', 1, 7), (7, 'pHasColumns', 1, 8);";
-  ASSERT_EQ(sqlite3_exec(db, rows, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  ASSERT_EQ(sqlite3_exec(db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
 }
 

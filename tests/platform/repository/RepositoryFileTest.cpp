@@ -12,6 +12,7 @@
 #include "qdrum/repository/YvRColumnDefinition.h"
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvSqliteStore.h"
+#include "support/EarlierLayout.h"
 #include "support/RepositoryChecks.h"
 #include "support/SampleRepository.h"
 #include "support/TempFile.h"
@@ -497,15 +498,8 @@ TEST_F(RepositoryFile, StoreCarriesOnlyTheDeletionsOfItsOwnDeleteLog) {
 TEST_F(RepositoryFile, FileOfTheEarlierLayoutIsConvertedOnce) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.path().c_str(), &db), SQLITE_OK);
-  const char* earlier =
-      "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-      "CREATE TABLE objects(id INTEGER PRIMARY KEY, class TEXT NOT NULL, full_name TEXT NOT NULL,"
-      " version TEXT NOT NULL, last_update TEXT NOT NULL);"
-      "CREATE TABLE attributes(object INTEGER NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,"
-      " PRIMARY KEY(object, name));"
-      "CREATE TABLE relations(object INTEGER NOT NULL, name TEXT NOT NULL, position INTEGER NOT NULL,"
-      " target INTEGER NOT NULL, PRIMARY KEY(object, name, position));"
-      "CREATE INDEX relations_by_target ON relations(target);"
+  const std::string earlier =
+      std::string(kEarlierLayoutTables) +
       "INSERT INTO meta VALUES('format', 'qdrum-repository 1'), ('storeCount', '3'), ('nextId', '6');"
       "INSERT INTO objects VALUES(1, 'HalvernRDBSystem', 'PRODSYS', 'QDR:R1:MAIN', '1'),"
       " (2, 'HalvernRCollection', 'SYSADM', 'QDR:R1:MAIN', '2'), (3, 'HalvernTRDTable', 'SYSADM.DEPT', "
@@ -520,7 +514,7 @@ TEST_F(RepositoryFile, FileOfTheEarlierLayoutIsConvertedOnce) {
       "INSERT INTO relations VALUES(2, 'pOnSystem', 1, 1), (3, 'pInCollection', 1, 2), (3, "
       "'pHasTDefinition', 1, 4),"
       " (4, 'pHasColumns', 1, 5);";
-  ASSERT_EQ(sqlite3_exec(db, earlier, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  ASSERT_EQ(sqlite3_exec(db, earlier.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
 
   reopen();
