@@ -232,7 +232,10 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
   bool start_object(std::size_t) override { return open(nlohmann::json::object()); }
   bool key(string_t& key) override {
     Level& level = levels_.back();
-    if (level.value->contains(key)) refuseTwice(currentLine(), key);
+    // The member's place is made as its key is read, which finds a key given twice in one look.
+    auto [member, made] = level.value->get_ref<nlohmann::json::object_t&>().try_emplace(key);
+    if (!made) refuseTwice(currentLine(), key);
+    level.member = &member->second;
     level.key = std::move(key);
     return true;
   }
@@ -249,7 +252,8 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
   struct Level {
     nlohmann::json* value;
     std::uint32_t entry;
-    std::string key;
+    std::string key;                   // of the member being read, in an object
+    nlohmann::json* member = nullptr;  // its place
     std::vector<std::pair<std::string, std::uint32_t>> inside;
   };
 
@@ -270,10 +274,9 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
       level.value->push_back(std::move(value));
       return {&level.value->back(), entry};
     }
-    level.inside.emplace_back(level.key, entry);
-    nlohmann::json& slot = (*level.value)[level.key];
-    slot = std::move(value);
-    return {&slot, entry};
+    level.inside.emplace_back(std::move(level.key), entry);
+    *level.member = std::move(value);
+    return {level.member, entry};
   }
 
   bool add(nlohmann::json value) {
@@ -290,7 +293,7 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
       const Span& span = (*progress_.asides)[progress_.nextAside - 1];
       result_.asides_.push_back({span, entry, static_cast<std::uint32_t>(levels_.size() + start_.depth)});
     }
-    levels_.push_back({value, entry, {}, {}});
+    levels_.push_back({value, entry, {}, nullptr, {}});
     return true;
   }
   bool close() {
