@@ -11,7 +11,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "host/CommandInput.h"
 #include "host/DesignerLibrary.h"
@@ -30,6 +31,9 @@
 extern const char* const qdrhostSampleDesign;
 
 namespace {
+// How much of a file is read at a time.
+constexpr std::size_t readChunk = 64 * 1024;
+
 // Start-up failed; the text says why.
 class StartFailure : public std::runtime_error {
  public:
@@ -51,9 +55,16 @@ std::string readFile(const std::string& path) {
   requireReadable(path, "");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw StartFailure("cannot read " + path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  // Read straight into the text, sized for a file at once: a description may be large, and a copy
+  // of it would double what the import holds.
+  std::string text;
+  std::error_code unknown;
+  if (auto size = std::filesystem::file_size(path, unknown); !unknown) text.reserve(size);
+  std::vector<char> chunk(readChunk);
+  while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0)
+    text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+  if (file.bad()) throw StartFailure("cannot read " + path);
+  return text;
 }
 
 // A repository is a file: a folder, a FIFO or a device named as one is refused before anything opens
