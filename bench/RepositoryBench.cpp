@@ -561,6 +561,8 @@ class Ours {
     YvRepository::setCurrent(YvRepository::openFile(path));
     long rows = 0;
     {
+      // One read of the file, as plain SQLite's one statement is.
+      YvRepository::ReadScope reading(YvRepository::current());
       std::unique_ptr<ZEMTable> table{
           ZEMTable::retrieveByName(ZEMTableUOName("", name, "", "", "", "", collectionName, systemName))};
       readBytes += table->get_UOName().get_Name().length() + table->get_AnnotationText().length() +

@@ -4,77 +4,99 @@
 #include "qdrum/model/ZEMDatabase.h"
 #include "qdrum/model/ZEMPhysicalDesign.h"
 #include "qdrum/model/ZEMTable.h"
-#include "qdrum/model/ZEMTableStatistics.h"
 #include "qdrum/model/ZEMTablespace.h"
-#include "qdrum/repository/YvRTRDTable.h"
-#include "qdrum/repository/YvRepository.h"
+#include "qdrum/model/ZEMYvUserObjectName.h"
+#include "qdrum/repository/YvRDBSystem.h"
 
 using Object = DesignJson::Object;
 using Array = DesignJson::Array;
 using IfEmpty = DesignJson::IfEmpty;
+using Row = DesignDumpRows::Row;
 
 namespace {
-void putIfSet(Object& description, const char* key, const GvString& text) {
-  if (!text.isEmpty()) description.text(key, text.str());
+void putIfSet(Object& description, const char* key, std::string_view text) {
+  if (!text.empty()) description.text(key, text);
 }
 
-void putOptions(Object& options, const ZEMTable& table) {
-  putIfSet(options, "editProc", table.get_EditProc());
-  putIfSet(options, "validProc", table.get_ValidProc());
-  if (table.get_OBID() > 0) options.number("obid", table.get_OBID());
-  if (table.get_AuditOption() != 0)
-    options.text("audit", DesignImportStorage::auditWord(table.get_AuditOption()));
-  if (table.get_DataCaptureFlag() != 0) options.text("dataCapture", "changes");
-  if (table.get_ccsid() != 0) options.text("ccsid", DesignImportStorage::ccsidWord(table.get_ccsid()));
-  if (table.get_restrictDrop() != 0) options.flag("restrictOnDrop", true);
-  putIfSet(options, "label", table.get_Label());
-  putIfSet(options, "comment", table.get_Comment());
+void putOptions(Object& options, const Row& table) {
+  putIfSet(options, "editProc", table.text(ZEMTable::kEditProc));
+  putIfSet(options, "validProc", table.text(ZEMTable::kValidProc));
+  if (auto obid = static_cast<short>(table.number(ZEMTable::kObid, 0)); obid > 0)
+    options.number("obid", obid);
+  // A one-character code is kept as its character.
+  auto code = [&](const char* attribute) {
+    std::string_view text = table.text(attribute);
+    return text.empty() ? '\0' : text.front();
+  };
+  if (char audit = code(ZEMTable::kAuditOption); audit != 0)
+    options.text("audit", DesignImportStorage::auditWord(audit));
+  if (static_cast<int>(table.number(ZEMTable::kDataCapture, 0)) != 0) options.text("dataCapture", "changes");
+  if (char ccsid = code(ZEMTable::kCcsid); ccsid != 0)
+    options.text("ccsid", DesignImportStorage::ccsidWord(ccsid));
+  if (static_cast<int>(table.number(ZEMTable::kRestrictDrop, 0)) != 0) options.flag("restrictOnDrop", true);
+  putIfSet(options, "label", table.text(ZEMTable::kLabel));
+  putIfSet(options, "comment", table.text(ZEMTable::kComment));
 }
 
-void putStatistics(Object& description, const ZEMTableStatistics& statistics) {
-  description.text("status", DesignImportStorage::statusWord(statistics.get_Status()));
+void putStatistics(Object& description, const Row& table) {
+  auto status = static_cast<char>(table.number(ZEMTable::kStatsStatus, 0));
+  description.text("status", DesignImportStorage::statusWord(status));
   auto putIfPositive = [&](const char* key, long long value) {
     if (value > 0) description.number(key, value);
   };
-  putIfPositive("cardinality", statistics.get_Cardinality());
-  putIfPositive("pages", statistics.get_NPages());
-  putIfPositive("pagesInUse", statistics.get_PCTPages());
-  putIfPositive("compressedRows", statistics.get_PCTROWCOMP());
-  putIfPositive("recordLength", statistics.get_RecLength());
-  GvString runstats;
-  statistics.get_RUNSTATSDate(runstats);
-  putIfSet(description, "runstats", runstats);
+  putIfPositive("cardinality", static_cast<int>(table.number(ZEMTable::kStatsCardinality, 0)));
+  putIfPositive("pages", static_cast<int>(table.number(ZEMTable::kStatsPages, 0)));
+  putIfPositive("pagesInUse", static_cast<short>(table.number(ZEMTable::kStatsPctPages, 0)));
+  putIfPositive("compressedRows", static_cast<short>(table.number(ZEMTable::kStatsPctRowComp, 0)));
+  putIfPositive("recordLength", static_cast<short>(table.number(ZEMTable::kStatsRecLength, 0)));
+  putIfSet(description, "runstats", table.text(ZEMTable::kStatsTime));
+}
+
+// A table space is written under its own name, its database's being the database's.
+std::string nameOf(const Row& tablespace) {
+  if (const std::string_view* name = tablespace.attribute(ZEMPhysicalDesignObject::kName))
+    return std::string(*name);
+  return ZEMYvUserObjectName(GvString(tablespace.fullName())).get_Name().str();
 }
 }  // namespace
 
-void DesignDumpStorage::putPhysicalDesigns(Object& description, const YvRepository& repository) {
+void DesignDumpStorage::read() {
+  designs_ = catalogue_.readClass(ZEMPhysicalDesign::kClassName);
+  databases_ = catalogue_.readClass(ZEMDatabase::kClassName);
+  catalogue_.readMembers(databases_, {ZEMDatabase::kOnSystem});
+  for (const Row* database : databases_) {
+    std::vector<const Row*>& spaces = tablespaces_[database->id()];
+    for (const Row* holder : catalogue_.readReferrers(*database, ZEMTablespace::kInDatabase)) {
+      if (holder->className() == ZEMTablespace::kClassName) spaces.push_back(holder);
+    }
+  }
+}
+
+void DesignDumpStorage::putPhysicalDesigns(Object& description) const {
   description.array(
       DesignImportStorage::designsKey,
       [&](Array& designs) {
-        for (YvHalvernObject* design : repository.objectsOfClass(ZEMPhysicalDesign::kClassName))
-          designs.named(design->getFullName().str(), [](Object&) {});
+        for (const Row* design : designs_) designs.named(design->fullName(), [](Object&) {});
       },
       IfEmpty::drop);
 }
 
-void DesignDumpStorage::putDatabases(Object& system, const YvRepository& repository,
-                                     const std::string& systemName) {
+void DesignDumpStorage::putDatabases(Object& system, const std::string& systemName) const {
   system.array(
       DesignImportStorage::databasesKey,
       [&](Array& databases) {
-        for (YvHalvernObject* object : repository.objectsOfClass(ZEMDatabase::kClassName)) {
-          ZEMDatabase database(object, 1);
-          ZEMRDBSystem databaseSystem = database.get_RDBSystem();
-          if (databaseSystem.isNull() || databaseSystem.get_FullName() != systemName) continue;
-          databases.named(database.get_FullName().str(), [&](Object& description) {
+        for (const Row* database : databases_) {
+          const Row* onSystem = catalogue_.first(*database, ZEMDatabase::kOnSystem, YvRDBSystem::kClassName);
+          if (!onSystem || onSystem->fullName() != systemName) continue;
+          databases.named(database->fullName(), [&](Object& description) {
             description.array(
                 "tablespaces",
                 [&](Array& tablespaces) {
-                  ZEMPDOList<ZEMTablespace> spaces = database.get_Tablespaces();
-                  for (ZEMTablespace* space = spaces.first(); space; space = spaces.next()) {
-                    tablespaces.named(space->get_Name().str(), [&](Object& described) {
-                      if (space->get_NoOfPartitions() != 0)
-                        described.number("partitions", space->get_NoOfPartitions());
+                  for (const Row* space : tablespaces_.at(database->id())) {
+                    tablespaces.named(nameOf(*space), [&](Object& described) {
+                      if (auto partitions = static_cast<int>(space->number(ZEMTablespace::kPartitions, 0));
+                          partitions != 0)
+                        described.number("partitions", partitions);
                     });
                   }
                 },
@@ -85,28 +107,22 @@ void DesignDumpStorage::putDatabases(Object& system, const YvRepository& reposit
       IfEmpty::drop);
 }
 
-void DesignDumpStorage::addTableParts(Object& description, YvHalvernObject* object) {
-  ZEMTable table(static_cast<YvRTRDTable*>(object), 1);
-  ZEMTablespace tablespace;
-  if (table.get_Tablespace(tablespace) && !tablespace.isNull())
-    description.text(DesignImportStorage::tablespaceKey, tablespace.get_FullName().str());
-  ZEMDatabase database;
-  if (table.get_Database(database) && !database.isNull())
-    description.text(DesignImportStorage::databaseKey, database.get_FullName().str());
+void DesignDumpStorage::addTableParts(Object& description, const Row& table, const DesignDumpRows& rows) {
+  if (const Row* tablespace = rows.first(table, ZEMTable::kInTablespace))
+    description.text(DesignImportStorage::tablespaceKey, tablespace->fullName());
+  if (const Row* database = rows.first(table, ZEMTable::kInDatabase))
+    description.text(DesignImportStorage::databaseKey, database->fullName());
   description.object(
       DesignImportStorage::optionsKey, [&](Object& options) { putOptions(options, table); }, IfEmpty::drop);
-  ZEMTableStatistics statistics(object);
-  if (table.get_TableStatistics(statistics)) {
+  if (table.attribute(ZEMTable::kStatsStatus)) {
     description.object(DesignImportStorage::statisticsKey,
-                       [&](Object& described) { putStatistics(described, statistics); });
+                       [&](Object& described) { putStatistics(described, table); });
   }
-  ZEMPDOList<ZEMPhysicalDesign> designs;
-  table.get_PhysicalDesigns(designs);
   description.array(
       DesignImportStorage::designsKey,
       [&](Array& names) {
-        for (ZEMPhysicalDesign* design = designs.first(); design; design = designs.next())
-          names.text(design->get_FullName().str());
+        for (const Row* design : rows.members(table, ZEMTable::kInPhysicalDesigns))
+          names.text(design->fullName());
       },
       IfEmpty::drop);
 }

@@ -3,21 +3,32 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "qdrum/description/DesignText.h"
 
 void DesignJson::beginEntry(std::size_t base, std::size_t depth, std::string_view key) {
+  bool first = entries_.size() == base;
   Entry& entry = entries_.emplace_back();
   entry.key = key;
   entry.nameAt = names_.size();
   entry.start = out_.size();
-  out_ += entries_.size() - 1 == base ? "\n" : ",\n";
-  entry.begin = out_.size();
-  out_.append(2 * (depth + 1), ' ');
+  // The separator, the indent and the key grow the text at once, filled with the indent's blanks.
+  std::size_t separator = first ? 1 : 2;
+  std::size_t indent = 2 * (depth + 1);
+  std::size_t quoted = key.empty() ? 0 : key.size() + 4;
+  out_.resize(entry.start + separator + indent + quoted, ' ');
+  char* at = out_.data() + entry.start;
+  if (!first) *at++ = ',';
+  *at++ = '\n';
+  entry.begin = entry.start + separator;
   if (key.empty()) return;
-  out_ += '"';
-  out_ += key;
-  out_ += "\": ";
+  at += indent;
+  *at++ = '"';
+  std::memcpy(at, key.data(), key.size());
+  at += key.size();
+  *at++ = '"';
+  *at = ':';
 }
 
 void DesignJson::dropEntry() {
@@ -76,12 +87,15 @@ void DesignJson::writeText(std::string_view text) {
     auto code = static_cast<unsigned char>(c);
     return code >= 0x20 && code < 0x80 && c != '"' && c != '\\';
   };
-  out_ += '"';
   if (std::all_of(text.begin(), text.end(), plain)) {
-    out_ += text;
-    out_ += '"';
+    std::size_t at = out_.size();
+    out_.resize(at + text.size() + 2);
+    out_[at] = '"';
+    if (!text.empty()) std::memcpy(out_.data() + at + 1, text.data(), text.size());
+    out_.back() = '"';
     return;
   }
+  out_ += '"';
   std::string badBytes;
   for (std::size_t at = 0; at < text.size();) {
     char c = text[at];

@@ -133,9 +133,12 @@ long long GvString::asInt(bool* ok) const {
 }
 
 long long GvString::toInt(std::string_view text, bool* ok) {
-  std::size_t begin = text.find_first_not_of(' ');
-  text = begin == std::string_view::npos ? std::string_view()
-                                         : text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+  // Numbers are mostly stored without blanks around them: only those with blanks are trimmed.
+  if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) {
+    std::size_t begin = text.find_first_not_of(' ');
+    text = begin == std::string_view::npos ? std::string_view()
+                                           : text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+  }
   long long value = 0;
   const char* first = text.data();
   const char* last = first + text.size();

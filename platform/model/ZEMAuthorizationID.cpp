@@ -44,10 +44,10 @@ ZEMAuthorizationID* ZEMAuthorizationID::retrieveByName(const ZEMRCollUOName& nam
   for (YvHalvernObject* object : onSystem->repository().referrersOf(onSystem, YvRCollection::kOnSystem)) {
     auto* collection = dynamic_cast<YvRCollection*>(object);
     if (!collection) continue;
-    if (collection->attributeText("prefix") == name.get_Prefix() &&
-        collection->attributeText("name") == name.get_Name() &&
-        collection->attributeText("variation") == name.get_Variation() &&
-        collection->attributeText("revision") == name.get_Revision()) {
+    if (collection->attributeText(kPrefix) == name.get_Prefix() &&
+        collection->attributeText(kName) == name.get_Name() &&
+        collection->attributeText(kVariation) == name.get_Variation() &&
+        collection->attributeText(kRevision) == name.get_Revision()) {
       return new ZEMAuthorizationID(collection);
     }
   }
@@ -59,9 +59,11 @@ ZEMAuthorizationID* ZEMAuthorizationID::retrieveByFullName(const GvString& fullN
   std::unique_ptr<ZEMRDBSystem> system{ZEMRDBSystem::retrieveByName(ZEMRDBSystemUOName(systemName))};
   if (!system) return nullptr;
   YvHalvernObject* onSystem = system->getCacheObject();
-  for (YvHalvernObject* object : onSystem->repository().referrersOf(onSystem, YvRCollection::kOnSystem)) {
+  // Found by its name, as the system was: that look-up reads only the collections of the name.
+  for (YvHalvernObject* object : onSystem->repository().objectsNamed(YvRCollection::kClassName, fullName)) {
     auto* collection = dynamic_cast<YvRCollection*>(object);
-    if (collection && collection->getFullName() == fullName) return new ZEMAuthorizationID(collection);
+    if (collection && collection->system() == onSystem && collection->getFullName() == fullName)
+      return new ZEMAuthorizationID(collection);
   }
   return nullptr;
 }

@@ -5,12 +5,6 @@
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvRepository.h"
 
-namespace {
-constexpr const char* kConstraintName = "constraintName";
-constexpr const char* kSearchCondition = "searchCondition";
-constexpr const char* kComment = "comment";
-}  // namespace
-
 ZEMCheckConstraint::ZEMCheckConstraint(const GvString& name, ZEMTable* table) {
   if (!table || table->isNull()) throw GvInvalidRequest("A check constraint needs the table it belongs to");
   YvRTRDTable* onTable = table->repositoryTable();

@@ -11,6 +11,9 @@ class ZEMTable;
 class ZEMCheckConstraint : public ZEMPhysicalDesignObject {
  public:
   static constexpr const char* kClassName = "HalvernTRDCheckConstraint";
+  static constexpr const char* kConstraintName = "constraintName";
+  static constexpr const char* kSearchCondition = "searchCondition";
+  static constexpr const char* kComment = "comment";
 
   // An empty handle, for the table to fill.
   ZEMCheckConstraint() = default;

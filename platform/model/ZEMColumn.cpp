@@ -10,29 +10,6 @@
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvRepository.h"
 
-namespace {
-constexpr const char* kDataType = "dataType";
-constexpr const char* kKindOfData = "kindOfData";
-constexpr const char* kLength = "length";
-constexpr const char* kPrecision = "precision";
-constexpr const char* kScale = "scale";
-constexpr const char* kTypeOrigin = "typeOrigin";
-constexpr const char* kNullable = "nullable";
-constexpr const char* kDefaultOption = "defaultOption";
-constexpr const char* kInitialValue = "initialValue";
-constexpr const char* kComment = "comment";
-constexpr const char* kLabel = "label";
-constexpr const char* kFieldProcName = "fieldProcName";
-constexpr const char* kFieldProcConstants = "fieldProcConstants";
-constexpr const char* kDistinctValues = "noOfDistinctValues";
-constexpr const char* kAverageLength = "averageLength";
-constexpr const char* kUpdateFreq = "updateFreq";
-constexpr const char* kJoinFreq = "usedAsJoinColFreq";
-constexpr const char* kWhereFreq = "usedInWhereClauseFreq";
-constexpr const char* kRangeFreq = "usageWithRangePredicateFreq";
-constexpr const char* kSortFreq = "usageInSortingClauseFreq";
-}  // namespace
-
 ZEMColumn::ZEMColumn(YvRColumnDefinition* column) : ZEMPhysicalDesignObject(column) {}
 
 ZEMColumn::ZEMColumn(const GvString& name, ZEMTable& table) {

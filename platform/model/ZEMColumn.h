@@ -16,6 +16,28 @@ class ZEMTable;
 
 class ZEMColumn : public ZEMPhysicalDesignObject {
  public:
+  // The attributes the repository keeps of a column (its name is the definition's).
+  static constexpr const char* kDataType = "dataType";
+  static constexpr const char* kKindOfData = "kindOfData";
+  static constexpr const char* kLength = "length";
+  static constexpr const char* kPrecision = "precision";
+  static constexpr const char* kScale = "scale";
+  static constexpr const char* kTypeOrigin = "typeOrigin";
+  static constexpr const char* kNullable = "nullable";
+  static constexpr const char* kDefaultOption = "defaultOption";
+  static constexpr const char* kInitialValue = "initialValue";
+  static constexpr const char* kComment = "comment";
+  static constexpr const char* kLabel = "label";
+  static constexpr const char* kFieldProcName = "fieldProcName";
+  static constexpr const char* kFieldProcConstants = "fieldProcConstants";
+  static constexpr const char* kDistinctValues = "noOfDistinctValues";
+  static constexpr const char* kAverageLength = "averageLength";
+  static constexpr const char* kUpdateFreq = "updateFreq";
+  static constexpr const char* kJoinFreq = "usedAsJoinColFreq";
+  static constexpr const char* kWhereFreq = "usedInWhereClauseFreq";
+  static constexpr const char* kRangeFreq = "usageWithRangePredicateFreq";
+  static constexpr const char* kSortFreq = "usageInSortingClauseFreq";
+
   ZEMColumn() = default;
   explicit ZEMColumn(YvRColumnDefinition* column);
   // Creates a column at the end of the table's definition (creating the definition, named after the

@@ -2,17 +2,6 @@
 
 #include "qdrum/repository/YvHalvernObject.h"
 
-namespace {
-constexpr const char* kConfidenceFactor = "confidenceFactor";
-constexpr const char* kMaintenancePeriod = "maintenancePeriod";
-constexpr const char* kSecurityOption = "securityOption";
-constexpr const char* kInitialNoOfRows = "initialNoOfRows";
-constexpr const char* kGrowthRate = "growthRate";
-constexpr const char* kGrowthPeriod = "growthPeriod";
-constexpr const char* kDeleteRate = "deleteRate";
-constexpr const char* kDeletePeriod = "deletePeriod";
-}  // namespace
-
 ZEMTableEnum::ConfidenceFactor ZEMDataLoad4Table::get_ConfidenceFactor() const {
   return static_cast<ZEMTableEnum::ConfidenceFactor>(
       partition_->attributeNumber(kConfidenceFactor, ZEMTableEnum::NoConfidenceFactor));

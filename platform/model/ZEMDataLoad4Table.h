@@ -8,6 +8,16 @@ class YvHalvernObject;
 
 class ZEMDataLoad4Table {
  public:
+  // The attributes of the partition that keep its data load.
+  static constexpr const char* kConfidenceFactor = "confidenceFactor";
+  static constexpr const char* kMaintenancePeriod = "maintenancePeriod";
+  static constexpr const char* kSecurityOption = "securityOption";
+  static constexpr const char* kInitialNoOfRows = "initialNoOfRows";
+  static constexpr const char* kGrowthRate = "growthRate";
+  static constexpr const char* kGrowthPeriod = "growthPeriod";
+  static constexpr const char* kDeleteRate = "deleteRate";
+  static constexpr const char* kDeletePeriod = "deletePeriod";
+
   explicit ZEMDataLoad4Table(YvHalvernObject* partition) : partition_(partition) {}
 
   ZEMTableEnum::ConfidenceFactor get_ConfidenceFactor() const;

@@ -8,13 +8,9 @@
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvRepository.h"
 
-namespace {
-constexpr const char* kNumParts = "numParts";
-
-std::string limitKeyAttribute(int partition) {
+std::string ZEMIndex::limitKeyAttribute(int partition) {
   return "limitKey." + std::to_string(partition);
 }
-}  // namespace
 
 ZEMIndex::ZEMIndex(YvRTRDIndex* index, int flag) : ZEMPhysicalDesignObject(index) {
   if (flag != 1) throw GvInvalidRequest("An index handle is made with flag 1");
@@ -26,7 +22,7 @@ ZEMIndex::ZEMIndex(const GvString& name, ZEMTable& table) {
   auto* index = onTable->repository().create<YvRTRDIndex>(onTable->versionString());
   object_ = index;
   onTable->addRelated(YvRTRDTable::kHasIndexes, index);
-  index->setAttribute("qualifier", onTable->attributeText("qualifier"));
+  index->setAttribute(kQualifier, onTable->attributeText(kQualifier));
   set_FullName("", name, "", "");
 }
 

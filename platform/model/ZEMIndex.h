@@ -13,6 +13,10 @@ class ZEMTable;
 
 class ZEMIndex : public ZEMPhysicalDesignObject {
  public:
+  // The attribute that keeps the number of partitions, and the one of each partition's limit key.
+  static constexpr const char* kNumParts = "numParts";
+  static std::string limitKeyAttribute(int partition);
+
   ZEMIndex() = default;
   // A handle on an existing repository index; the flag must be 1.
   ZEMIndex(YvRTRDIndex* index, int flag);

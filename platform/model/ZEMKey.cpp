@@ -12,10 +12,10 @@ ZEMKey::ZEMKey(const char* className, const ZEMKeyUOName& name, const ZEMTable* 
   if (!table || table->isNull()) throw GvInvalidRequest("A key needs the table it belongs to");
   YvRTRDTable* onTable = table->repositoryTable();
   YvHalvernObject* key = onTable->repository().create(className, onTable->versionString());
-  key->setAttribute("prefix", name.get_Prefix());
-  key->setAttribute("name", name.get_Name());
-  key->setAttribute("variation", name.get_Variation());
-  key->setAttribute("revision", name.get_Revision());
+  key->setAttribute(kPrefix, name.get_Prefix());
+  key->setAttribute(kName, name.get_Name());
+  key->setAttribute(kVariation, name.get_Variation());
+  key->setAttribute(kRevision, name.get_Revision());
   refreshFullName(*key);
   onTable->addRelated(relation, key);
   object_ = key;

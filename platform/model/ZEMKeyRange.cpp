@@ -14,7 +14,7 @@ ZEMKeyRange::ZEMKeyRange(ZEMColumn* column, ZEMTablePartition* partition) {
   partition_ = onPartition;
   column_ = column->getCacheObject();
   onPartition->addRelated(ZEMTablePartition::kHasColumns, column_);
-  onPartition->setAttribute(valueAttribute(column_), GvString());
+  onPartition->setAttribute(valueAttribute(column_->id()), GvString());
 }
 
 bool ZEMKeyRange::isNull() const {
@@ -27,8 +27,8 @@ YvHalvernObject& ZEMKeyRange::livePartition() const {
   return *partition_;
 }
 
-std::string ZEMKeyRange::valueAttribute(const YvHalvernObject* column) {
-  return "toValue." + std::to_string(column->id());
+std::string ZEMKeyRange::valueAttribute(long long columnId) {
+  return "toValue." + std::to_string(columnId);
 }
 
 ZEMColumn ZEMKeyRange::get_Column() const {
@@ -37,15 +37,15 @@ ZEMColumn ZEMKeyRange::get_Column() const {
 }
 
 GvString ZEMKeyRange::get_ToValue() const {
-  return livePartition().attributeText(valueAttribute(column_));
+  return livePartition().attributeText(valueAttribute(column_->id()));
 }
 
 void ZEMKeyRange::set_ToValue(const GvString& value) {
-  livePartition().setAttribute(valueAttribute(column_), value);
+  livePartition().setAttribute(valueAttribute(column_->id()), value);
 }
 
 void ZEMKeyRange::deleteFromModel() {
   YvHalvernObject& partition = livePartition();
   partition.removeRelated(ZEMTablePartition::kHasColumns, column_);
-  partition.clearAttribute(valueAttribute(column_));
+  partition.clearAttribute(valueAttribute(column_->id()));
 }

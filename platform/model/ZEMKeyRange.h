@@ -27,13 +27,15 @@ class ZEMKeyRange {
   // Takes the range out of its partition; the column stays as it is.
   void deleteFromModel();
 
+  // The attribute of the partition that keeps the limit value of the column with that id.
+  static std::string valueAttribute(long long columnId);
+
   friend bool operator==(const ZEMKeyRange& a, const ZEMKeyRange& b) {
     return a.partition_ == b.partition_ && a.column_ == b.column_;
   }
 
  private:
   YvHalvernObject& livePartition() const;
-  static std::string valueAttribute(const YvHalvernObject* column);
 
   YvHalvernObject* partition_ = nullptr;
   YvHalvernObject* column_ = nullptr;

@@ -20,20 +20,20 @@ GvString ZEMPhysicalDesignObject::get_FullName() const {
 void ZEMPhysicalDesignObject::set_FullName(const GvString& prefix, const GvString& name,
                                            const GvString& variation, const GvString& revision) {
   YvHalvernObject& object = live();
-  object.setAttribute("prefix", prefix);
-  object.setAttribute("name", name);
-  object.setAttribute("variation", variation);
-  object.setAttribute("revision", revision);
+  object.setAttribute(kPrefix, prefix);
+  object.setAttribute(kName, name);
+  object.setAttribute(kVariation, variation);
+  object.setAttribute(kRevision, revision);
   refreshFullName(object);
 }
 
 void ZEMPhysicalDesignObject::refreshFullName(YvHalvernObject& object) {
-  GvString name = object.attributeText("name");
-  GvString qualifier = object.attributeText("qualifier");
+  GvString name = object.attributeText(kName);
+  GvString qualifier = object.attributeText(kQualifier);
   if (!qualifier.isEmpty()) name = qualifier + "." + name;
-  object.setFullName(ZEMYvUserObjectName::compose(object.attributeText("prefix"), name,
-                                                  object.attributeText("variation"),
-                                                  object.attributeText("revision")));
+  object.setFullName(ZEMYvUserObjectName::compose(object.attributeText(kPrefix), name,
+                                                  object.attributeText(kVariation),
+                                                  object.attributeText(kRevision)));
 }
 
 GvString ZEMPhysicalDesignObject::get_Name() const {
@@ -42,17 +42,17 @@ GvString ZEMPhysicalDesignObject::get_Name() const {
 
 ZEMYvUserObjectName ZEMPhysicalDesignObject::get_UOName() const {
   const YvHalvernObject& object = live();
-  if (!object.attribute("name")) return ZEMYvUserObjectName(object.getFullName());
-  return ZEMYvUserObjectName(object.attributeText("prefix"), object.attributeText("name"),
-                             object.attributeText("variation"), object.attributeText("revision"));
+  if (!object.attribute(kName)) return ZEMYvUserObjectName(object.getFullName());
+  return ZEMYvUserObjectName(object.attributeText(kPrefix), object.attributeText(kName),
+                             object.attributeText(kVariation), object.attributeText(kRevision));
 }
 
 GvString ZEMPhysicalDesignObject::get_AnnotationText() const {
-  return live().attributeText("annotationText");
+  return live().attributeText(kAnnotationText);
 }
 
 void ZEMPhysicalDesignObject::set_AnnotationText(const GvString& text) {
-  live().setAttribute("annotationText", text);
+  live().setAttribute(kAnnotationText, text);
 }
 
 void ZEMPhysicalDesignObject::deleteFromModel() {

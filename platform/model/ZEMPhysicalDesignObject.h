@@ -11,6 +11,15 @@ class YvHalvernObject;
 
 class ZEMPhysicalDesignObject {
  public:
+  // The attributes of a named object in the repository: the parts of its name, the qualifier its full
+  // name starts with, and its annotation.
+  static constexpr const char* kPrefix = "prefix";
+  static constexpr const char* kName = "name";
+  static constexpr const char* kVariation = "variation";
+  static constexpr const char* kRevision = "revision";
+  static constexpr const char* kQualifier = "qualifier";
+  static constexpr const char* kAnnotationText = "annotationText";
+
   ZEMPhysicalDesignObject() = default;
   explicit ZEMPhysicalDesignObject(YvHalvernObject* object) : object_(object) {}
   virtual ~ZEMPhysicalDesignObject() = default;

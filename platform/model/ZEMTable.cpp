@@ -24,22 +24,18 @@
 #include "qdrum/repository/YvRepository.h"
 
 namespace {
-constexpr const char* kStatisticsClass = "HalvernColumnStatistics";
-constexpr const char* kForColumn = "pForColumn";
-constexpr const char* kRandomUpdate = "randomUpdate";
-
 bool sameName(const YvHalvernObject* table, const ZEMTableUOName& name) {
-  return table->attributeText("prefix") == name.get_Prefix() &&
-         table->attributeText("name") == name.get_Name() &&
-         table->attributeText("variation") == name.get_Variation() &&
-         table->attributeText("revision") == name.get_Revision();
+  return table->attributeText(ZEMTable::kPrefix) == name.get_Prefix() &&
+         table->attributeText(ZEMTable::kName) == name.get_Name() &&
+         table->attributeText(ZEMTable::kVariation) == name.get_Variation() &&
+         table->attributeText(ZEMTable::kRevision) == name.get_Revision();
 }
 
 // Looked up by the full name the parts make, so that only tables of that name are read.
 YvRTRDTable* tableNamed(const ZEMTableUOName& name, const YvRCollection* collection) {
-  GvString fullName = ZEMYvUserObjectName::compose(name.get_Prefix(),
-                                                   collection->attributeText("name") + "." + name.get_Name(),
-                                                   name.get_Variation(), name.get_Revision());
+  GvString fullName = ZEMYvUserObjectName::compose(
+      name.get_Prefix(), collection->attributeText(ZEMTable::kName) + "." + name.get_Name(),
+      name.get_Variation(), name.get_Revision());
   for (YvHalvernObject* object : collection->repository().objectsNamed(YvRTRDTable::kClassName, fullName)) {
     auto* table = dynamic_cast<YvRTRDTable*>(object);
     if (table && table->firstRelated(YvRTRDTable::kInCollection) == collection && sameName(table, name))
@@ -57,7 +53,7 @@ YvRTRDTable* tableNamed(const ZEMTableUOName& name, const YvRCollection* collect
 
 YvHalvernObject* statisticsFor(const YvRTRDTable& table, const ZEMColumn& column) {
   for (YvHalvernObject* statistics : table.related(YvRTRDTable::kHasColumnStatistics)) {
-    if (statistics->firstRelated(kForColumn) == column.getCacheObject()) return statistics;
+    if (statistics->firstRelated(ZEMTable::kForColumn) == column.getCacheObject()) return statistics;
   }
   return nullptr;
 }
@@ -77,11 +73,13 @@ ZEMTable::ZEMTable(const ZEMTableUOName& name, const ZEMAuthorizationID& authID)
   auto* table = collection->repository().create<YvRTRDTable>(ZEMPDDSystem::getDefaultVersion());
   object_ = table;
   table->setOnlyRelated(YvRTRDTable::kInCollection, collection);
-  table->setAttribute("qualifier", collection->attributeText("name"));
+  table->setAttribute(kQualifier, collection->attributeText(kName));
   set_FullName(name.get_Prefix(), name.get_Name(), name.get_Variation(), name.get_Revision());
 }
 
 ZEMTable* ZEMTable::retrieveByName(const ZEMTableUOName& name) {
+  // The system, the collection and the table are found in one read of the file.
+  YvRepository::ReadScope reading(YvRepository::current());
   std::unique_ptr<ZEMAuthorizationID> authID{
       ZEMAuthorizationID::retrieveByFullName(name.get_AuthIDText(), name.get_RDBSystemText())};
   if (!authID) return nullptr;
@@ -108,16 +106,16 @@ void ZEMTable::set_AuthID(const ZEMAuthorizationID& authID) {
   YvRTRDTable* table = repositoryTable();
   YvRCollection* collection = authID.repositoryCollection();
   table->setOnlyRelated(YvRTRDTable::kInCollection, collection);
-  table->setAttribute("qualifier", collection->attributeText("name"));
+  table->setAttribute(kQualifier, collection->attributeText(kName));
   refreshFullName(*table);
 }
 
 GvString ZEMTable::get_Component() const {
-  return live().attributeText("component");
+  return live().attributeText(kComponent);
 }
 
 void ZEMTable::set_Component(const GvString& component) {
-  live().setAttribute("component", component);
+  live().setAttribute(kComponent, component);
 }
 
 GvString ZEMTable::get_LastUpdate() const {
@@ -170,86 +168,86 @@ void setCode(YvHalvernObject& table, const char* attribute, char code) {
 }  // namespace
 
 GvString ZEMTable::get_EditProc() const {
-  return live().attributeText("editProc");
+  return live().attributeText(kEditProc);
 }
 void ZEMTable::set_EditProc(const GvString& name) {
-  live().setAttribute("editProc", name);
+  live().setAttribute(kEditProc, name);
 }
 GvString ZEMTable::get_ValidProc() const {
-  return live().attributeText("validProc");
+  return live().attributeText(kValidProc);
 }
 void ZEMTable::set_ValidProc(const GvString& name) {
-  live().setAttribute("validProc", name);
+  live().setAttribute(kValidProc, name);
 }
 short ZEMTable::get_OBID() const {
-  return static_cast<short>(live().attributeNumber("obid", 0));
+  return static_cast<short>(live().attributeNumber(kObid, 0));
 }
 void ZEMTable::set_OBID(short obid) {
-  live().setAttributeNumber("obid", obid);
+  live().setAttributeNumber(kObid, obid);
 }
 char ZEMTable::get_AuditOption() const {
-  return codeOf(live(), "auditOption");
+  return codeOf(live(), kAuditOption);
 }
 void ZEMTable::set_AuditOption(char option) {
-  setCode(live(), "auditOption", option);
+  setCode(live(), kAuditOption, option);
 }
 int ZEMTable::get_DataCaptureFlag() const {
-  return static_cast<int>(live().attributeNumber("dataCapture", 0));
+  return static_cast<int>(live().attributeNumber(kDataCapture, 0));
 }
 void ZEMTable::set_DataCaptureFlag(int flag) {
-  live().setAttributeNumber("dataCapture", flag);
+  live().setAttributeNumber(kDataCapture, flag);
 }
 char ZEMTable::get_ccsid() const {
-  return codeOf(live(), "ccsid");
+  return codeOf(live(), kCcsid);
 }
 void ZEMTable::set_ccsid(char ccsid) {
-  setCode(live(), "ccsid", ccsid);
+  setCode(live(), kCcsid, ccsid);
 }
 int ZEMTable::get_restrictDrop() const {
-  return static_cast<int>(live().attributeNumber("restrictDrop", 0));
+  return static_cast<int>(live().attributeNumber(kRestrictDrop, 0));
 }
 void ZEMTable::set_restrictDrop(int restrict) {
-  live().setAttributeNumber("restrictDrop", restrict);
+  live().setAttributeNumber(kRestrictDrop, restrict);
 }
 GvString ZEMTable::get_Label() const {
-  return live().attributeText("label");
+  return live().attributeText(kLabel);
 }
 void ZEMTable::set_Label(const GvString& label) {
-  live().setAttribute("label", label);
+  live().setAttribute(kLabel, label);
 }
 GvString ZEMTable::get_Comment() const {
-  return live().attributeText("comment");
+  return live().attributeText(kComment);
 }
 void ZEMTable::set_Comment(const GvString& comment) {
-  live().setAttribute("comment", comment);
+  live().setAttribute(kComment, comment);
 }
 
 // ---- catalog statistics ----
 
 bool ZEMTable::get_TableStatistics(ZEMTableStatistics& statistics) const {
   const YvHalvernObject& table = live();
-  if (!table.attribute("statsStatus")) return false;
-  statistics.set_Status(static_cast<char>(table.attributeNumber("statsStatus", 0)));
-  statistics.set_Cardinality(static_cast<int>(table.attributeNumber("statsCardinality", 0)));
-  statistics.set_NPages(static_cast<int>(table.attributeNumber("statsPages", 0)));
-  statistics.set_PCTPages(static_cast<short>(table.attributeNumber("statsPctPages", 0)));
-  statistics.set_PCTROWCOMP(static_cast<short>(table.attributeNumber("statsPctRowComp", 0)));
-  statistics.set_RecLength(static_cast<short>(table.attributeNumber("statsRecLength", 0)));
-  statistics.set_RUNSTATSDate(table.attributeText("statsTime"));
+  if (!table.attribute(kStatsStatus)) return false;
+  statistics.set_Status(static_cast<char>(table.attributeNumber(kStatsStatus, 0)));
+  statistics.set_Cardinality(static_cast<int>(table.attributeNumber(kStatsCardinality, 0)));
+  statistics.set_NPages(static_cast<int>(table.attributeNumber(kStatsPages, 0)));
+  statistics.set_PCTPages(static_cast<short>(table.attributeNumber(kStatsPctPages, 0)));
+  statistics.set_PCTROWCOMP(static_cast<short>(table.attributeNumber(kStatsPctRowComp, 0)));
+  statistics.set_RecLength(static_cast<short>(table.attributeNumber(kStatsRecLength, 0)));
+  statistics.set_RUNSTATSDate(table.attributeText(kStatsTime));
   return true;
 }
 
 void ZEMTable::set_TableStatistics(const ZEMTableStatistics& statistics) {
   YvHalvernObject& table = live();
-  table.setAttributeNumber("statsStatus", static_cast<unsigned char>(statistics.get_Status()));
-  table.setAttributeNumber("statsCardinality", statistics.get_Cardinality());
-  table.setAttributeNumber("statsPages", statistics.get_NPages());
-  table.setAttributeNumber("statsPctPages", statistics.get_PCTPages());
-  table.setAttributeNumber("statsPctRowComp", statistics.get_PCTROWCOMP());
-  table.setAttributeNumber("statsRecLength", statistics.get_RecLength());
+  table.setAttributeNumber(kStatsStatus, static_cast<unsigned char>(statistics.get_Status()));
+  table.setAttributeNumber(kStatsCardinality, statistics.get_Cardinality());
+  table.setAttributeNumber(kStatsPages, statistics.get_NPages());
+  table.setAttributeNumber(kStatsPctPages, statistics.get_PCTPages());
+  table.setAttributeNumber(kStatsPctRowComp, statistics.get_PCTROWCOMP());
+  table.setAttributeNumber(kStatsRecLength, statistics.get_RecLength());
   GvString time;
   statistics.get_RUNSTATSDate(time);
-  table.setAttribute("statsTime", time);
+  table.setAttribute(kStatsTime, time);
 }
 
 // ---- physical designs ----
@@ -327,17 +325,17 @@ void ZEMTable::removeColumn(const ZEMColumn& column) {
 
 int ZEMTable::get_ColumnCardinality(const ZEMColumn& column) const {
   YvHalvernObject* statistics = statisticsFor(*repositoryTable(), column);
-  return statistics ? static_cast<int>(statistics->attributeNumber("cardinality", -1)) : -1;
+  return statistics ? static_cast<int>(statistics->attributeNumber(kColumnCardinality, -1)) : -1;
 }
 
 void ZEMTable::get_ColumnLOW2KEY(const ZEMColumn& column, GvString& value) const {
   YvHalvernObject* statistics = statisticsFor(*repositoryTable(), column);
-  value = statistics ? statistics->attributeText("low2key") : GvString();
+  value = statistics ? statistics->attributeText(kLow2Key) : GvString();
 }
 
 void ZEMTable::get_ColumnHIGH2KEY(const ZEMColumn& column, GvString& value) const {
   YvHalvernObject* statistics = statisticsFor(*repositoryTable(), column);
-  value = statistics ? statistics->attributeText("high2key") : GvString();
+  value = statistics ? statistics->attributeText(kHigh2Key) : GvString();
 }
 
 void ZEMTable::set_ColumnStatistics(const ZEMColumn& column, int cardinality, const GvString& low2Key,
@@ -346,13 +344,13 @@ void ZEMTable::set_ColumnStatistics(const ZEMColumn& column, int cardinality, co
   if (column.isNull()) throw GvInvalidRequest("Statistics for a null column");
   YvHalvernObject* statistics = statisticsFor(*table, column);
   if (!statistics) {
-    statistics = table->repository().create(kStatisticsClass, table->versionString());
+    statistics = table->repository().create(kColumnStatisticsClass, table->versionString());
     statistics->setOnlyRelated(kForColumn, column.getCacheObject());
     table->addRelated(YvRTRDTable::kHasColumnStatistics, statistics);
   }
-  statistics->setAttributeNumber("cardinality", cardinality);
-  statistics->setAttribute("low2key", low2Key);
-  statistics->setAttribute("high2key", high2Key);
+  statistics->setAttributeNumber(kColumnCardinality, cardinality);
+  statistics->setAttribute(kLow2Key, low2Key);
+  statistics->setAttribute(kHigh2Key, high2Key);
 }
 
 ZEMPDOList<ZEMIndex> ZEMTable::get_ListOfIndexes() const {

@@ -26,6 +26,34 @@ class ZEMUniqueKey;
 
 class ZEMTable : public ZEMPhysicalDesignObject {
  public:
+  // The attributes the repository keeps of a table: its component, options, catalog statistics and
+  // update order.
+  static constexpr const char* kComponent = "component";
+  static constexpr const char* kEditProc = "editProc";
+  static constexpr const char* kValidProc = "validProc";
+  static constexpr const char* kObid = "obid";
+  static constexpr const char* kAuditOption = "auditOption";
+  static constexpr const char* kDataCapture = "dataCapture";
+  static constexpr const char* kCcsid = "ccsid";
+  static constexpr const char* kRestrictDrop = "restrictDrop";
+  static constexpr const char* kLabel = "label";
+  static constexpr const char* kComment = "comment";
+  static constexpr const char* kStatsStatus = "statsStatus";
+  static constexpr const char* kStatsCardinality = "statsCardinality";
+  static constexpr const char* kStatsPages = "statsPages";
+  static constexpr const char* kStatsPctPages = "statsPctPages";
+  static constexpr const char* kStatsPctRowComp = "statsPctRowComp";
+  static constexpr const char* kStatsRecLength = "statsRecLength";
+  static constexpr const char* kStatsTime = "statsTime";
+  static constexpr const char* kRandomUpdate = "randomUpdate";
+  // A column's catalog statistics: an object of its own that names its column, among the table's
+  // column statistics.
+  static constexpr const char* kColumnStatisticsClass = "HalvernColumnStatistics";
+  static constexpr const char* kForColumn = "pForColumn";
+  static constexpr const char* kColumnCardinality = "cardinality";
+  static constexpr const char* kLow2Key = "low2key";
+  static constexpr const char* kHigh2Key = "high2key";
+
   ZEMTable() = default;
   // A handle on an existing repository table; the flag must be 1.
   ZEMTable(YvRTRDTable* table, int flag);

@@ -10,10 +10,6 @@
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvRepository.h"
 
-namespace {
-constexpr const char* kPartitions = "partitions";
-}
-
 ZEMTablespace::ZEMTablespace(YvHalvernObject* object, int) : ZEMPhysicalDesignObject(object) {}
 
 ZEMTablespace::ZEMTablespace(const GvString& name, const ZEMDatabase& database, int partitions) {
@@ -25,7 +21,7 @@ ZEMTablespace::ZEMTablespace(const GvString& name, const ZEMDatabase& database, 
   YvHalvernObject* inDatabase = database.getCacheObject();
   object_ = inDatabase->repository().create(kClassName, ZEMPDDSystem::getDefaultVersion());
   object_->setOnlyRelated(kInDatabase, inDatabase);
-  object_->setAttribute("qualifier", database.get_FullName());
+  object_->setAttribute(kQualifier, database.get_FullName());
   set_FullName("", name, "", "");
   object_->setAttribute(kNameAttribute, object_->getFullName());
   object_->setAttribute(kSystemAttribute, database.get_RDBSystem().get_FullName());
@@ -55,7 +51,7 @@ ZEMTablespace* ZEMTablespace::retrieveByName(const GvString& name, const ZEMData
   if (database.isNull()) return nullptr;
   YvHalvernObject* inDatabase = database.getCacheObject();
   for (YvHalvernObject* object : inDatabase->repository().referrersOf(inDatabase, kInDatabase)) {
-    if (object->className() == kClassName && object->attributeText("name") == name)
+    if (object->className() == kClassName && object->attributeText(kName) == name)
       return new ZEMTablespace(object, 0);
   }
   return nullptr;

@@ -17,6 +17,7 @@ class ZEMTablespace : public ZEMPhysicalDesignObject {
   // The attributes the repository's queries name: the full name and the relational system's name.
   static constexpr const char* kNameAttribute = "VantrelTolvarTablespace";
   static constexpr const char* kSystemAttribute = "relationalSystem";
+  static constexpr const char* kPartitions = "partitions";
 
   ZEMTablespace() = default;
   // A handle on an existing repository table space (the flag is the model's own and is kept as given).

@@ -2,17 +2,6 @@
 
 #include "qdrum/repository/YvHalvernObject.h"
 
-namespace {
-constexpr const char* kConcurrency = "concurrency";
-constexpr const char* kSelect = "selectFrequency";
-constexpr const char* kUpdate = "updateFrequency";
-constexpr const char* kDelete = "deleteFrequency";
-constexpr const char* kInsert = "insertFrequency";
-constexpr const char* kUnloadReload = "unloadReloadFrequency";
-constexpr const char* kReorg = "reorgFrequency";
-constexpr const char* kAlterTable = "alterTableFrequency";
-}  // namespace
-
 short ZEMWorkLoad4Table::frequency(const char* name) const {
   return static_cast<short>(partition_->attributeNumber(name, -1));
 }

@@ -8,6 +8,16 @@ class YvHalvernObject;
 
 class ZEMWorkLoad4Table {
  public:
+  // The attributes of the partition that keep its workload.
+  static constexpr const char* kConcurrency = "concurrency";
+  static constexpr const char* kSelect = "selectFrequency";
+  static constexpr const char* kUpdate = "updateFrequency";
+  static constexpr const char* kDelete = "deleteFrequency";
+  static constexpr const char* kInsert = "insertFrequency";
+  static constexpr const char* kUnloadReload = "unloadReloadFrequency";
+  static constexpr const char* kReorg = "reorgFrequency";
+  static constexpr const char* kAlterTable = "alterTableFrequency";
+
   explicit ZEMWorkLoad4Table(YvHalvernObject* partition) : partition_(partition) {}
 
   ZEMTableEnum::Concurrency get_Concurrency() const;

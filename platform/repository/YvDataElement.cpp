@@ -5,11 +5,6 @@
 #include "qdrum/repository/YvSimpleTypeDef.h"
 
 namespace {
-constexpr const char* kDataType = "dataType";
-constexpr const char* kKindOfData = "kindOfData";
-constexpr const char* kBinaryBits = "binaryBits";
-constexpr const char* kBinarySigned = "binarySigned";
-
 // The subtype of the repository's data attributes for a kind of data (0 to 3).
 int subtypeOf(int kind) {
   switch (kind) {
@@ -36,13 +31,13 @@ int YvDataElement::dataType() const {
   return static_cast<int>(attributeNumber(kDataType, 13));
 }
 int YvDataElement::length() const {
-  return static_cast<int>(attributeNumber("length", 0));
+  return static_cast<int>(attributeNumber(kLength, 0));
 }
 short YvDataElement::precision() const {
-  return static_cast<short>(attributeNumber("precision", 0));
+  return static_cast<short>(attributeNumber(kPrecision, 0));
 }
 short YvDataElement::scale() const {
-  return static_cast<short>(attributeNumber("scale", 0));
+  return static_cast<short>(attributeNumber(kScale, 0));
 }
 int YvDataElement::kindOfData() const {
   return static_cast<int>(attributeNumber(kKindOfData, noKind));
@@ -50,9 +45,9 @@ int YvDataElement::kindOfData() const {
 
 void YvDataElement::setType(int dataType, int length, short precision, short scale) {
   setAttributeNumber(kDataType, dataType);
-  setAttributeNumber("length", length);
-  setAttributeNumber("precision", precision);
-  setAttributeNumber("scale", scale);
+  setAttributeNumber(kLength, length);
+  setAttributeNumber(kPrecision, precision);
+  setAttributeNumber(kScale, scale);
 }
 
 void YvDataElement::setKindOfData(int kind) {

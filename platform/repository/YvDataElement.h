@@ -15,6 +15,14 @@ class YvDataElement : public YvHalvernObject {
  public:
   static constexpr const char* kClassName = "HalvernDataElement";
   static constexpr int noKind = 255;
+  // The attributes that keep its type.
+  static constexpr const char* kDataType = "dataType";
+  static constexpr const char* kLength = "length";
+  static constexpr const char* kPrecision = "precision";
+  static constexpr const char* kScale = "scale";
+  static constexpr const char* kKindOfData = "kindOfData";
+  static constexpr const char* kBinaryBits = "binaryBits";
+  static constexpr const char* kBinarySigned = "binarySigned";
 
   ~YvDataElement() override;
 

@@ -7,9 +7,10 @@
 class YvRDBSystem : public YvHalvernObject {
  public:
   static constexpr const char* kClassName = "HalvernRDBSystem";
+  static constexpr const char* kVersion = "version";
 
-  int version() const { return static_cast<int>(attributeNumber("version", 0)); }
-  void setVersion(int version) { setAttributeNumber("version", version); }
+  int version() const { return static_cast<int>(attributeNumber(kVersion, 0)); }
+  void setVersion(int version) { setAttributeNumber(kVersion, version); }
 
  private:
   friend class YvRepository;

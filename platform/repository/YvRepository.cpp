@@ -408,6 +408,46 @@ void YvRepository::readEverything() const {
   }
 }
 
+void YvRepository::readStoredClass(const GvString& className, const RowReader& reader) const {
+  backend_->readClass(className.str(), reader);
+}
+
+void YvRepository::readStoredObjects(std::vector<StoredObject> objects, const RowReader& reader) const {
+  if (objects.empty()) return;
+  auto byIdOrder = [](const StoredObject& a, const StoredObject& b) { return a.id < b.id; };
+  std::sort(objects.begin(), objects.end(), byIdOrder);
+  objects.erase(std::unique(objects.begin(), objects.end(),
+                            [](const StoredObject& a, const StoredObject& b) { return a.id == b.id; }),
+                objects.end());
+  std::vector<bool> read(objects.size(), false);
+  long long first = objects.front().id, last = objects.back().id;
+  // A range, even of one, reads the row where it lies; a read of one object makes an image of it.
+  if (objects.size() == 1 || closeTogether(first, last, objects.size())) {
+    std::size_t next = 0;
+    backend_->readRange(first, last, [&](const YvObjectRow& row) {
+      while (next < objects.size() && objects[next].id < row.id) ++next;
+      if (next == objects.size() || objects[next].id != row.id) return;
+      read[next++] = true;
+      reader(row);
+    });
+  }
+  // One the range did not bring was deleted by another process, or the file is damaged: a read of
+  // its own tells which.
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (read[i]) continue;
+    if (auto image = backend_->read(objects[i].id, objects[i].className)) reader(YvObjectRow::of(*image));
+  }
+}
+
+void YvRepository::readStoredRange(long long first, long long last, const RowReader& reader) const {
+  backend_->readRange(first, last, reader);
+}
+
+void YvRepository::readStoredReferrers(long long target, const std::string& relation,
+                                       const RowReader& reader) const {
+  backend_->referrers(target, relation, reader);
+}
+
 std::vector<YvHalvernObject*> YvRepository::referrersOf(const YvHalvernObject* target,
                                                         const std::string& relation) const {
   std::vector<YvHalvernObject*> found;

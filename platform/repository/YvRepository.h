@@ -87,6 +87,24 @@ class YvRepository {
   // Reads every stored object not read yet, in one pass over the store: for a reader of everything
   // (a dump), rather than one look-up per class or per object.
   void readEverything() const;
+  // What the backing store holds, row by row, whatever memory holds and without reading anything into
+  // memory: for a reader of much that looks at each object once (a dump). Each row lives only for the
+  // call of `reader`; damage found refuses the later stores, as any read's does.
+  using RowReader = YvStoreBackend::RowReader;
+  // An object the store names: its id and class, as a row's members name them.
+  struct StoredObject {
+    long long id = 0;
+    std::string_view className;
+  };
+  // The stored objects of a class, in no particular order.
+  void readStoredClass(const GvString& className, const RowReader& reader) const;
+  // The stored rows of `objects`, in no particular order: those close together by id in one read. One
+  // the store does not hold (another process deleted it) is left out.
+  void readStoredObjects(std::vector<StoredObject> objects, const RowReader& reader) const;
+  // The stored objects whose ids lie in [first, last], in id order.
+  void readStoredRange(long long first, long long last, const RowReader& reader) const;
+  // The stored objects whose `relation` holds the object with id `target`, in id order.
+  void readStoredReferrers(long long target, const std::string& relation, const RowReader& reader) const;
   // Objects of a class whose full name matches `pattern`: '%' any run of characters, '_' any one.
   std::unique_ptr<YvModelCollection> searchByName(const GvString& className, const GvString& pattern) const;
   // Objects of a class whose full name is `fullName`, in creation order.

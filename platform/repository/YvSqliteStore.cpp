@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string_view>
 
 #include "qdrum/repository/RKException.h"
@@ -127,6 +128,11 @@ const char* const kCopies =
     "CREATE INDEX IF NOT EXISTS objects_by_name_copy ON objects(class, name);"
     "CREATE INDEX IF NOT EXISTS links_copy ON links(target, relation, source);";
 constexpr const char* kCopyNames[] = {"objects_by_name_copy", "links_copy"};
+
+// The rows whose ids lie in a range, one row among them: one statement prepared for both.
+constexpr const char* kRowsById =
+    "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id BETWEEN ?1 AND ?2"
+    " ORDER BY id";
 
 // Fresh rows and links are inserted this many a statement.
 constexpr std::size_t kBatch = 16;
@@ -291,9 +297,12 @@ void YvSqliteStore::create() {
 
 // The checks of an existing file, before anything of it is used. Reading the format mark is the
 // first read: a journal that a crash left is rolled back there, and another process's exclusive lock
-// is waited for there.
+// is waited for there. The same statement reads the counters and whether the indexes' copies are
+// there: each statement an open prepares costs about as much as the reads themselves.
 void YvSqliteStore::inspect() {
   std::string format;
+  YvCounters counters;
+  int copies = 0;
   // One read transaction: no other process can commit between the reads below.
   sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
   struct EndRead {
@@ -302,44 +311,66 @@ void YvSqliteStore::inspect() {
       if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
   } endRead{db_};
-  {
-    sqlite3_stmt* mark = nullptr;
-    int result = sqlite3_prepare_v2(db_, "SELECT value FROM meta NOT INDEXED WHERE key = 'format'", -1, &mark,
-                                    nullptr);
-    if (result == SQLITE_OK) result = sqlite3_step(mark);
-    if (result == SQLITE_ROW) format = reinterpret_cast<const char*>(sqlite3_column_text(mark, 0));
+  // Runs a statement of the inspection, refusing the file when it fails.
+  auto inspected = [this](const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+    while (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
+      row(statement);
+      result = SQLITE_OK;
+    }
     int code = sqlite3_extended_errcode(db_);
     std::string message = sqlite3_errmsg(db_);
-    sqlite3_finalize(mark);
-    if (result != SQLITE_ROW && result != SQLITE_DONE) {
-      switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-          refuse("the repository file is busy: another process holds it locked (waited " +
-                 std::to_string(lockWait_.count()) + " ms); try again when it is done");
-        case SQLITE_CORRUPT:
-          damaged_ = true;
-          refuse("the repository file is damaged (" + message + "); it was left as it is");
-        case SQLITE_READONLY:
-          refuse(reasonOf(code));
-        default:
-          throw new RKException(GvString("Not a repository file: " + path_));
-      }
+    sqlite3_finalize(statement);
+    if (result == SQLITE_DONE) return;
+    switch (code & 0xff) {
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+        refuse("the repository file is busy: another process holds it locked (waited " +
+               std::to_string(lockWait_.count()) + " ms); try again when it is done");
+      case SQLITE_CORRUPT:
+        damaged_ = true;
+        refuse("the repository file is damaged (" + message + "); it was left as it is");
+      case SQLITE_READONLY:
+        refuse(reasonOf(code));
+      default:
+        throw new RKException(GvString("Not a repository file: " + path_));
     }
-  }
+  };
+  // This read needs no schema: it starts the read transaction, so the schema is read within it
+  // rather than under a lock of its own.
+  inspected("PRAGMA schema_version", [](sqlite3_stmt*) {});
+  long long storedNextId = 0;
+  inspected(
+      "SELECT key, value, (SELECT count(*) FROM sqlite_master WHERE type = 'index'"
+      " AND name IN ('objects_by_name_copy', 'links_copy')),"
+      " (SELECT COALESCE(MAX(id), 0) FROM objects) FROM meta NOT INDEXED",
+      [&](sqlite3_stmt* meta) {
+        std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(meta, 0)),
+                             static_cast<std::size_t>(sqlite3_column_bytes(meta, 0)));
+        const unsigned char* value = sqlite3_column_text(meta, 1);
+        if (key == "format" && value) format = reinterpret_cast<const char*>(value);
+        if (key == "storeCount") counters.storeCount = sqlite3_column_int64(meta, 1);
+        if (key == "nextId") storedNextId = sqlite3_column_int64(meta, 1);
+        copies = sqlite3_column_int(meta, 2);
+        counters.nextId = std::max(storedNextId, sqlite3_column_int64(meta, 3) + 1);
+      });
   if (format != kFormat && format != kEarlierFormat) {
     if (!holdsOurTables()) throw new RKException(GvString("Not a repository file: " + path_));
     damaged_ = true;
     refuse("the repository file is damaged (its format mark cannot be read); it was left as it is");
   }
-  checkHeader(format == kFormat);
+  checkHeader();
+  bool changed = format == kEarlierFormat || copies != static_cast<int>(std::size(kCopyNames));
   if (format == kEarlierFormat) {
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     convertEarlierLayout();
+  } else if (changed) {
+    addCopies();
   }
-  addCopies();
   loadNames();
-  openingCounters_ = counters();
+  // A conversion or the copies' making ended the read: another process may have stored since.
+  openingCounters_ = changed ? this->counters() : counters;
 }
 
 // Whether the file has the tables of a repository file, whatever its format mark says.
@@ -358,14 +389,6 @@ bool YvSqliteStore::holdsOurTables() {
 // A file an earlier version made has no copies of the indexes: they are made once, when the file
 // may be written. A read-only one is read with its indexes unchecked.
 void YvSqliteStore::addCopies() {
-  int present = 0;
-  {
-    Statement::Use copies(
-        statement("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (?1, ?2)"));
-    copies->bind(1, std::string_view(kCopyNames[0])).bind(2, std::string_view(kCopyNames[1]));
-    if (copies->step()) present = static_cast<int>(copies->integer(0));
-  }
-  if (present == static_cast<int>(std::size(kCopyNames))) return;
   if (!readOnlyReason_.empty()) {
     copies_ = false;
     return;
@@ -383,12 +406,19 @@ void YvSqliteStore::addCopies() {
 }
 
 // A quick check of the file as a whole: the size the header gives against the file's, and the
-// structure of the small tables every open reads. Rows are checked as they are read.
-void YvSqliteStore::checkHeader(bool currentLayout) {
+// structure of the meta table, whose index a store's counters are written through. The names and
+// everything else are checked as they are read (the names whole, from their table and their index).
+void YvSqliteStore::checkHeader() {
   unsigned char header[100] = {};
-  {
-    std::ifstream in(path_, std::ios::binary);
-    in.read(reinterpret_cast<char*>(header), sizeof header);
+  sqlite3_int64 bytes = -1;
+  // Read through the connection's own file: no other opening of it is needed.
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
+      file->pMethods) {
+    // A header that cannot be read whole leaves the size unjudged: the reads that follow tell why.
+    if (file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK &&
+        file->pMethods->xFileSize(file, &bytes) != SQLITE_OK)
+      bytes = -1;
   }
   auto word = [&header](int at) {
     return (static_cast<unsigned long>(header[at]) << 24) |
@@ -397,27 +427,22 @@ void YvSqliteStore::checkHeader(bool currentLayout) {
   };
   unsigned long pageSize = (static_cast<unsigned long>(header[16]) << 8) | header[17];
   if (pageSize == 1) pageSize = 65536;
-  std::error_code error;
-  auto bytes = std::filesystem::file_size(path_, error);
   // The header's page count holds only when the change counter matches the number it was valid for.
-  if (!error && pageSize != 0 && word(24) == word(92) && word(28) * pageSize != bytes) {
+  if (bytes >= 0 && pageSize != 0 && word(24) == word(92) &&
+      word(28) * pageSize != static_cast<unsigned long>(bytes)) {
     damaged_ = true;
     refuse("the repository file is damaged (its size does not match its header); it was left as it is");
   }
-  for (const char* table : {"meta", "names"}) {
-    if (!currentLayout && std::strcmp(table, "names") == 0) continue;
-    std::string sql = std::string("PRAGMA quick_check(") + table + ")";
-    sqlite3_stmt* check = nullptr;
-    int result = sqlite3_prepare_v2(db_, sql.c_str(), -1, &check, nullptr);
-    std::string verdict;
-    if (result == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW)
-      verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    sqlite3_finalize(check);
-    if (verdict != "ok") {
-      damaged_ = true;
-      refuse("the repository file is damaged (" +
-             (verdict.empty() ? std::string(sqlite3_errmsg(db_)) : verdict) + "); it was left as it is");
-    }
+  sqlite3_stmt* check = nullptr;
+  int result = sqlite3_prepare_v2(db_, "PRAGMA quick_check(meta)", -1, &check, nullptr);
+  std::string verdict;
+  if (result == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW)
+    verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+  sqlite3_finalize(check);
+  if (verdict != "ok") {
+    damaged_ = true;
+    refuse("the repository file is damaged (" +
+           (verdict.empty() ? std::string(sqlite3_errmsg(db_)) : verdict) + "); it was left as it is");
   }
 }
 
@@ -589,9 +614,8 @@ std::optional<YvObjectImage> YvSqliteStore::read(long long id, std::string_view 
   insertPending();
   OneState reading(*this);
   {
-    Statement::Use statement(this->statement(
-        "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id = ?1"));
-    statement->bind(1, id);
+    Statement::Use statement(this->statement(kRowsById));
+    statement->bind(1, id).bind(2, id);
     if (statement->step()) {
       YvObjectRow row;
       rowFrom(*statement, row);
@@ -620,9 +644,7 @@ bool YvSqliteStore::listedInIndexes(long long id, std::string_view className) {
 
 void YvSqliteStore::readRange(long long first, long long last, const RowReader& reader) {
   insertPending();
-  Statement::Use rows(
-      statement("SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id BETWEEN "
-                "?1 AND ?2 ORDER BY id"));
+  Statement::Use rows(statement(kRowsById));
   rows->bind(1, first).bind(2, last);
   YvObjectRow row;
   long long before = first - 1;
@@ -710,27 +732,39 @@ void YvSqliteStore::referrers(long long target, const std::string& relation, con
   }
 }
 
+// The counters' rows and the highest id: a scan of the one page of meta is cheaper than a look-up
+// of each counter by its key.
 YvCounters YvSqliteStore::counters() {
   insertPending();
   YvCounters counters;
-  Statement::Use row(
-      statement("SELECT (SELECT value FROM meta WHERE key = 'storeCount'), (SELECT value FROM meta WHERE key "
-                "= 'nextId'),"
-                " (SELECT COALESCE(MAX(id), 0) FROM objects)"));
-  if (!row->step()) return counters;
-  counters.storeCount = row->integer(0);
-  counters.nextId = std::max(row->integer(1), row->integer(2) + 1);
+  long long storedNextId = 0, highestId = 0;
+  Statement::Use rows(
+      statement("SELECT key, value FROM meta UNION ALL SELECT NULL, COALESCE(MAX(id), 0) FROM objects"));
+  while (rows->step()) {
+    std::string_view key = rows->bytes(0);
+    if (key == "storeCount") counters.storeCount = rows->integer(1);
+    if (key == "nextId") storedNextId = rows->integer(1);
+    if (key.empty()) highestId = rows->integer(1);
+  }
+  counters.nextId = std::max(storedNextId, highestId + 1);
   return counters;
 }
 
 // ---- writing ----
 
+// Scopes of reading nest: the outermost one that began the read ends it.
 void YvSqliteStore::beginReading() {
-  if (inTransaction_ || sqlite3_get_autocommit(db_) == 0) return;
-  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) fail("Starting to read");
+  if (readingDepth_++ != 0 || inTransaction_ || sqlite3_get_autocommit(db_) == 0) return;
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    --readingDepth_;
+    fail("Starting to read");
+  }
+  beganReading_ = true;
 }
 
 void YvSqliteStore::endReading() noexcept {
+  if (readingDepth_ == 0 || --readingDepth_ != 0 || !beganReading_) return;
+  beganReading_ = false;
   if (!inTransaction_ && sqlite3_get_autocommit(db_) == 0)
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }
@@ -785,10 +819,10 @@ void YvSqliteStore::pack(const YvObjectRow& row, long long classId, long long ve
       row, fields, [this](std::string_view name) { return nameId(name); }, body);
 }
 
-void YvSqliteStore::writeRow(const YvObjectRow& row, bool fresh) {
+void YvSqliteStore::writeRow(const YvObjectRow& row, RowWrite how) {
   long long classId = nameId(row.className);
   long long versionId = nameId(row.versionString);
-  if (fresh) {
+  if (how == RowWrite::fresh) {
     // Inserted with others in one statement: a statement's own cost is most of a small row's.
     if (pendingRows_.size() == pendingRowCount_) pendingRows_.emplace_back();
     PendingRow& pending = pendingRows_[pendingRowCount_++];
@@ -803,6 +837,14 @@ void YvSqliteStore::writeRow(const YvObjectRow& row, bool fresh) {
     return;
   }
   pack(row, classId, versionId, body_);
+  if (how == RowWrite::sameName) {
+    // The class and name stay: their indexes need no change, nor their pages a write.
+    Statement::Use statement(this->statement(
+        "UPDATE objects SET version = ?2, last_update = ?3, revision = ?4, body = ?5 WHERE id = ?1"));
+    statement->bind(1, row.id).bind(2, versionId).bind(3, row.lastUpdate).bind(4, row.revision);
+    statement->bindBlob(5, body_).run();
+    return;
+  }
   Statement::Use statement(
       this->statement("INSERT OR REPLACE INTO objects(id, class, name, version, last_update, "
                       "revision, body) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
@@ -856,23 +898,33 @@ void YvSqliteStore::insertPending() {
 void YvSqliteStore::write(const YvObjectRow& row) {
   if (row.revision == 1) {
     // Stored for the first time, under an id nobody else was given: it has no row and no links yet.
-    writeRow(row, true);
+    writeRow(row, RowWrite::fresh);
     for (const YvObjectRow::Member& member : row.members) {
       pendingLinks_.push_back({member.id, nameId(member.relation), row.id});
       if (pendingLinks_.size() == kBatch) insertPendingLinks();
     }
     return;
   }
-  // The links follow the change of the relations: the ones the object no longer holds go.
+  // The links follow the change of the relations: the ones the object no longer holds go. The row
+  // as stored is read as a row, not made an image of.
+  insertPending();
   std::set<std::pair<long long, long long>> before, after;  // relation name id, target
-  if (auto old = read(row.id, row.className)) {
-    for (const auto& [name, targets] : old->relations) {
-      long long relation = nameId(name);
-      for (const YvObjectRef& target : targets) before.insert({relation, target.id});
+  bool found = false, sameName = false;
+  {
+    Statement::Use stored(statement(kRowsById));
+    stored->bind(1, row.id).bind(2, row.id);
+    if (stored->step()) {
+      rowFrom(*stored, storedRow_);
+      found = true;
+      sameName = storedRow_.className == row.className && storedRow_.fullName == row.fullName;
+      for (const YvObjectRow::Member& member : storedRow_.members)
+        before.insert({nameId(member.relation), member.id});
     }
   }
+  if (!found && listedInIndexes(row.id, row.className))
+    damage("object " + std::to_string(row.id) + " is listed by its class but not found");
   for (const YvObjectRow::Member& member : row.members) after.insert({nameId(member.relation), member.id});
-  writeRow(row, false);
+  writeRow(row, sameName ? RowWrite::sameName : RowWrite::replaced);
   for (const auto& [relation, target] : before)
     if (after.count({relation, target}) == 0) link(target, relation, row.id, false);
   for (const auto& [relation, target] : after)
@@ -901,7 +953,7 @@ void YvSqliteStore::remove(long long id) {
         std::erase_if(relation->second, [id](const YvObjectRef& target) { return target.id == id; });
         if (relation->second.empty()) holder->relations.erase(relation);
       }
-      writeRow(YvObjectRow::of(*holder), false);
+      writeRow(YvObjectRow::of(*holder), RowWrite::replaced);
     }
   }
   {
@@ -912,10 +964,20 @@ void YvSqliteStore::remove(long long id) {
   row->bind(1, id).run();
 }
 
+// Each counter's row is changed in place: its key, and so the meta table's index, stays. A file
+// that has no counters yet gets them.
 void YvSqliteStore::setCounters(const YvCounters& counters) {
-  Statement::Use counter(statement("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)"));
-  counter->bind(1, std::string("storeCount")).bind(2, std::to_string(counters.storeCount)).run();
-  counter->bind(1, std::string("nextId")).bind(2, std::to_string(counters.nextId)).run();
+  auto set = [this](std::string_view key, const std::string& value) {
+    {
+      Statement::Use counter(statement("UPDATE meta SET value = ?2 WHERE key = ?1"));
+      counter->bind(1, key).bind(2, value).run();
+    }
+    if (sqlite3_changes(db_) != 0) return;
+    Statement::Use counter(statement("INSERT INTO meta(key, value) VALUES(?1, ?2)"));
+    counter->bind(1, key).bind(2, value).run();
+  };
+  set("storeCount", std::to_string(counters.storeCount));
+  set("nextId", std::to_string(counters.nextId));
 }
 
 void YvSqliteStore::commit() {

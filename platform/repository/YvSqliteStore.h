@@ -82,7 +82,7 @@ class YvSqliteStore : public YvStoreBackend {
   void create();
   void inspect();
   bool holdsOurTables();
-  void checkHeader(bool currentLayout);
+  void checkHeader();
   void convertEarlierLayout();
   void addCopies();
   void loadNames();
@@ -91,8 +91,10 @@ class YvSqliteStore : public YvStoreBackend {
   std::optional<long long> knownNameId(std::string_view text) const;
   void rowFrom(Statement& statement, YvObjectRow& row);
   bool listedInIndexes(long long id, std::string_view className);
-  // A fresh row is one the file cannot hold yet: it waits to be inserted with others.
-  void writeRow(const YvObjectRow& row, bool fresh);
+  // A fresh row is one the file cannot hold yet: it waits to be inserted with others. A row of the
+  // same class and name as stored is changed in place; any other replaces the stored one.
+  enum class RowWrite { fresh, sameName, replaced };
+  void writeRow(const YvObjectRow& row, RowWrite how);
   void pack(const YvObjectRow& row, long long classId, long long versionId, std::string& body);
   void insertPendingRows();
   void insertPendingLinks();
@@ -108,6 +110,8 @@ class YvSqliteStore : public YvStoreBackend {
   bool copies_ = true;  // whether the file holds the copies of its indexes (a read-only older one may not)
   bool inTransaction_ = false;
   bool namesReadInTransaction_ = false;
+  int readingDepth_ = 0;       // scopes of reading open
+  bool beganReading_ = false;  // whether the outermost of them began a read transaction
   std::string openingNote_;
   YvCounters openingCounters_;
   std::map<const char*, std::unique_ptr<Statement>> statements_;
@@ -120,7 +124,8 @@ class YvSqliteStore : public YvStoreBackend {
   };
   mutable std::array<RecentName, 256> recentNames_{};
   std::set<std::string> namesAddedInTransaction_;
-  std::string body_;  // a row's packed body, its room kept from row to row
+  YvObjectRow storedRow_;  // the row a write replaces, its room kept from write to write
+  std::string body_;       // a row's packed body, its room kept from row to row
   // Fresh rows and links waiting to be inserted (the rows' room is kept from batch to batch).
   struct PendingRow {
     long long id = 0, classId = 0, versionId = 0, revision = 0;

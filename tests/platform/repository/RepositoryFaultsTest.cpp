@@ -53,6 +53,8 @@ class OtherProcess {
     ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
   }
   void run(const std::string& sql) { run(sql.c_str()); }
+  // What SQLite answers to a statement, without waiting for a lock.
+  int result(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
   // The numbers a query answers, one a row.
   std::vector<long long> numbers(const char* sql) {
     std::vector<long long> found;
@@ -275,6 +277,34 @@ TEST_F(RepositoryFaults, FileABusyProcessHoldsIsWaitedForThenRefused) {
   other.run("ROLLBACK");
   reopen();
   EXPECT_FALSE(lookup("T1").isNull());
+}
+
+// The reads of a scope see one state of the file until the outermost scope ends: a table found by
+// name inside it (a scope of its own) does not let another process store in between.
+TEST_F(RepositoryFaults, ReadsOfAScopeHoldOneStateUntilTheOutermostScopeEnds) {
+  makeFile(file.path());
+  reopen();
+  OtherProcess other(file.path());
+  const char* store = "UPDATE meta SET value = value WHERE key = 'format'";
+  {
+    YvRepository::ReadScope reading(YvRepository::current());
+    EXPECT_FALSE(lookup("T1").isNull());
+    EXPECT_EQ(other.result(store), SQLITE_BUSY);
+    EXPECT_FALSE(lookup("T2").isNull());
+  }
+  EXPECT_EQ(other.result(store), SQLITE_OK);
+}
+
+// A file longer than its header says (pages added after it was written) is refused at open, as
+// damaged, and left as it is.
+TEST_F(RepositoryFaults, FileLongerThanItsHeaderSaysIsRefusedAsDamaged) {
+  makeFile(file.path());
+  YvRepository::resetCurrent();
+  std::string grown = bytesOf(file.path()) + std::string(pageSize, '\0');
+  file.write(grown);
+  GvString reason = repositoryFailure([&] { YvRepository::openFile(file.path(), 100ms); });
+  EXPECT_TRUE(reason.includes("its size does not match its header")) << reason;
+  EXPECT_TRUE(file.contents() == grown) << "left as it is";
 }
 
 // A store killed half-way leaves the file mixed and its journal beside it, as SQLite leaves them.
