@@ -19,12 +19,10 @@
 // Files are made in TMPDIR (or /tmp) and, when that is on a disk, again in /dev/shm, a file system
 // in memory: on a disk each store waits for its sync, on both sides alike.
 //
-// The import measured against plain SQLite is what an import makes of a description once read: the
-// model's objects, stored in one transaction after the transaction that makes the file, as plain
-// SQLite makes its tables in one transaction and its rows in another. The store of an edit changes
-// a table's component and its first column's comment on both sides. A description of 2,000 and of
-// 20,000 columns is also imported whole, reading the JSON included: ten times the columns should
-// cost about ten times as much.
+// The import reads the same description text on both sides, the plain one event by event as a
+// program of its own would, and writes its rows in one transaction after the transaction that makes
+// the file, as plain SQLite makes its tables in one transaction and its rows in another. The store
+// of an edit changes a table's component and its first column's comment on both sides.
 
 #include <sqlite3.h>
 #include <sys/vfs.h>
@@ -41,18 +39,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "bench/Spread.h"
 #include "bench/Target.h"
 #include "qdrum/description/DesignDump.h"
 #include "qdrum/description/DesignImport.h"
-#include "qdrum/description/DesignTerms.h"
 #include "qdrum/driver/UserDriver.h"
-#include "qdrum/model/ZEMAuthorizationID.h"
 #include "qdrum/model/ZEMColumn.h"
 #include "qdrum/model/ZEMPDDSystem.h"
-#include "qdrum/model/ZEMRCollUOName.h"
-#include "qdrum/model/ZEMRDBSystem.h"
-#include "qdrum/model/ZEMRDBSystemUOName.h"
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/repository/RKException.h"
 #include "qdrum/repository/YvRepository.h"
@@ -65,7 +60,6 @@ namespace {
 constexpr int columnsPerTable = 20;
 constexpr const char* collectionName = "INVENT";
 constexpr const char* systemName = "PRODSYS";
-constexpr int systemVersion = 259;
 // The file systems' magic numbers (statfs) of those held in memory: tmpfs and ramfs.
 constexpr long tmpfsMagic = 0x01021994;
 constexpr long ramfsMagic = 0x858458f6;
@@ -227,9 +221,10 @@ class Plain {
  public:
   static constexpr int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;  // as the repository's
 
-  // The schema in one transaction and the rows in another, as the repository makes its file and
-  // then stores.
-  [[gnu::noinline]] static void import(const std::string& path, int tables) {
+  // Reads the description as a program of its own reads it, event by event without building its
+  // tree, and inserts each row as it is read: the schema in one transaction and the rows in another,
+  // as the repository makes its file and then stores.
+  [[gnu::noinline]] static void import(const std::string& path, const std::string& text) {
     std::filesystem::remove(path);
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, openFlags | SQLITE_OPEN_CREATE, nullptr);
@@ -247,33 +242,139 @@ class Plain {
               "COMMIT;",
               nullptr, nullptr, nullptr),
           db);
-    check(
-        sqlite3_exec(db, "BEGIN; INSERT INTO systems VALUES(1, 'PRODSYS', 259);", nullptr, nullptr, nullptr),
-        db);
-    sqlite3_stmt* table = nullptr;
-    sqlite3_stmt* column = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO tables VALUES(?1, 1, 'INVENT', ?2, '', '')", -1, &table, nullptr);
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO columns VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'none', NULL, ?9, NULL)",
-                       -1, &column, nullptr);
-    for (int t = 1; t <= tables; ++t) {
-      std::string name = tableName(t);
-      sqlite3_bind_int(table, 1, t);
-      sqlite3_bind_text(table, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-      check(sqlite3_step(table), db);
-      sqlite3_reset(table);
-      for (int i = 1; i <= columnsPerTable; ++i) insertColumn(db, column, t, i);
+    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    {
+      DescriptionRows rows(db);
+      if (!nlohmann::json::sax_parse(text, &rows)) {
+        std::fprintf(stderr, "plain: the description does not parse\n");
+        std::exit(1);
+      }
     }
-    sqlite3_finalize(table);
-    sqlite3_finalize(column);
     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
     sqlite3_close(db);
   }
 
-  static void insertColumn(sqlite3* db, sqlite3_stmt* column, int table, int i) {
-    PlannedColumn c = plannedColumn(i);
+  // The rows of a description of one system and its collections, inserted as their values are read.
+  class DescriptionRows : public nlohmann::json_sax<nlohmann::json> {
+   public:
+    explicit DescriptionRows(sqlite3* db) : db_(db) {
+      sqlite3_prepare_v2(db, "INSERT INTO systems VALUES(?1, ?2, ?3)", -1, &system_, nullptr);
+      sqlite3_prepare_v2(db, "INSERT INTO tables VALUES(?1, ?2, ?3, ?4, '', '')", -1, &table_, nullptr);
+      sqlite3_prepare_v2(db,
+                         "INSERT INTO columns VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'none', NULL, ?9, NULL)",
+                         -1, &column_, nullptr);
+    }
+    ~DescriptionRows() override {
+      sqlite3_finalize(system_);
+      sqlite3_finalize(table_);
+      sqlite3_finalize(column_);
+    }
+
+    bool start_object(std::size_t) override {
+      const std::string& in = around_.empty() ? none_ : around_.back();
+      around_.push_back(key_);
+      if (in == "systems") systemName_.clear();
+      if (in == "tables") {
+        tableName_.clear();
+        ++tableId_;
+        position_ = 0;
+      }
+      if (in == "columns") columnFields_ = PlannedColumn{};
+      return true;
+    }
+    bool end_object() override {
+      around_.pop_back();
+      const std::string& in = around_.empty() ? none_ : around_.back();
+      if (in == "columns") insertColumn(db_, column_, tableId_, ++position_, columnFields_);
+      if (in == "tables") {
+        sqlite3_bind_int(table_, 1, tableId_);
+        sqlite3_bind_int(table_, 2, systemId_);
+        sqlite3_bind_text(table_, 3, collection_.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(table_, 4, tableName_.c_str(), -1, SQLITE_TRANSIENT);
+        check(sqlite3_step(table_), db_);
+        sqlite3_reset(table_);
+      }
+      return true;
+    }
+    bool start_array(std::size_t) override {
+      around_.push_back(key_);
+      if (key_ == "collections") systemStored();
+      return true;
+    }
+    bool end_array() override {
+      around_.pop_back();
+      return true;
+    }
+    bool key(std::string& name) override {
+      key_ = name;
+      return true;
+    }
+    bool string(std::string& value) override {
+      const std::string& in = around_.size() < 2 ? none_ : around_[around_.size() - 2];
+      if (in == "columns") {
+        if (key_ == "name") columnFields_.name = value;
+        if (key_ == "type") columnFields_.type = value;
+        if (key_ == "nulls") columnFields_.nulls = value;
+        if (key_ == "comment") columnFields_.comment = value;
+      } else if (in == "tables" && key_ == "name") {
+        tableName_ = value;
+      } else if (in == "collections" && key_ == "name") {
+        collection_ = value;
+      } else if (in == "systems" && key_ == "name") {
+        systemName_ = value;
+      }
+      return true;
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+      return number_integer(static_cast<number_integer_t>(value));
+    }
+    bool number_integer(number_integer_t value) override {
+      const std::string& in = around_.size() < 2 ? none_ : around_[around_.size() - 2];
+      int number = static_cast<int>(value);
+      if (in == "columns") {
+        if (key_ == "length") columnFields_.length = number;
+        if (key_ == "precision") columnFields_.precision = number;
+        if (key_ == "scale") columnFields_.scale = number;
+      } else if (in == "systems" && key_ == "version") {
+        systemVersion_ = number;
+      }
+      return true;
+    }
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+      return false;
+    }
+
+   private:
+    // A system's row, once its members before its collections were read.
+    void systemStored() {
+      ++systemId_;
+      sqlite3_bind_int(system_, 1, systemId_);
+      sqlite3_bind_text(system_, 2, systemName_.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int(system_, 3, systemVersion_);
+      check(sqlite3_step(system_), db_);
+      sqlite3_reset(system_);
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* system_ = nullptr;
+    sqlite3_stmt* table_ = nullptr;
+    sqlite3_stmt* column_ = nullptr;
+    const std::string none_;
+    std::vector<std::string> around_;  // the key each open list and object stands at
+    std::string key_;
+    std::string systemName_, collection_, tableName_;
+    int systemId_ = 0, systemVersion_ = 0, tableId_ = 0, position_ = 0;
+    PlannedColumn columnFields_;
+  };
+
+  static void insertColumn(sqlite3* db, sqlite3_stmt* column, int table, int position,
+                           const PlannedColumn& c) {
     sqlite3_bind_int(column, 1, table);
-    sqlite3_bind_int(column, 2, i);
+    sqlite3_bind_int(column, 2, position);
     sqlite3_bind_text(column, 3, c.name.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(column, 4, c.type.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int(column, 5, c.length);
@@ -529,32 +630,12 @@ class Ours {
     ZEMColumn column_;
   };
 
-  // What an import makes of a description once it is read: the model's objects, stored in one go.
-  [[gnu::noinline]] static void import(const std::string& path, int tables) {
+  // The import of a description, reading it included.
+  [[gnu::noinline]] static void import(const std::string& path, std::string text) {
     std::filesystem::remove(path);
     YvRepository::setCurrent(YvRepository::openFile(path));
     ZEMPDDSystem::reset();
-    ZEMRDBSystem system{ZEMRDBSystemUOName(systemName)};
-    system.set_Version(systemVersion);
-    ZEMAuthorizationID collection(ZEMRCollUOName("", collectionName, "", ""), system);
-    std::vector<YvHalvernObject*> roots{system.getCacheObject(), collection.getCacheObject()};
-    for (int t = 1; t <= tables; ++t) {
-      ZEMTable table(ZEMTableUOName("", tableName(t), "", "", "", "", collectionName, systemName),
-                     collection);
-      for (int i = 1; i <= columnsPerTable; ++i) {
-        PlannedColumn planned = plannedColumn(i);
-        ZEMColumn column(planned.name, table);
-        column.set_Type(*DesignTerms::dataType(planned.type), ZEMColumnEnum::NoKind);
-        column.set_StrLength(planned.length);
-        column.set_Precision(static_cast<short>(planned.precision));
-        column.set_Scale(static_cast<short>(planned.scale));
-        column.set_Nullable(*DesignTerms::nullable(planned.nulls));
-        column.set_defaultOption(ZEMColumnEnum::NoDefault);
-        if (!planned.comment.empty()) column.set_Comment(planned.comment);
-      }
-      roots.push_back(table.getCacheObject());
-    }
-    YvRepository::current().store(roots);
+    DesignImport(std::move(text)).intoCurrentRepository();
     YvRepository::resetCurrent();
   }
 
@@ -614,10 +695,17 @@ int runOne(int argc, char** argv) {
     }
     times = 0;
   }
+  // Made before the works, so that a count of instructions leaves it out; our last import takes it,
+  // as the host hands over what it read.
+  std::string text = work == "import" ? description(std::atoi(argument.c_str())) : "";
   for (int time = 0; time < times; ++time) {
     if (work == "import") {
-      int tables = std::atoi(argument.c_str());
-      ours ? Ours::import(path, tables) : Plain::import(path, tables);
+      if (!ours)
+        Plain::import(path, text);
+      else if (time + 1 < times)
+        Ours::import(path, text);
+      else
+        Ours::import(path, std::move(text));
     } else if (work == "read") {
       done = done &&
              (ours ? Ours::readTable(path, argument) : Plain::readTable(path, argument)) == columnsPerTable;
@@ -697,8 +785,9 @@ Figures measure(int tables, const Place& place) {
   const std::string ours = place.file(std::to_string(tables) + ".qdr");
   const std::string plain = place.file(std::to_string(tables) + ".db");
   int runs = tables >= 10000 ? 3 : 5;
+  const std::string text = description(tables);
   figures.import = sideBySide(
-      runs, [&] { Ours::import(ours, tables); }, [&] { Plain::import(plain, tables); });
+      runs, [&] { Ours::import(ours, text); }, [&] { Plain::import(plain, text); });
   figures.bytesOurs = std::filesystem::file_size(ours);
   figures.bytesPlain = std::filesystem::file_size(plain);
 
@@ -746,20 +835,6 @@ Peaks measurePeaks(int tables, const Place& place, const char* self) {
   std::filesystem::remove(ours);
   std::filesystem::remove(plain);
   return peaks;
-}
-
-double importWhole(const Place& place, int columns) {
-  std::string path = place.file("whole.qdr");
-  std::string text = description(columns / columnsPerTable);
-  std::filesystem::remove(path);
-  double cost = secondsOf([&] {
-    YvRepository::setCurrent(YvRepository::openFile(path));
-    ZEMPDDSystem::reset();
-    DesignImport(text).intoCurrentRepository();
-    YvRepository::resetCurrent();
-  });
-  std::filesystem::remove(path);
-  return cost;
 }
 
 // Targets that hold at 1,000 tables and more.
@@ -861,22 +936,9 @@ int main(int argc, char** argv) {
   for (int tables : sizes) peaks.push_back(measurePeaks(tables, where.back(), argv[0]));
   long idle = peakKilobytesOf(argv[0], "idle", "ours", "-");
 
-  std::fprintf(stderr, "importing whole descriptions...\n");
-  std::vector<double> small, large;
-  constexpr int wholeRuns = 3;
-  for (int i = 0; i < wholeRuns; ++i) {
-    small.push_back(importWhole(where.front(), 2000));
-    large.push_back(importWhole(where.front(), 20000));
-  }
-
   std::printf("Repository file against plain SQLite, tables of %d columns\n", columnsPerTable);
   for (std::size_t p = 0; p < where.size(); ++p) printFigures(where[p], figures[p]);
   printPeaks(where.back(), peaks, idle);
-  std::printf(
-      "\nImport of a whole description, reading it included: 2,000 columns %.4f s, 20,000 columns %.4f s\n",
-      Spread(small).median(), Spread(large).median());
-  judge("import of a whole description, 20,000 / 2,000 columns (10 is linear)",
-        Spread::ofRatios(large, small), Target::none());
   if (missed == 0)
     std::printf("\nEvery target met.\n");
   else

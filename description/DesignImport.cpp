@@ -8,6 +8,7 @@
 
 #include "qdrum/description/DesignError.h"
 #include "qdrum/description/DesignImportReader.h"
+#include "qdrum/description/DesignImportShared.h"
 #include "qdrum/description/DesignTerms.h"
 #include "qdrum/model/ZEMAuthorizationID.h"
 #include "qdrum/model/ZEMCheckConstraint.h"
@@ -25,6 +26,7 @@
 #include "qdrum/model/ZEMWorkLoad4Table.h"
 #include "qdrum/model/ZEMYvUserObjectName.h"
 #include "qdrum/repository/YvDataElement.h"
+#include "qdrum/repository/YvRCollection.h"
 #include "qdrum/repository/YvRColumnDefinition.h"
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvRepository.h"
@@ -156,11 +158,81 @@ std::string joined(const std::vector<std::string>& names) {
   for (const std::string& name : names) identity += (identity.empty() ? "" : "!") + name;
   return identity;
 }
+
+// The list under `key` of an object the reader took, empty when it is missing.
+const json& listIn(const json& object, const char* key) {
+  static const json empty = json::array();
+  auto found = object.find(key);
+  return found == object.end() ? empty : *found;
+}
+
+using KeyColumns = std::vector<std::pair<std::string, ColumnType>>;
+using Kind = DesignImportShared::Kind;
 }  // namespace
 
-DesignImport::DesignImport(const std::string& text) : json_(LinedJson::parse(text)) {
-  Reader reader(json_);
-  const json& root = reader.object(json_.value(), "", "the description",
+// What an import keeps while it goes through the tables: the objects they refer to, the primary keys
+// of the tables described so far and of the stored ones referred to, by system and full name, and
+// the foreign keys of the tables whose keys wait for a parent described further on.
+struct DesignImport::Progress {
+  struct Waiting {
+    std::string system;
+    std::string table;  // full name
+    std::vector<ForeignKey> keys;
+    std::vector<std::vector<ColumnType>> columnTypes;  // each key's child columns'
+  };
+
+  explicit Progress(YvRepository& repository) : repository(repository) {}
+
+  // The primary key of the parent a foreign key refers to, when it was described before or is stored.
+  const KeyColumns* parentKey(const std::string& system, const std::string& fullName) {
+    auto found = primaryKeys.find({system, fullName});
+    if (found != primaryKeys.end()) return &found->second;
+    YvHalvernObject* stored = tableOnSystem(system, fullName);
+    if (!stored) return nullptr;
+    return &primaryKeys.emplace(std::pair{system, fullName}, storedPrimaryKey(stored)).first->second;
+  }
+  static std::vector<ColumnType> columnTypes(const Table& table, const ForeignKey& key) {
+    std::vector<ColumnType> types;
+    for (const std::string& name : key.columns) types.push_back(typeOf(table, name));
+    return types;
+  }
+  // Refuses a key that the foreign-keys page would not let a person make on that parent key.
+  static void check(const std::string& table, const ForeignKey& key,
+                    const std::vector<ColumnType>& columnTypes, const KeyColumns& parentKey) {
+    std::string keyWhat = "foreign key " + key.name + " of " + table;
+    if (parentKey.empty())
+      throw DesignError(key.line, keyWhat + " refers to " + key.references + ", which has no primary key");
+    if (parentKey.size() != key.columns.size())
+      throw DesignError(key.line, keyWhat + " has " + std::to_string(key.columns.size()) +
+                                      " columns, the primary key of " + key.references + " has " +
+                                      std::to_string(parentKey.size()));
+    // The page offers a parent-key column only the child columns of its type.
+    for (std::size_t i = 0; i < key.columns.size(); ++i) {
+      const ColumnType& child = columnTypes[i];
+      const auto& [parentName, parent] = parentKey[i];
+      if (child.matches(parent)) continue;
+      throw DesignError(key.line, "column " + key.columns[i] + " of " + keyWhat + " is " + child.words() +
+                                      ", but column " + parentName + " of the primary key of " +
+                                      key.references + ", for which it stands, is " + parent.words() +
+                                      ": a child column has the type of its parent-key column");
+    }
+  }
+  [[noreturn]] static void refuseUnknownParent(const std::string& system, const std::string& table,
+                                               const ForeignKey& key) {
+    throw DesignError(key.line, "foreign key " + key.name + " of " + table + " refers to " + key.references +
+                                    ", which is neither described nor stored on system " + system);
+  }
+
+  YvRepository& repository;
+  DesignImportShared shared;
+  std::map<std::pair<std::string, std::string>, KeyColumns> primaryKeys;
+  std::vector<Waiting> waiting;
+};
+
+DesignImport::DesignImport(std::string text) : outline_(std::move(text)) {
+  const LinedJson& outline = outline_.json();
+  Reader reader(outline);
+  const json& root = reader.object(outline.value(), "", "the description",
                                    {"dataElements", "systems", DesignImportStorage::designsKey});
   const json& elements = reader.array(root, "", "dataElements", false, "the description");
   std::set<std::string> elementNames;
@@ -180,60 +252,24 @@ DesignImport::DesignImport(const std::string& text) : json_(LinedJson::parse(tex
       reader.refuse(place, "system " + system.name + " is described twice");
     systems_.push_back(std::move(system));
   }
-  storage_ = std::make_unique<DesignImportStorage>(json_);
+  storage_ = std::make_unique<DesignImportStorage>(outline);
 }
 
-// ---- making it ----
+DesignImport::~DesignImport() = default;
+DesignImport::DesignImport(DesignImport&&) noexcept = default;
 
 std::size_t DesignImport::tableCount() const {
   std::size_t count = 0;
-  for (const System& system : systems_)
-    for (const Collection& collection : system.collections) count += collection.tables.size();
+  const json& systems = outline_.json().value().at("systems");
+  for (std::size_t s = 0; s < systems_.size(); ++s) {
+    const json& collections = listIn(systems[s], "collections");
+    for (std::size_t c = 0; c < systems_[s].collections.size(); ++c)
+      count += listIn(collections[c], "tables").size();
+  }
   return count;
 }
 
-void DesignImport::checkForeignKeys() const {
-  for (const System& system : systems_) {
-    std::map<std::string, const Table*> described;
-    for (const Collection& collection : system.collections)
-      for (const Table& table : collection.tables) described[table.fullName] = &table;
-    for (const Collection& collection : system.collections) {
-      for (const Table& table : collection.tables) {
-        for (const ForeignKey& key : table.foreignKeys) {
-          std::string keyWhat = "foreign key " + key.name + " of " + table.fullName;
-          std::vector<std::pair<std::string, ColumnType>> parentKey;
-          if (auto found = described.find(key.references); found != described.end()) {
-            parentKey = primaryKeyOf(*found->second);
-          } else if (YvHalvernObject* stored = tableOnSystem(system.name, key.references)) {
-            parentKey = storedPrimaryKey(stored);
-          } else {
-            throw DesignError(key.line, keyWhat + " refers to " + key.references +
-                                            ", which is neither described nor stored on system " +
-                                            system.name);
-          }
-          if (parentKey.empty())
-            throw DesignError(key.line,
-                              keyWhat + " refers to " + key.references + ", which has no primary key");
-          if (parentKey.size() != key.columns.size())
-            throw DesignError(key.line, keyWhat + " has " + std::to_string(key.columns.size()) +
-                                            " columns, the primary key of " + key.references + " has " +
-                                            std::to_string(parentKey.size()));
-          // The page offers a parent-key column only the child columns of its type.
-          for (std::size_t i = 0; i < key.columns.size(); ++i) {
-            ColumnType child = typeOf(table, key.columns[i]);
-            const auto& [parentName, parent] = parentKey[i];
-            if (child.matches(parent)) continue;
-            throw DesignError(key.line, "column " + key.columns[i] + " of " + keyWhat + " is " +
-                                            child.words() + ", but column " + parentName +
-                                            " of the primary key of " + key.references +
-                                            ", for which it stands, is " + parent.words() +
-                                            ": a child column has the type of its parent-key column");
-          }
-        }
-      }
-    }
-  }
-}
+// ---- checking it against the repository ----
 
 void DesignImport::checkAgainstRepository() const {
   for (const System& system : systems_) {
@@ -242,18 +278,134 @@ void DesignImport::checkAgainstRepository() const {
       throw DesignError(system.line, "system " + system.name + " has version " +
                                          std::to_string(stored->get_Version()) + " in the repository, not " +
                                          std::to_string(system.version));
-    for (const Collection& collection : system.collections) {
-      for (const Table& table : collection.tables) {
-        if (tableOnSystem(system.name, table.fullName))
-          throw DesignError(table.line,
-                            "table " + table.fullName + " exists already on system " + system.name);
-      }
+  }
+  checkDataElements();
+  storage_->checkAgainstRepository();
+}
+
+bool DesignImport::checkForeignKeys(const std::string& system, const Table& table, Progress& progress) const {
+  bool waits = false;
+  for (const ForeignKey& key : table.foreignKeys) {
+    const KeyColumns* parentKey = progress.parentKey(system, key.references);
+    if (!parentKey) {
+      waits = true;
+      continue;
+    }
+    Progress::check(table.fullName, key, Progress::columnTypes(table, key), *parentKey);
+  }
+  return waits;
+}
+
+// ---- making it ----
+
+void DesignImport::intoCurrentRepository() const {
+  checkAgainstRepository();
+  YvRepository& repository = YvRepository::current();
+  // One transaction: all of the description or nothing of it.
+  YvRepository::StoreScope scope(repository);
+  Progress progress(repository);
+  // Elements first: columns take their type from them.
+  makeDataElements(progress.shared);
+  makeSystems(progress.shared);
+  storage_->intoCurrentRepository(progress.shared);
+  repository.store(progress.shared.objects());
+  for (std::size_t s = 0; s < systems_.size(); ++s) {
+    for (std::size_t c = 0; c < systems_[s].collections.size(); ++c) importTables(s, c, progress);
+  }
+  importWaitingForeignKeys(progress);
+  scope.commit();
+}
+
+void DesignImport::makeSystems(DesignImportShared& shared) const {
+  for (const System& plan : systems_) {
+    std::unique_ptr<ZEMRDBSystem> found{ZEMRDBSystem::retrieveByName(ZEMRDBSystemUOName(plan.name))};
+    ZEMRDBSystem system = found ? *found : ZEMRDBSystem(ZEMRDBSystemUOName(plan.name));
+    if (!found) system.set_Version(static_cast<int>(plan.version));
+    shared.keep(Kind::system, "", plan.name, system.getCacheObject());
+    for (const Collection& collectionPlan : plan.collections) {
+      ZEMRCollUOName collectionName("", collectionPlan.name, "", "");
+      std::unique_ptr<ZEMAuthorizationID> existing{
+          ZEMAuthorizationID::retrieveByName(collectionName, system)};
+      ZEMAuthorizationID collection = existing ? *existing : ZEMAuthorizationID(collectionName, system);
+      shared.keep(Kind::collection, plan.name, collectionPlan.name, collection.getCacheObject());
     }
   }
+}
+
+void DesignImport::importTables(std::size_t s, std::size_t c, Progress& progress) const {
+  const System& system = systems_[s];
+  const Collection& collection = system.collections[c];
+  const json& tables = listIn(listIn(outline_.json().value().at("systems")[s], "collections")[c], "tables");
+  std::string collectionAt = "/systems/" + std::to_string(s) + "/collections/" + std::to_string(c);
+  std::set<std::string> names;
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    std::string at = collectionAt + "/tables/" + std::to_string(t);
+    if (std::optional<LinedJson> part = outline_.table(at))
+      importTable(*part, part->value(), at, system, collection, names, progress);
+    else
+      importTable(outline_.json(), tables[t], at, system, collection, names, progress);
+  }
+}
+
+void DesignImport::importTable(const LinedJson& json, const nlohmann::json& value, const std::string& at,
+                               const System& system, const Collection& collection,
+                               std::set<std::string>& names, Progress& progress) const {
+  Reader reader(json);
+  Table table = reader.table(value, at, collection.name);
+  if (!names.insert(table.fullName).second)
+    reader.refuse(at, "table " + table.fullName + " is described twice");
+  std::optional<DesignImportStorage::Placement> placement =
+      storage_->table(json, value, at, system.name, collection.name);
+
+  if (tableOnSystem(system.name, table.fullName))
+    throw DesignError(table.line, "table " + table.fullName + " exists already on system " + system.name);
+  // A foreign key of the table may refer to it.
+  progress.primaryKeys[{system.name, table.fullName}] = primaryKeyOf(table);
   // Data elements first: a column linked to one has its type, which the foreign keys are matched by.
-  checkDataElements();
-  checkForeignKeys();
-  storage_->checkAgainstRepository();
+  checkColumnElements(table, progress);
+  bool waits = checkForeignKeys(system.name, table, progress);
+  if (placement) storage_->checkAgainstRepository(*placement);
+
+  auto* collectionObject =
+      static_cast<YvRCollection*>(progress.shared.find(Kind::collection, system.name, collection.name));
+  YvHalvernObject* made = makeTable(table, ZEMAuthorizationID(collectionObject), progress);
+  ZEMTable child(static_cast<YvRTRDTable*>(made), 1);
+  if (waits) {
+    // All of them, so that the table keeps them in their order.
+    Progress::Waiting waiting{system.name, table.fullName, table.foreignKeys, {}};
+    for (const ForeignKey& key : table.foreignKeys)
+      waiting.columnTypes.push_back(Progress::columnTypes(table, key));
+    progress.waiting.push_back(std::move(waiting));
+  } else {
+    for (const ForeignKey& key : table.foreignKeys) {
+      ZEMTable parent(static_cast<YvRTRDTable*>(tableOnSystem(system.name, key.references)), 1);
+      makeForeignKey(key, child, parent);
+    }
+  }
+  if (placement) storage_->place(child, *placement, progress.shared);
+  progress.repository.store(made);
+  progress.repository.forget({made}, progress.shared.objects());
+}
+
+void DesignImport::importWaitingForeignKeys(Progress& progress) const {
+  for (const Progress::Waiting& waiting : progress.waiting) {
+    for (std::size_t k = 0; k < waiting.keys.size(); ++k) {
+      const ForeignKey& key = waiting.keys[k];
+      const KeyColumns* parentKey = progress.parentKey(waiting.system, key.references);
+      if (!parentKey) Progress::refuseUnknownParent(waiting.system, waiting.table, key);
+      Progress::check(waiting.table, key, waiting.columnTypes[k], *parentKey);
+    }
+  }
+  for (const Progress::Waiting& waiting : progress.waiting) {
+    YvHalvernObject* made = tableOnSystem(waiting.system, waiting.table);
+    ZEMTable child(static_cast<YvRTRDTable*>(made), 1);
+    for (const ForeignKey& key : waiting.keys) {
+      ZEMTable parent(static_cast<YvRTRDTable*>(tableOnSystem(waiting.system, key.references)), 1);
+      makeForeignKey(key, child, parent);
+    }
+    progress.repository.store(made);
+    progress.repository.forget({made}, progress.shared.objects());
+  }
 }
 
 void DesignImport::makeKeys(const Table& plan, ZEMTable& table) {
@@ -285,7 +437,8 @@ void DesignImport::makeForeignKey(const ForeignKey& plan, ZEMTable& child, ZEMTa
   }
 }
 
-YvHalvernObject* DesignImport::makeTable(const Table& plan, const ZEMAuthorizationID& collection) const {
+YvHalvernObject* DesignImport::makeTable(const Table& plan, const ZEMAuthorizationID& collection,
+                                         Progress& progress) {
   ZEMRDBSystem system = collection.get_RDBSystem();
   ZEMTableUOName name("", plan.name, plan.variation, plan.revision, "", "", collection.get_FullName(),
                       system.get_FullName());
@@ -303,7 +456,9 @@ YvHalvernObject* DesignImport::makeTable(const Table& plan, const ZEMAuthorizati
     if (!planned.defaultValue.empty()) column.set_initialValue(planned.defaultValue);
     if (!planned.comment.empty()) column.set_Comment(planned.comment);
     if (!planned.label.empty()) column.set_Label(planned.label);
-    writeColumnDetails(column, table, planned.details);
+    const std::string& element = planned.details.dataElement;
+    writeColumnDetails(column, table, planned.details,
+                       element.empty() ? nullptr : progress.shared.find(Kind::dataElement, "", element));
   }
   for (const Index& planned : plan.indexes) {
     ZEMIndex index(planned.name, table);
@@ -363,50 +518,6 @@ void DesignImport::makePartitions(const Table& plan, ZEMTable& table) {
   }
 }
 
-void DesignImport::intoCurrentRepository() const {
-  checkAgainstRepository();
-  YvRepository& repository = YvRepository::current();
-  std::vector<YvHalvernObject*> roots;
-  // Elements first: columns take their type from them.
-  makeDataElements(roots);
-  std::map<std::pair<std::string, std::string>, YvHalvernObject*> made;  // by system and full name
-  for (const System& plan : systems_) {
-    std::unique_ptr<ZEMRDBSystem> found{ZEMRDBSystem::retrieveByName(ZEMRDBSystemUOName(plan.name))};
-    ZEMRDBSystem system = found ? *found : ZEMRDBSystem(ZEMRDBSystemUOName(plan.name));
-    if (!found) system.set_Version(static_cast<int>(plan.version));
-    roots.push_back(system.getCacheObject());
-    for (const Collection& collectionPlan : plan.collections) {
-      ZEMRCollUOName collectionName("", collectionPlan.name, "", "");
-      std::unique_ptr<ZEMAuthorizationID> existing{
-          ZEMAuthorizationID::retrieveByName(collectionName, system)};
-      ZEMAuthorizationID collection = existing ? *existing : ZEMAuthorizationID(collectionName, system);
-      roots.push_back(collection.getCacheObject());
-      for (const Table& table : collectionPlan.tables)
-        made[{plan.name, table.fullName}] = makeTable(table, collection);
-    }
-  }
-  // Foreign keys last: their parents may come later in the description.
-  for (const System& plan : systems_) {
-    for (const Collection& collection : plan.collections) {
-      for (const Table& tablePlan : collection.tables) {
-        YvHalvernObject* child = made.at({plan.name, tablePlan.fullName});
-        roots.push_back(child);
-        ZEMTable table(static_cast<YvRTRDTable*>(child), 1);
-        for (const ForeignKey& planned : tablePlan.foreignKeys) {
-          auto madeParent = made.find({plan.name, planned.references});
-          YvHalvernObject* parentObject =
-              madeParent != made.end() ? madeParent->second : tableOnSystem(plan.name, planned.references);
-          ZEMTable parent(static_cast<YvRTRDTable*>(parentObject), 1);
-          makeForeignKey(planned, table, parent);
-        }
-      }
-    }
-  }
-  storage_->intoCurrentRepository(roots);
-  // One transaction: all of the description or nothing of it.
-  repository.store(roots);
-}
-
 // ---- shared data elements and what the column designer holds of a column ----
 
 namespace {
@@ -423,51 +534,47 @@ void DesignImport::checkDataElements() const {
     if (storedDataElement(element.name))
       throw DesignError(element.line, "data element " + element.name + " exists already in the repository");
   }
-  auto dataElementType = [&](const std::string& name) -> std::optional<ColumnType> {
-    for (const DataElement& element : dataElements_)
-      if (element.name == name)
-        return ColumnType{element.type, element.length, element.precision, element.scale};
-    if (const YvDataElement* stored = storedDataElement(name))
-      return ColumnType{static_cast<ZEMColumnEnum::DataType>(stored->dataType()), stored->length(),
-                        stored->precision(), stored->scale()};
-    return std::nullopt;
-  };
-  for (const System& system : systems_) {
-    for (const Collection& collection : system.collections) {
-      for (const Table& table : collection.tables) {
-        for (const Column& column : table.columns) {
-          const std::string& name = column.details.dataElement;
-          if (name.empty()) continue;
-          std::optional<ColumnType> elementType = dataElementType(name);
-          std::string columnWhat = "column " + column.name + " of table " + table.fullName;
-          if (!elementType)
-            throw DesignError(column.details.line, columnWhat + " takes its type from data element " + name +
-                                                       ", which is neither described nor stored");
-          // The column shows and stores the element's type: another of its own would be lost.
-          ColumnType own = typeOf(table, column.name);
-          if (own != *elementType)
-            throw DesignError(column.details.line,
-                              columnWhat + " is " + own.words() + ", but takes its type from data element " +
-                                  name + ", which is " + elementType->words() +
-                                  ": a column linked to a data element has the element's type");
-        }
-      }
+}
+
+void DesignImport::checkColumnElements(const Table& table, Progress& progress) const {
+  for (const Column& column : table.columns) {
+    const std::string& name = column.details.dataElement;
+    if (name.empty()) continue;
+    // The import made the described ones; a stored one is looked up once.
+    auto* element = static_cast<YvDataElement*>(progress.shared.find(Kind::dataElement, "", name));
+    if (!element) {
+      element = storedDataElement(name);
+      progress.shared.keep(Kind::dataElement, "", name, element);
     }
+    std::string columnWhat = "column " + column.name + " of table " + table.fullName;
+    if (!element)
+      throw DesignError(column.details.line, columnWhat + " takes its type from data element " + name +
+                                                 ", which is neither described nor stored");
+    ColumnType elementType{static_cast<ZEMColumnEnum::DataType>(element->dataType()), element->length(),
+                           element->precision(), element->scale()};
+    // The column shows and stores the element's type: another of its own would be lost.
+    ColumnType own = typeOf(table, column.name);
+    if (own != elementType)
+      throw DesignError(column.details.line,
+                        columnWhat + " is " + own.words() + ", but takes its type from data element " + name +
+                            ", which is " + elementType.words() +
+                            ": a column linked to a data element has the element's type");
   }
 }
 
-void DesignImport::makeDataElements(std::vector<YvHalvernObject*>& roots) const {
+void DesignImport::makeDataElements(DesignImportShared& shared) const {
   for (const DataElement& planned : dataElements_) {
     auto* element = YvRepository::current().create<YvDataElement>(ZEMPDDSystem::getDefaultVersion());
     element->setFullName(planned.name);
     element->setType(planned.type, static_cast<int>(planned.length), static_cast<short>(planned.precision),
                      static_cast<short>(planned.scale));
     if (planned.kind != ZEMColumnEnum::NoKind) element->setKindOfData(planned.kind);
-    roots.push_back(element);
+    shared.keep(Kind::dataElement, "", planned.name, element);
   }
 }
 
-void DesignImport::writeColumnDetails(ZEMColumn& column, ZEMTable& table, const ColumnDetails& details) {
+void DesignImport::writeColumnDetails(ZEMColumn& column, ZEMTable& table, const ColumnDetails& details,
+                                      YvHalvernObject* element) {
   if (details.kind != ZEMColumnEnum::NoKind) column.set_Type(column.get_Type(), details.kind);
   if (!details.description.empty()) column.set_AnnotationText(details.description);
   if (!details.fieldProcedure.empty()) column.set_FieldProcName("", details.fieldProcedure, "", "");
@@ -481,7 +588,7 @@ void DesignImport::writeColumnDetails(ZEMColumn& column, ZEMTable& table, const 
   if (f[2] >= 0) column.set_UsedInWhereClauseFreq(static_cast<short>(f[2]));
   if (f[3] >= 0) column.set_UsageWithRangePredicateFreq(static_cast<short>(f[3]));
   if (f[4] >= 0) column.set_UsageInSortingClauseFreq(static_cast<short>(f[4]));
-  if (!details.dataElement.empty()) column.set_SharedDataElement(storedDataElement(details.dataElement));
+  if (element) column.set_SharedDataElement(static_cast<YvDataElement*>(element));
   if (details.hasStatistics)
     table.set_ColumnStatistics(column, static_cast<int>(details.cardinality), details.low2Key,
                                details.high2Key);

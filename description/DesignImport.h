@@ -2,11 +2,15 @@
 // Loads a design description (JSON: shared data elements, systems, their collections, tables with
 // columns, keys and indexes; host/README.md tells the format) into the current repository.
 //
-// Everything is checked before anything is made: a description that does not parse, has a key this
-// format does not know, names an unknown type, gives a column twice, names a key or index column the
-// table does not have, describes a table the repository holds already, or describes what the
-// designer's pages would not let a person make (and a later store of the table would change) is
-// refused with the line and the reason (DesignError), and the repository is left as it was.
+// The description is read in parts (DesignOutline): everything but the tables at once, then one
+// table at a time, which is checked, made, written into the import's one transaction and let go of
+// before the next is read, so that neither the description nor the design is ever held whole. A
+// description that does not parse, has a key this format does not know, names an unknown type, gives
+// a column twice, names a key or index column the table does not have, describes a table the
+// repository holds already, or describes what the designer's pages would not let a person make (and a
+// later store of the table would change) is refused with the line and the reason (DesignError), and
+// the transaction is rolled back: the repository is left as it was. A foreign key whose parent is
+// described further on is checked and made once every table was.
 
 #include <array>
 #include <map>
@@ -17,10 +21,11 @@
 #include <vector>
 
 #include "qdrum/description/DesignImportStorage.h"
-#include "qdrum/description/LinedJson.h"
+#include "qdrum/description/DesignOutline.h"
 #include "qdrum/model/ZEMColumnEnum.h"
 #include "qdrum/model/ZEMTableEnum.h"
 
+class DesignImportShared;
 class YvHalvernObject;
 class ZEMAuthorizationID;
 class ZEMColumn;
@@ -29,11 +34,14 @@ class ZEMTable;
 
 class DesignImport {
  public:
-  // Parses the description and checks it on its own; DesignError when it is refused.
-  explicit DesignImport(const std::string& text);
+  // Parses the description but its tables and checks those parts on their own; DesignError when they
+  // are refused. The tables are read from `text` as they are made.
+  explicit DesignImport(std::string text);
+  ~DesignImport();
+  DesignImport(DesignImport&&) noexcept;
 
-  // Checks the description against the current repository, then makes its objects there and stores
-  // them. DesignError when it is refused; nothing is made then.
+  // Checks the description against the current repository and makes its objects there, in one
+  // transaction. DesignError when it is refused; nothing of it is stored then.
   void intoCurrentRepository() const;
 
   std::size_t systemCount() const { return systems_.size(); }
@@ -135,7 +143,6 @@ class DesignImport {
   };
   struct Collection {
     std::string name;
-    std::vector<Table> tables;
     int line = 0;
   };
   struct System {
@@ -146,21 +153,35 @@ class DesignImport {
   };
   // Reads the description into the parts above (DesignImportReader.h).
   class Reader;
+  // What an import keeps while it goes through the tables (DesignImport.cpp).
+  struct Progress;
 
-  void checkForeignKeys() const;
   void checkDataElements() const;
-  void makeDataElements(std::vector<YvHalvernObject*>& roots) const;
-  static void writeColumnDetails(ZEMColumn& column, ZEMTable& table, const ColumnDetails& details);
   void checkAgainstRepository() const;
+  void makeDataElements(DesignImportShared& shared) const;
+  void makeSystems(DesignImportShared& shared) const;
+  // Reads, checks, makes and writes the tables of collection `c` of system `s`, letting go of each.
+  void importTables(std::size_t s, std::size_t c, Progress& progress) const;
+  void importTable(const LinedJson& json, const nlohmann::json& value, const std::string& at,
+                   const System& system, const Collection& collection, std::set<std::string>& names,
+                   Progress& progress) const;
+  void checkColumnElements(const Table& table, Progress& progress) const;
+  // Checks the table's foreign keys whose parents are known; answers whether one waits for its parent.
+  bool checkForeignKeys(const std::string& system, const Table& table, Progress& progress) const;
+  // Checks and makes the foreign keys that waited for their parents.
+  void importWaitingForeignKeys(Progress& progress) const;
+  static void writeColumnDetails(ZEMColumn& column, ZEMTable& table, const ColumnDetails& details,
+                                 YvHalvernObject* element);
   // Makes the table with its columns, indexes and keys; answers its repository object.
-  YvHalvernObject* makeTable(const Table& table, const ZEMAuthorizationID& collection) const;
+  static YvHalvernObject* makeTable(const Table& table, const ZEMAuthorizationID& collection,
+                                    Progress& progress);
   // The table's primary and unique keys and check constraints, through the model.
   static void makeKeys(const Table& plan, ZEMTable& table);
   static void makeForeignKey(const ForeignKey& plan, ZEMTable& child, ZEMTable& parent);
   static void makePartitions(const Table& plan, ZEMTable& table);
   static void makeIndexPartitions(const Index& plan, ZEMIndex& index);
 
-  LinedJson json_;
+  DesignOutline outline_;
   std::vector<DataElement> dataElements_;
   std::vector<System> systems_;
   std::unique_ptr<DesignImportStorage> storage_;

@@ -1,6 +1,8 @@
 #include "qdrum/description/DesignImportReader.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "qdrum/description/DesignError.h"
 #include "qdrum/description/DesignImportStorage.h"
@@ -32,22 +34,32 @@ const nlohmann::json& DesignImport::Reader::object(const json& value, const std:
                                                    std::initializer_list<const char*> keys) const {
   if (!value.is_object()) refuse(pointer, what + " must be an object");
   for (const auto& [key, member] : value.items()) {
-    if (std::find_if(keys.begin(), keys.end(), [&](const char* known) { return key == known; }) == keys.end())
+    // The first letters tell most keys apart before a whole comparison.
+    auto same = [&key = key](const char* known) {
+      return !key.empty() && key[0] == known[0] && key == known;
+    };
+    if (std::find_if(keys.begin(), keys.end(), same) == keys.end())
       refuse(pointer + "/" + key,
              "unknown key " + inQuotes(key) + " in " + what + " (known: " + listOf(keys) + ")");
   }
   return value;
 }
 
+// The member of `object` at `key`, or none; each value is looked up once, as a table has many.
+const nlohmann::json* DesignImport::Reader::member(const json& object, const char* key) {
+  auto found = object.find(key);
+  return found == object.end() ? nullptr : &*found;
+}
+
 std::string DesignImport::Reader::text(const json& object, const std::string& pointer, const char* key,
                                        bool required, const std::string& what) const {
-  if (!object.contains(key)) {
+  const json* value = member(object, key);
+  if (!value) {
     if (required) refuse(pointer, what + " has no " + inQuotes(key));
     return std::string();
   }
-  const json& value = object.at(key);
-  if (!value.is_string()) refuse(pointer + "/" + key, inQuotes(key) + " of " + what + " must be a text");
-  std::string text = value.get<std::string>();
+  if (!value->is_string()) refuse(pointer + "/" + key, inQuotes(key) + " of " + what + " must be a text");
+  std::string text = value->get<std::string>();
   if (required && text.empty()) refuse(pointer + "/" + key, inQuotes(key) + " of " + what + " is empty");
   return text;
 }
@@ -55,25 +67,28 @@ std::string DesignImport::Reader::text(const json& object, const std::string& po
 std::string DesignImport::Reader::name(const json& object, const std::string& pointer, const char* key,
                                        bool required, const std::string& what, NameRule rule) const {
   std::string name = text(object, pointer, key, required, what);
-  std::string at = pointer + "/" + key;
-  std::string named = "the " + std::string(key) + " " + inQuotes(name) + " of " + what;
+  // The words of a refusal are made only for one.
+  auto at = [&] { return pointer + "/" + key; };
+  auto named = [&] { return "the " + std::string(key) + " " + inQuotes(name) + " of " + what; };
   if (DesignText::holdsControlCharacter(name))
-    refuse(at, named + " holds a line end or another control character, which no name holds");
+    refuse(at(), named() + " holds a line end or another control character, which no name holds");
   if (name.empty() || rule == NameRule::constraint) return name;
   if (name.find_first_not_of(' ') == std::string::npos)
-    refuse(at, "the " + std::string(key) + " of " + what + " is only blanks, which is no name");
+    refuse(at(), "the " + std::string(key) + " of " + what + " is only blanks, which is no name");
   if (rule == NameRule::general && (name.front() == ' ' || name.back() == ' '))
-    refuse(at, named + " begins or ends with a blank, which the table window drops when it stores the table");
+    refuse(at(),
+           named() + " begins or ends with a blank, which the table window drops when it stores the table");
   return name;
 }
 
 long long DesignImport::Reader::number(const json& object, const std::string& pointer, const char* key,
                                        bool required, const std::string& what, long long highest) const {
-  if (!object.contains(key)) {
+  const json* found = member(object, key);
+  if (!found) {
     if (required) refuse(pointer, what + " has no " + inQuotes(key));
     return 0;
   }
-  const json& value = object.at(key);
+  const json& value = *found;
   if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > highest)
     refuse(pointer + "/" + key,
            inQuotes(key) + " of " + what + " must be a whole number from 0 to " + std::to_string(highest));
@@ -84,11 +99,12 @@ const nlohmann::json& DesignImport::Reader::array(const json& object, const std:
                                                   const char* key, bool required,
                                                   const std::string& what) const {
   static const json empty = json::array();
-  if (!object.contains(key)) {
+  const json* found = member(object, key);
+  if (!found) {
     if (required) refuse(pointer, what + " has no " + inQuotes(key));
     return empty;
   }
-  const json& value = object.at(key);
+  const json& value = *found;
   if (!value.is_array()) refuse(pointer + "/" + key, inQuotes(key) + " of " + what + " must be a list");
   return value;
 }
@@ -139,15 +155,8 @@ DesignImport::Collection DesignImport::Reader::collection(const json& value, con
   Collection collection;
   collection.line = lineOf(at);
   collection.name = name(object, at, "name", true, "a collection", NameRule::general);
-  const json& tables = array(object, at, "tables", false, "collection " + collection.name);
-  std::set<std::string> names;
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    std::string place = at + "/tables/" + std::to_string(i);
-    Table table = this->table(tables[i], place, collection.name);
-    if (!names.insert(table.fullName).second)
-      refuse(place, "table " + table.fullName + " is described twice");
-    collection.tables.push_back(std::move(table));
-  }
+  // The tables are read one at a time as they are made.
+  array(object, at, "tables", false, "collection " + collection.name);
   return collection;
 }
 
@@ -356,7 +365,17 @@ DesignImport::Column DesignImport::Reader::column(const json& value, const std::
   column.defaultValue = text(object, at, "defaultValue", false, what);
   column.comment = text(object, at, "comment", false, what);
   column.label = text(object, at, "label", false, what);
-  column.details = columnDetails(object, at, what);
+  // Most columns give only what the general page shows: their details are read when one is given.
+  constexpr std::string_view general[] = {"name",  "type",    "length",       "precision", "scale",
+                                          "nulls", "default", "defaultValue", "comment",   "label"};
+  auto generalKey = [&](const std::string& key) {
+    return std::find(std::begin(general), std::end(general), key) != std::end(general);
+  };
+  for (const auto& [key, member] : object.items()) {
+    if (generalKey(key)) continue;
+    column.details = columnDetails(object, at, what);
+    break;
+  }
   return column;
 }
 
@@ -558,8 +577,9 @@ ZEMColumnEnum::KindOfData DesignImport::Reader::kindOf(const json& object, const
 DesignImport::ColumnDetails DesignImport::Reader::columnDetails(const json& object, const std::string& at,
                                                                 const std::string& what) const {
   ColumnDetails details;
-  details.line = lineOf(at);
   details.dataElement = text(object, at, "dataElement", false, what);
+  // Only a link to a data element is refused by its line, after the read.
+  if (!details.dataElement.empty()) details.line = lineOf(at);
   details.kind = kindOf(object, at, what);
   details.description = text(object, at, "description", false, what);
   details.fieldProcedure = text(object, at, "fieldProcedure", false, what);

@@ -25,6 +25,7 @@ class DesignImport::Reader {
   // The object at `pointer`, with only the keys given.
   const json& object(const json& value, const std::string& pointer, const std::string& what,
                      std::initializer_list<const char*> keys) const;
+  static const json* member(const json& object, const char* key);
   std::string text(const json& object, const std::string& pointer, const char* key, bool required,
                    const std::string& what) const;
   // A name as the windows let a person type it: in one line, without control characters; not only

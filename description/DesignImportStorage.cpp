@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "qdrum/description/DesignError.h"
+#include "qdrum/description/DesignImportShared.h"
 #include "qdrum/description/DesignText.h"
 #include "qdrum/gavel/GvString.h"
 #include "qdrum/model/ZEMDatabase.h"
@@ -13,9 +14,7 @@
 #include "qdrum/model/ZEMTable.h"
 #include "qdrum/model/ZEMTablespace.h"
 #include "qdrum/model/ZEMYvUserObjectName.h"
-#include "qdrum/repository/YvRCollection.h"
 #include "qdrum/repository/YvRDBSystem.h"
-#include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvRepository.h"
 
 using nlohmann::json;
@@ -132,15 +131,6 @@ class Check {
   const LinedJson& json_;
 };
 
-YvHalvernObject* storedTable(const std::string& systemName, const std::string& fullName) {
-  for (YvHalvernObject* table : YvRepository::current().objectsOfClass(YvRTRDTable::kClassName)) {
-    auto* collection = dynamic_cast<YvRCollection*>(table->firstRelated(YvRTRDTable::kInCollection));
-    YvRDBSystem* system = collection ? collection->system() : nullptr;
-    if (system && system->getFullName() == systemName && table->getFullName() == fullName) return table;
-  }
-  return nullptr;
-}
-
 std::unique_ptr<ZEMDatabase> storedDatabase(const std::string& systemName, const std::string& name) {
   std::unique_ptr<ZEMRDBSystem> system{ZEMRDBSystem::retrieveByName(ZEMRDBSystemUOName(systemName))};
   return std::unique_ptr<ZEMDatabase>(system ? ZEMDatabase::retrieveByName(name, *system) : nullptr);
@@ -218,18 +208,11 @@ void DesignImportStorage::readSystem(const LinedJson& description, const json& s
     }
     databases_.push_back(std::move(database));
   }
-  const json& collections = check.list(system, at, "collections", what);
-  for (std::size_t i = 0; i < collections.size(); ++i) {
-    std::string place = at + "/collections/" + std::to_string(i);
-    std::string collection = collections[i].at("name").get<std::string>();
-    const json& tables = check.list(collections[i], place, "tables", "collection " + collection);
-    for (std::size_t j = 0; j < tables.size(); ++j)
-      readTable(description, tables[j], place + "/tables/" + std::to_string(j), systemName, collection);
-  }
 }
 
-void DesignImportStorage::readTable(const LinedJson& description, const json& table, const std::string& at,
-                                    const std::string& system, const std::string& collection) {
+std::optional<DesignImportStorage::Placement> DesignImportStorage::table(
+    const LinedJson& description, const json& table, const std::string& at, const std::string& system,
+    const std::string& collection) const {
   Check check(description);
   auto textOf = [&](const char* key) {
     return table.contains(key) && table.at(key).is_string() ? table.at(key).get<std::string>()
@@ -260,7 +243,8 @@ void DesignImportStorage::readTable(const LinedJson& description, const json& ta
   }
   bool tells = !placement.tablespace.empty() || !placement.database.empty() || placement.options ||
                placement.statistics || !placement.designs.empty();
-  if (tells) placements_.push_back(std::move(placement));
+  if (!tells) return std::nullopt;
+  return placement;
 }
 
 DesignImportStorage::Options DesignImportStorage::options(const LinedJson& description, const json& value,
@@ -338,25 +322,26 @@ void DesignImportStorage::checkAgainstRepository() const {
       throw DesignError(database.line,
                         "database " + database.name + " exists already on system " + database.system);
   }
-  for (const Placement& placement : placements_) {
-    std::string what = "table " + placement.table;
-    if (!placement.tablespace.empty() && !describesTablespace(placement.system, placement.tablespace) &&
-        !storedTablespace(placement.system, placement.tablespace))
-      throw DesignError(placement.line, what + " lies in table space " + placement.tablespace +
-                                            ", which is neither described nor stored on system " +
-                                            placement.system);
-    if (!placement.database.empty() && !describesDatabase(placement.system, placement.database) &&
-        !storedDatabase(placement.system, placement.database))
-      throw DesignError(placement.line, what + " lies in database " + placement.database +
-                                            ", which is neither described nor stored on system " +
-                                            placement.system);
-    for (const std::string& design : placement.designs) {
-      bool described =
-          std::any_of(designs_.begin(), designs_.end(), [&](const auto& d) { return d.first == design; });
-      if (!described && !storedDesign(design))
-        throw DesignError(placement.line, what + " is in physical design " + design +
-                                              ", which is neither described nor stored");
-    }
+}
+
+void DesignImportStorage::checkAgainstRepository(const Placement& placement) const {
+  std::string what = "table " + placement.table;
+  if (!placement.tablespace.empty() && !describesTablespace(placement.system, placement.tablespace) &&
+      !storedTablespace(placement.system, placement.tablespace))
+    throw DesignError(placement.line, what + " lies in table space " + placement.tablespace +
+                                          ", which is neither described nor stored on system " +
+                                          placement.system);
+  if (!placement.database.empty() && !describesDatabase(placement.system, placement.database) &&
+      !storedDatabase(placement.system, placement.database))
+    throw DesignError(placement.line, what + " lies in database " + placement.database +
+                                          ", which is neither described nor stored on system " +
+                                          placement.system);
+  for (const std::string& design : placement.designs) {
+    bool described =
+        std::any_of(designs_.begin(), designs_.end(), [&](const auto& d) { return d.first == design; });
+    if (!described && !storedDesign(design))
+      throw DesignError(placement.line, what + " is in physical design " + design +
+                                            ", which is neither described nor stored");
   }
 }
 
@@ -368,26 +353,40 @@ std::size_t DesignImportStorage::tablespaceCount() const {
   return count;
 }
 
-void DesignImportStorage::intoCurrentRepository(std::vector<YvHalvernObject*>& roots) const {
+void DesignImportStorage::intoCurrentRepository(DesignImportShared& shared) const {
+  using Kind = DesignImportShared::Kind;
   for (const auto& [name, line] : designs_)
-    roots.push_back(ZEMPhysicalDesign(ZEMYvUserObjectName(name)).getCacheObject());
+    shared.keep(Kind::design, "", name, ZEMPhysicalDesign(ZEMYvUserObjectName(name)).getCacheObject());
   for (const Database& plan : databases_) {
-    std::unique_ptr<ZEMRDBSystem> system{ZEMRDBSystem::retrieveByName(ZEMRDBSystemUOName(plan.system))};
-    ZEMDatabase database(plan.name, *system);
-    roots.push_back(database.getCacheObject());
+    ZEMRDBSystem system(static_cast<YvRDBSystem*>(shared.find(Kind::system, "", plan.system)));
+    ZEMDatabase database(plan.name, system);
+    shared.keep(Kind::database, plan.system, plan.name, database.getCacheObject());
     for (const auto& [name, partitions] : plan.tablespaces)
-      roots.push_back(ZEMTablespace(name, database, static_cast<int>(partitions)).getCacheObject());
-  }
-  for (const Placement& placement : placements_) {
-    ZEMTable table(static_cast<YvRTRDTable*>(storedTable(placement.system, placement.table)), 1);
-    place(table, placement);
+      shared.keep(Kind::tablespace, plan.system, plan.name + "." + name,
+                  ZEMTablespace(name, database, static_cast<int>(partitions)).getCacheObject());
   }
 }
 
-void DesignImportStorage::place(ZEMTable& table, const Placement& placement) const {
-  if (!placement.tablespace.empty())
-    table.set_Tablespace(*storedTablespace(placement.system, placement.tablespace));
-  if (!placement.database.empty()) table.set_Database(*storedDatabase(placement.system, placement.database));
+void DesignImportStorage::place(ZEMTable& table, const Placement& placement,
+                                DesignImportShared& shared) const {
+  using Kind = DesignImportShared::Kind;
+  // What the repository held already is looked up once and kept with what the import made.
+  if (!placement.tablespace.empty()) {
+    YvHalvernObject* tablespace = shared.find(Kind::tablespace, placement.system, placement.tablespace);
+    if (!tablespace) {
+      tablespace = storedTablespace(placement.system, placement.tablespace)->getCacheObject();
+      shared.keep(Kind::tablespace, placement.system, placement.tablespace, tablespace);
+    }
+    table.set_Tablespace(ZEMTablespace(tablespace, 0));
+  }
+  if (!placement.database.empty()) {
+    YvHalvernObject* database = shared.find(Kind::database, placement.system, placement.database);
+    if (!database) {
+      database = storedDatabase(placement.system, placement.database)->getCacheObject();
+      shared.keep(Kind::database, placement.system, placement.database, database);
+    }
+    table.set_Database(ZEMDatabase(database, 1));
+  }
   if (placement.options) {
     const Options& options = *placement.options;
     table.set_EditProc(options.editProc);
@@ -401,6 +400,12 @@ void DesignImportStorage::place(ZEMTable& table, const Placement& placement) con
     table.set_Comment(options.comment);
   }
   if (placement.statistics) table.set_TableStatistics(*placement.statistics);
-  for (const std::string& design : placement.designs)
-    table.addPhysicalDesign(ZEMPhysicalDesign(storedDesign(design), 0));
+  for (const std::string& name : placement.designs) {
+    YvHalvernObject* design = shared.find(Kind::design, "", name);
+    if (!design) {
+      design = storedDesign(name);
+      shared.keep(Kind::design, "", name, design);
+    }
+    table.addPhysicalDesign(ZEMPhysicalDesign(design, 0));
+  }
 }

@@ -2,8 +2,9 @@
 // The part of a design description that tells where tables lie and what is kept with them: the
 // physical designs (top level), each system's databases with their table spaces, and each table's
 // table space, database, options, catalog statistics and the physical designs that contain it
-// (host/README.md tells the format). Read and checked with the rest of the description, made after
-// the systems, collections and tables.
+// (host/README.md tells the format). The designs and databases are read with the rest of the
+// description and made after the systems and collections; what a table tells is read, checked and
+// given to it as the table is made.
 
 #include <map>
 #include <optional>
@@ -13,7 +14,7 @@
 #include "qdrum/description/LinedJson.h"
 #include "qdrum/model/ZEMTableStatistics.h"
 
-class YvHalvernObject;
+class DesignImportShared;
 class ZEMTable;
 
 class DesignImportStorage {
@@ -26,14 +27,41 @@ class DesignImportStorage {
   static constexpr const char* optionsKey = "options";
   static constexpr const char* statisticsKey = "statistics";
 
-  // Reads and checks the part on its own; DesignError when it is refused. Keeps nothing of `description`.
+  struct Options {
+    std::string editProc, validProc, label, comment;
+    long long obid = 0;
+    char audit = 0;
+    int dataCapture = 0;
+    char ccsid = 0;
+    int restrictDrop = 0;
+  };
+  // What the description tells of one table.
+  struct Placement {
+    std::string system;
+    std::string table;  // full name
+    int line = 0;
+    std::string tablespace;  // full name; empty: none
+    std::string database;
+    std::optional<Options> options;
+    std::optional<ZEMTableStatistics> statistics;
+    std::vector<std::string> designs;
+  };
+
+  // Reads and checks the designs and databases on their own; DesignError when they are refused. Keeps
+  // nothing of `description`.
   explicit DesignImportStorage(const LinedJson& description);
-  // Refuses what the repository holds already, and references to what neither the description nor the
-  // repository holds.
+  // Reads and checks what the table at `at` tells, on its own; none when it tells nothing.
+  std::optional<Placement> table(const LinedJson& description, const nlohmann::json& table,
+                                 const std::string& at, const std::string& system,
+                                 const std::string& collection) const;
+  // Refuses designs and databases the repository holds already.
   void checkAgainstRepository() const;
-  // Makes the designs, databases and table spaces (adding them to `roots`, to be stored) and gives
-  // the tables, which exist by now, what the description tells of them.
-  void intoCurrentRepository(std::vector<YvHalvernObject*>& roots) const;
+  // Refuses a table's references to what neither the description nor the repository holds.
+  void checkAgainstRepository(const Placement& placement) const;
+  // Makes the designs, databases and table spaces, kept in `shared` to be stored.
+  void intoCurrentRepository(DesignImportShared& shared) const;
+  // Gives the table what the description tells of it.
+  void place(ZEMTable& table, const Placement& placement, DesignImportShared& shared) const;
 
   // What the part describes, for the line that says what was imported.
   std::size_t databaseCount() const { return databases_.size(); }
@@ -48,24 +76,6 @@ class DesignImportStorage {
   static std::string ccsidWord(char ccsid);
 
  private:
-  struct Options {
-    std::string editProc, validProc, label, comment;
-    long long obid = 0;
-    char audit = 0;
-    int dataCapture = 0;
-    char ccsid = 0;
-    int restrictDrop = 0;
-  };
-  struct Placement {
-    std::string system;
-    std::string table;  // full name
-    int line = 0;
-    std::string tablespace;  // full name; empty: none
-    std::string database;
-    std::optional<Options> options;
-    std::optional<ZEMTableStatistics> statistics;
-    std::vector<std::string> designs;
-  };
   struct Database {
     std::string system;
     std::string name;
@@ -74,15 +84,11 @@ class DesignImportStorage {
   };
 
   void readSystem(const LinedJson& description, const nlohmann::json& system, const std::string& at);
-  void readTable(const LinedJson& description, const nlohmann::json& table, const std::string& at,
-                 const std::string& system, const std::string& collection);
   static Options options(const LinedJson& description, const nlohmann::json& value, const std::string& at,
                          const std::string& what);
   bool describesDatabase(const std::string& system, const std::string& name) const;
   bool describesTablespace(const std::string& system, const std::string& fullName) const;
-  void place(ZEMTable& table, const Placement& placement) const;
 
   std::vector<std::pair<std::string, int>> designs_;  // full name, line
   std::vector<Database> databases_;
-  std::vector<Placement> placements_;
 };

@@ -4,16 +4,21 @@
 #include <charconv>
 #include <iterator>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "qdrum/description/DesignError.h"
 
 namespace {
-// How far the parser has read: the characters taken and the line the last of them stands on.
+// How far the parser has read: the characters taken and the line the last of them stands on, and the
+// objects set aside, passed over from their '{' to their '}'.
 struct Progress {
-  std::size_t taken = 0;
   int line = 1;  // of the last character taken
   bool lastWasNewline = false;
+  const std::vector<LinedJson::Span>* asides = nullptr;
+  std::size_t nextAside = 0;
+  bool justSetAside = false;  // the '{' just taken began the aside before nextAside
+  int asideLine = 0;          // the line of that '{'
 };
 
 // Reads the text for the parser and keeps the progress, so that the builder knows where the parser is
@@ -26,14 +31,18 @@ class CountingIterator {
   using pointer = const char*;
   using reference = const char&;
 
-  CountingIterator(const char* at, Progress* progress) : at_(at), progress_(progress) {}
+  CountingIterator(const char* start, const char* at, Progress* progress)
+      : start_(start), at_(at), progress_(progress) {}
   reference operator*() const { return *at_; }
   CountingIterator& operator++() {
     // The character taken stands on the line after the newline taken before it.
     if (progress_->lastWasNewline) ++progress_->line;
     progress_->lastWasNewline = *at_ == '\n';
-    ++progress_->taken;
     ++at_;
+    const auto* asides = progress_->asides;
+    if (asides && progress_->nextAside < asides->size() &&
+        static_cast<std::size_t>(at_ - start_) == (*asides)[progress_->nextAside].begin + 1)
+      passOver((*asides)[progress_->nextAside++]);
     return *this;
   }
   CountingIterator operator++(int) {
@@ -44,6 +53,19 @@ class CountingIterator {
   friend bool operator==(const CountingIterator& a, const CountingIterator& b) { return a.at_ == b.at_; }
 
  private:
+  // To the aside's '}', as if every character before it had been taken.
+  void passOver(const LinedJson::Span& aside) {
+    const char* last = start_ + aside.end - 1;
+    progress_->asideLine = progress_->line;
+    if (last > at_) {
+      progress_->line += static_cast<int>(std::count(at_, last - 1, '\n'));
+      progress_->lastWasNewline = last[-1] == '\n';
+    }
+    at_ = last;
+    progress_->justSetAside = true;
+  }
+
+  const char* start_;
   const char* at_;
   Progress* progress_;
 };
@@ -131,26 +153,90 @@ std::string parseErrorWords(const nlohmann::json::exception& error) {
   }
   return "no JSON: " + pieceWords(detail);
 }
+
+// What the parse refuses, in the words of a refusal.
+[[noreturn]] void refuseTwice(int line, const std::string& key) {
+  throw DesignError(line, "\"" + key + "\" is given twice");
+}
+[[noreturn]] void refuseDepth(int line) {
+  throw DesignError(line, "the description is nested deeper than " + std::to_string(LinedJson::maxDepth) +
+                              " levels of lists and objects");
+}
+// The parser stopped at `position` of `text`, whose first line is `firstLine`.
+[[noreturn]] void refuseParse(std::string_view text, int firstLine, std::size_t position,
+                              const nlohmann::json::exception& error) {
+  std::string reason = parseErrorWords(error);
+  // Counted once, for the one error.
+  std::size_t offset = std::min(position == 0 ? 0 : position - 1, text.size());
+  int line =
+      firstLine + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+  throw DesignError(line, reason);
+}
+
+// Follows the parser's events as the builder does, keeping only the keys of the open objects.
+class Checker : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  Checker(std::string_view text, const Progress& progress) : text_(text), progress_(progress) {}
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return open(true); }
+  bool key(string_t& key) override {
+    if (!levels_.back().insert(key).second) refuseTwice(progress_.line, key);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(false); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::json::exception& error) override {
+    refuseParse(text_, 1, position, error);
+  }
+
+ private:
+  bool open(bool) {
+    if (levels_.size() == LinedJson::maxDepth) refuseDepth(progress_.line);
+    levels_.emplace_back();
+    return true;
+  }
+  bool close() {
+    levels_.pop_back();
+    return true;
+  }
+
+  std::string_view text_;
+  const Progress& progress_;
+  // The keys of each open list or object (none in a list).
+  std::vector<std::unordered_set<std::string>> levels_;
+};
 }  // namespace
 
 // Builds the value from the parser's events and notes each value's line.
 class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
  public:
-  Builder(const std::string& text, const Progress& progress, LinedJson& result)
-      : text_(text), progress_(progress), result_(result) {}
+  Builder(std::string_view text, Progress& progress, const Start& start, LinedJson& result)
+      : text_(text), progress_(progress), start_(start), result_(result) {}
 
   bool null() override { return add(nullptr); }
   bool boolean(bool value) override { return add(value); }
   bool number_integer(number_integer_t value) override { return add(value); }
   bool number_unsigned(number_unsigned_t value) override { return add(value); }
   bool number_float(number_float_t value, const string_t&) override { return add(value); }
-  bool string(string_t& value) override { return add(value); }
+  bool string(string_t& value) override { return add(std::move(value)); }
   bool binary(binary_t& value) override { return add(nlohmann::json::binary(value)); }
   bool start_object(std::size_t) override { return open(nlohmann::json::object()); }
   bool key(string_t& key) override {
     Level& level = levels_.back();
-    if (level.value->contains(key)) throw DesignError(currentLine(), "\"" + key + "\" is given twice");
-    level.key = key;
+    // The member's place is made as its key is read, which finds a key given twice in one look.
+    auto [member, made] = level.value->get_ref<nlohmann::json::object_t&>().try_emplace(key);
+    if (!made) refuseTwice(currentLine(), key);
+    level.member = &member->second;
+    level.key = std::move(key);
     return true;
   }
   bool end_object() override { return close(); }
@@ -158,12 +244,7 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return close(); }
   bool parse_error(std::size_t position, const std::string&,
                    const nlohmann::json::exception& error) override {
-    std::string reason = parseErrorWords(error);
-    // Counted once, for the one error.
-    std::size_t offset = std::min(position == 0 ? 0 : position - 1, text_.size());
-    int line =
-        1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<long>(offset), '\n'));
-    throw DesignError(line, reason);
+    refuseParse(text_, start_.line, position, error);
   }
 
  private:
@@ -171,7 +252,8 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
   struct Level {
     nlohmann::json* value;
     std::uint32_t entry;
-    std::string key;
+    std::string key;                   // of the member being read, in an object
+    nlohmann::json* member = nullptr;  // its place
     std::vector<std::pair<std::string, std::uint32_t>> inside;
   };
 
@@ -192,10 +274,9 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
       level.value->push_back(std::move(value));
       return {&level.value->back(), entry};
     }
-    level.inside.emplace_back(level.key, entry);
-    nlohmann::json& slot = (*level.value)[level.key];
-    slot = std::move(value);
-    return {&slot, entry};
+    level.inside.emplace_back(std::move(level.key), entry);
+    *level.member = std::move(value);
+    return {level.member, entry};
   }
 
   bool add(nlohmann::json value) {
@@ -203,11 +284,16 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
   bool open(nlohmann::json container) {
-    if (levels_.size() == maxDepth)
-      throw DesignError(currentLine(), "the description is nested deeper than " + std::to_string(maxDepth) +
-                                           " levels of lists and objects");
+    if (levels_.size() + start_.depth == maxDepth) refuseDepth(currentLine());
     auto [value, entry] = place(std::move(container));
-    levels_.push_back({value, entry, {}, {}});
+    // The object's content was passed over: it is read on its own.
+    if (progress_.justSetAside) {
+      progress_.justSetAside = false;
+      result_.entries_[entry].line = progress_.asideLine;
+      const Span& span = (*progress_.asides)[progress_.nextAside - 1];
+      result_.asides_.push_back({span, entry, static_cast<std::uint32_t>(levels_.size() + start_.depth)});
+    }
+    levels_.push_back({value, entry, {}, nullptr, {}});
     return true;
   }
   bool close() {
@@ -226,22 +312,59 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
 
-  const std::string& text_;
-  const Progress& progress_;
+  std::string_view text_;
+  Progress& progress_;
+  Start start_;
   LinedJson& result_;
   std::vector<Level> levels_;
 };
 
-LinedJson LinedJson::parse(const std::string& text) {
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
-    throw DesignError(1, "no JSON: the text is empty");
+LinedJson LinedJson::parse(std::string_view text) {
+  return parse(text, {}, Start{});
+}
+
+LinedJson LinedJson::parse(std::string_view text, std::vector<Span> asides) {
+  return parse(text, std::move(asides), Start{});
+}
+
+LinedJson LinedJson::parse(std::string_view text, std::vector<Span> asides, const Start& start) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    throw DesignError(start.line, "no JSON: the text is empty");
   LinedJson result;
   Progress progress;
-  Builder builder(text, progress, result);
-  CountingIterator first(text.data(), &progress);
-  CountingIterator last(text.data() + text.size(), &progress);
+  progress.line = start.line;
+  if (!asides.empty()) progress.asides = &asides;
+  Builder builder(text, progress, start, result);
+  CountingIterator first(text.data(), text.data(), &progress);
+  CountingIterator last(text.data(), text.data() + text.size(), &progress);
   nlohmann::json::sax_parse(first, last, &builder);
   return result;
+}
+
+void LinedJson::check(std::string_view text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    throw DesignError(1, "no JSON: the text is empty");
+  Progress progress;
+  Checker checker(text, progress);
+  CountingIterator first(text.data(), text.data(), &progress);
+  CountingIterator last(text.data(), text.data() + text.size(), &progress);
+  nlohmann::json::sax_parse(first, last, &checker);
+}
+
+std::optional<std::size_t> LinedJson::asideAt(const std::string& pointer) const {
+  std::size_t entry = entryAt(pointer, false);
+  auto found = std::lower_bound(asides_.begin(), asides_.end(), entry,
+                                [](const Aside& aside, std::size_t wanted) { return aside.entry < wanted; });
+  if (found == asides_.end() || found->entry != entry) return std::nullopt;
+  return static_cast<std::size_t>(found - asides_.begin());
+}
+
+LinedJson LinedJson::part(std::string_view text, std::size_t aside, std::string pointer) const {
+  const Aside& at = asides_.at(aside);
+  LinedJson part = parse(text.substr(at.span.begin, at.span.end - at.span.begin), {},
+                         Start{entries_[at.entry].line, at.depth});
+  part.pointer_ = std::move(pointer);
+  return part;
 }
 
 std::size_t LinedJson::insideAt(const Entry& entry, const std::string& token) const {
@@ -259,16 +382,29 @@ std::size_t LinedJson::insideAt(const Entry& entry, const std::string& token) co
   return first[static_cast<long>(index)];
 }
 
-int LinedJson::lineOf(const std::string& pointer) const {
-  if (entries_.empty()) return 1;
-  const Entry* at = &entries_.front();
+std::size_t LinedJson::entryAt(const std::string& pointer, bool nearest) const {
+  if (entries_.empty()) return 0;
+  // A part answers for the pointers inside it; for any other, its own value is the nearest.
+  std::size_t start = 0;
+  if (!pointer_.empty()) {
+    bool inside = pointer.compare(0, pointer_.size(), pointer_) == 0 &&
+                  (pointer.size() == pointer_.size() || pointer[pointer_.size()] == '/');
+    if (!inside) return nearest ? 0 : entries_.size();
+    start = pointer_.size();
+  }
+  std::size_t at = 0;
   // Each reference token after a '/' names a member or a position of the value reached so far.
-  for (std::size_t start = 0; start < pointer.size() && pointer[start] == '/';) {
+  while (start < pointer.size() && pointer[start] == '/') {
     std::size_t end = std::min(pointer.find('/', start + 1), pointer.size());
-    std::size_t inside = insideAt(*at, unescapedToken(pointer.substr(start + 1, end - start - 1)));
-    if (inside == entries_.size()) break;
-    at = &entries_[inside];
+    std::size_t inside = insideAt(entries_[at], unescapedToken(pointer.substr(start + 1, end - start - 1)));
+    if (inside == entries_.size()) return nearest ? at : entries_.size();
+    at = inside;
     start = end;
   }
-  return at->line;
+  return at;
+}
+
+int LinedJson::lineOf(const std::string& pointer) const {
+  if (entries_.empty()) return 1;
+  return entries_[entryAt(pointer, true)].line;
 }

@@ -11,7 +11,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "host/CommandInput.h"
 #include "host/DesignerLibrary.h"
@@ -30,6 +31,9 @@
 extern const char* const qdrhostSampleDesign;
 
 namespace {
+// How much of a file is read at a time.
+constexpr std::size_t readChunk = 64 * 1024;
+
 // Start-up failed; the text says why.
 class StartFailure : public std::runtime_error {
  public:
@@ -51,9 +55,16 @@ std::string readFile(const std::string& path) {
   requireReadable(path, "");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw StartFailure("cannot read " + path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  // Read straight into the text, sized for a file at once: a description may be large, and a copy
+  // of it would double what the import holds.
+  std::string text;
+  std::error_code unknown;
+  if (auto size = std::filesystem::file_size(path, unknown); !unknown) text.reserve(size);
+  std::vector<char> chunk(readChunk);
+  while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0)
+    text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+  if (file.bad()) throw StartFailure("cannot read " + path);
+  return text;
 }
 
 // A repository is a file: a folder, a FIFO or a device named as one is refused before anything opens
@@ -98,9 +109,9 @@ std::string importedCounts(const DesignImport& design) {
   return text + counted(design.tableCount(), "table");
 }
 
-DesignImport parseDesign(const std::string& name, const std::string& text) {
+DesignImport parseDesign(const std::string& name, std::string text) {
   try {
-    return DesignImport(text);
+    return DesignImport(std::move(text));
   } catch (const DesignError& refused) {
     throw StartFailure(refusedLine(name, refused));
   }
@@ -165,7 +176,8 @@ int HostProgram::main(int argc, const char* const* argv, std::ostream& out, std:
   }
 
   try {
-    // Everything that can refuse the start is checked before the repository is touched.
+    // Everything that can refuse the start is checked before the repository is touched, but for the
+    // tables of a description, which are checked as they are imported.
     if (!arguments.repository.empty()) requireRepositoryFile(arguments.repository);
     std::optional<DesignImport> design;
     if (!arguments.design.empty()) design.emplace(parseDesign(arguments.design, readFile(arguments.design)));

@@ -696,25 +696,19 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
   }
   std::vector<YvHalvernObject*> deletions = deletionsFor(roots);
   std::optional<SetFailure> injected = takeFailure(Operation::store);
+  if (scope_) {
+    storeInScope(written, deletions, injected);
+    return;
+  }
 
   GvString lastUpdate;
   backend_->begin();
   try {
     YvCounters counters = backend_->counters();
     giveIdsFrom(counters.nextId);
-    for (const YvHalvernObject* object : written) {
-      if (object->revision_ != 0) checkRevision(object, false);
-    }
-    for (const YvHalvernObject* object : deletions) checkRevision(object, true);
     long long number = counters.storeCount + 1;
     lastUpdate = GvString::number(number);
-    for (const YvHalvernObject* object : deletions) backend_->remove(object->id_);
-    // In id order: the file's rows and links are then mostly appended, not put between others.
-    YvObjectRow row;
-    for (const YvHalvernObject* object : inIdOrder(written)) {
-      rowOf(object, lastUpdate, row);
-      backend_->write(row);
-    }
+    writeRows(written, deletions, lastUpdate);
     // A simulated failure strikes after the writes, so the rollback really has work to undo.
     if (injected) raise(*injected);
     backend_->setCounters({number, std::max(counters.nextId, nextId_)});
@@ -723,7 +717,26 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     backend_->rollback();
     throw;
   }
+  settle(written, deletions, lastUpdate);
+}
 
+void YvRepository::writeRows(const std::vector<YvHalvernObject*>& written,
+                             const std::vector<YvHalvernObject*>& deletions, const GvString& lastUpdate) {
+  for (const YvHalvernObject* object : written) {
+    if (object->revision_ != 0) checkRevision(object, false);
+  }
+  for (const YvHalvernObject* object : deletions) checkRevision(object, true);
+  for (const YvHalvernObject* object : deletions) backend_->remove(object->id_);
+  // In id order: the file's rows and links are then mostly appended, not put between others.
+  YvObjectRow row;
+  for (const YvHalvernObject* object : inIdOrder(written)) {
+    rowOf(object, lastUpdate, row);
+    backend_->write(row);
+  }
+}
+
+void YvRepository::settle(const std::vector<YvHalvernObject*>& written,
+                          const std::vector<YvHalvernObject*>& deletions, const GvString& lastUpdate) {
   bool madeStored = false;
   for (YvHalvernObject* object : written) {
     madeStored = madeStored || object->fresh_;
@@ -742,6 +755,191 @@ void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
     loggedUnder_.erase(object);
     std::erase(pending_, object);
   }
+}
+
+// ---- store scopes ----
+
+YvRepository::StoreScope::StoreScope(YvRepository& repository) : repository_(repository) {
+  if (repository_.scope_) throw GvInvalidRequest("A store scope of this repository is open already");
+  repository_.backend_->begin();
+  try {
+    auto record = std::make_unique<ScopeRecord>();
+    record->counters = repository_.backend_->counters();
+    repository_.giveIdsFrom(record->counters.nextId);
+    record->lastUpdate = GvString::number(record->counters.storeCount + 1);
+    record->firstMade = repository_.nextId_;
+    repository_.scope_ = std::move(record);
+  } catch (...) {
+    repository_.backend_->rollback();
+    throw;
+  }
+}
+
+YvRepository::StoreScope::~StoreScope() {
+  if (repository_.scope_) repository_.rollBackScope();
+}
+
+void YvRepository::StoreScope::commit() {
+  if (!repository_.scope_) throw GvInvalidRequest("The store scope has ended already");
+  ScopeRecord& record = *repository_.scope_;
+  if (record.spoiled) {
+    repository_.rollBackScope();
+    throw new RKException("A store of this transaction failed; nothing of it was written.");
+  }
+  try {
+    repository_.backend_->setCounters(
+        {record.counters.storeCount + 1, std::max(record.counters.nextId, repository_.nextId_)});
+    repository_.backend_->commit();
+  } catch (...) {
+    repository_.rollBackScope();
+    throw;
+  }
+  repository_.scope_.reset();
+}
+
+void YvRepository::storeInScope(const std::vector<YvHalvernObject*>& written,
+                                const std::vector<YvHalvernObject*>& deletions,
+                                const std::optional<std::pair<GvString, Failure>>& injected) {
+  ScopeRecord& record = *scope_;
+  if (record.spoiled)
+    throw new RKException("A store of this transaction failed already; nothing more is written.");
+  try {
+    writeRows(written, deletions, record.lastUpdate);
+    if (injected) raise(*injected);
+  } catch (...) {
+    record.spoiled = true;
+    throw;
+  }
+  for (YvHalvernObject* object : written) {
+    if (object->id_ < record.firstMade)
+      record.writtenBefore.try_emplace(
+          object, ScopeRecord::Written{object->lastUpdate_, object->revision_, object->changed_,
+                                       object->stored_, object->fresh_});
+  }
+  for (YvHalvernObject* object : deletions) record.deleted.emplace_back(object, loggedUnder_.at(object));
+  settle(written, deletions, record.lastUpdate);
+}
+
+void YvRepository::rollBackScope() noexcept {
+  backend_->rollback();
+  std::unique_ptr<ScopeRecord> record = std::move(scope_);
+  auto madeInside = [&](long long id) { return id >= record->firstMade; };
+  std::vector<YvHalvernObject*> made;
+  for (long long id = record->firstMade; id < static_cast<long long>(dense_.size()); ++id) {
+    if (YvHalvernObject* object = dense_[static_cast<std::size_t>(id)].get()) made.push_back(object);
+  }
+  for (auto at = sparse_.lower_bound(record->firstMade); at != sparse_.end(); ++at)
+    made.push_back(at->second.get());
+  for (YvHalvernObject* object : made) {
+    if (!object->deleted_ && madeInside(object->id_)) discardMade(object, record->firstMade);
+  }
+  for (auto& [object, before] : record->writtenBefore) {
+    object->lastUpdate_ = before.lastUpdate;
+    object->revision_ = before.revision;
+    object->changed_ = before.changed;
+    object->stored_ = before.stored;
+    object->fresh_ = before.fresh;
+    if (before.fresh) unstored_[object->className_].push_back(object);
+  }
+  for (auto& [object, owner] : record->deleted) {
+    object->stored_ = true;
+    pending_.push_back(object);
+    loggedUnder_[object] = owner;
+  }
+}
+
+void YvRepository::discardMade(YvHalvernObject* object, long long firstMade) {
+  if (object->loaded_) indexBody(*object, false);
+  // The objects made before the scope that took it into a relation let go of it.
+  for (const YvHalvernObject::Holder& held : std::exchange(object->heldBy_, {})) {
+    YvHalvernObject* holder = held.source;
+    if (holder->id_ >= firstMade) continue;
+    auto members = holder->relations_.find(*held.relation);
+    if (members == holder->relations_.end()) continue;
+    holder->forgetPositions(*held.relation);
+    std::erase(members->second, object);
+    if (members->second.empty()) holder->relations_.erase(members);
+  }
+  object->relations_.clear();
+  object->unread_.clear();
+  if (object->extras_) object->extras_->positions.clear();
+  object->loaded_ = true;
+  object->deleted_ = true;
+  object->stored_ = false;
+  object->changed_ = false;
+}
+
+// ---- letting go ----
+
+bool YvRepository::mustStay(const YvHalvernObject* object) const {
+  if (object->deleted_ || object->changed_ || object->fresh_ || !object->stored_) return true;
+  if (object->extras_ && !object->extras_->deregistered.empty()) return true;
+  if (scope_ && scope_->writtenBefore.count(const_cast<YvHalvernObject*>(object)) != 0) return true;
+  if (object == logOwner_) return true;
+  return std::any_of(loggedUnder_.begin(), loggedUnder_.end(),
+                     [object](const auto& logged) { return logged.second == object; });
+}
+
+std::size_t YvRepository::forget(const std::vector<YvHalvernObject*>& roots,
+                                 const std::vector<YvHalvernObject*>& keep) {
+  // A savepoint may need to put any object back as it was.
+  if (undo_) return 0;
+  const unsigned long kept = ++walks_;
+  const unsigned long going = ++walks_;
+  for (YvHalvernObject* object : keep) {
+    if (object) object->reachedBy_ = kept;
+  }
+  std::vector<YvHalvernObject*> candidates;
+  for (YvHalvernObject* root : roots) {
+    if (!root || &root->repository() != this || root->reachedBy_ == kept || root->reachedBy_ == going)
+      continue;
+    root->reachedBy_ = going;
+    candidates.push_back(root);
+  }
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    for (const auto& [name, members] : candidates[i]->relations_) {
+      for (YvHalvernObject* member : members) {
+        if (member->reachedBy_ == kept || member->reachedBy_ == going) continue;
+        member->reachedBy_ = going;
+        candidates.push_back(member);
+      }
+    }
+  }
+  // What stays keeps what it holds.
+  std::vector<YvHalvernObject*> staying;
+  auto stay = [&](YvHalvernObject* object) {
+    object->reachedBy_ = kept;
+    staying.push_back(object);
+  };
+  for (YvHalvernObject* object : candidates) {
+    if (object->reachedBy_ != going) continue;
+    bool heldFromOutside = std::any_of(object->heldBy_.begin(), object->heldBy_.end(), [&](const auto& held) {
+      return held.source->reachedBy_ != going && !held.source->deleted_;
+    });
+    if (heldFromOutside || mustStay(object)) stay(object);
+  }
+  for (std::size_t i = 0; i < staying.size(); ++i) {
+    for (const auto& [name, members] : staying[i]->relations_) {
+      for (YvHalvernObject* member : members) {
+        if (member->reachedBy_ == going) stay(member);
+      }
+    }
+  }
+  std::erase_if(candidates, [going](const YvHalvernObject* object) { return object->reachedBy_ != going; });
+  // Out of the indexes while every one of them is still there.
+  for (YvHalvernObject* object : candidates) {
+    if (object->loaded_) indexBody(*object, false);
+  }
+  std::size_t gone = 0;
+  for (YvHalvernObject* object : candidates) {
+    long long id = object->id_;
+    if (auto far = sparse_.find(id); far != sparse_.end())
+      sparse_.erase(far);
+    else
+      dense_[static_cast<std::size_t>(id)].reset();
+    ++gone;
+  }
+  return gone;
 }
 
 void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, const GvString& versionString) {

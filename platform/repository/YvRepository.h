@@ -154,6 +154,34 @@ class YvRepository {
     YvRepository& repository_;
   };
 
+  // While a scope lives, every store goes into one transaction, which `commit` ends: a writer of much
+  // at once (an import) writes each part as it is made and lets go of it (`forget`), and the file takes
+  // all of it at the commit or, when the scope ends without one, none of it. Then the objects made
+  // inside the scope are gone from the model and the others are as they were before it. The stores
+  // inside count as one store of the file. A store that fails inside the scope spoils it: its commit
+  // is refused. One scope at a time per repository. RKException* when the file cannot be written.
+  class StoreScope {
+   public:
+    explicit StoreScope(YvRepository& repository);
+    ~StoreScope();
+    StoreScope(const StoreScope&) = delete;
+    StoreScope& operator=(const StoreScope&) = delete;
+
+    void commit();
+
+   private:
+    YvRepository& repository_;
+  };
+
+  // Lets go of stored objects that nothing in memory needs any longer, so that a writer of much at
+  // once holds no more than the part it works on: each of `roots` and what they hold through their
+  // relations, except `keep` and what it holds, and except an object that an object staying in memory
+  // holds, one with changes not stored, a deleted one, and one a store scope must put back (nothing
+  // goes while a savepoint is open). An object let go of is read from the file again when it is next
+  // asked for; a handle on it must not be used again: look it up anew. Answers how many went.
+  std::size_t forget(const std::vector<YvHalvernObject*>& roots,
+                     const std::vector<YvHalvernObject*>& keep = {});
+
   // While a scope lives, the reads from the file see one state of it and share one lock: a reader of
   // much at once (a dump) is faster in one. Keep it short, as no other process can store meanwhile.
   class ReadScope {
@@ -198,6 +226,20 @@ class YvRepository {
   void rowOf(const YvHalvernObject* object, const GvString& lastUpdate, YvObjectRow& row) const;
   std::vector<YvHalvernObject*> reachableFrom(YvHalvernObject* root) const;
   std::vector<YvHalvernObject*> deletionsFor(const std::vector<YvHalvernObject*>& roots) const;
+  // Inside a store's transaction: checks the revisions, performs the deletions and writes the rows.
+  void writeRows(const std::vector<YvHalvernObject*>& written, const std::vector<YvHalvernObject*>& deletions,
+                 const GvString& lastUpdate);
+  // After the rows were written: the objects' state as stored.
+  void settle(const std::vector<YvHalvernObject*>& written, const std::vector<YvHalvernObject*>& deletions,
+              const GvString& lastUpdate);
+  void storeInScope(const std::vector<YvHalvernObject*>& written,
+                    const std::vector<YvHalvernObject*>& deletions,
+                    const std::optional<std::pair<GvString, Failure>>& injected);
+  void rollBackScope() noexcept;
+  // An object made inside a rolled-back store scope goes as a never-stored object deleted from the model.
+  void discardMade(YvHalvernObject* object, long long firstMade);
+  // Whether `forget` must leave the object in memory, whoever holds it.
+  bool mustStay(const YvHalvernObject* object) const;
   void checkRevision(const YvHalvernObject* object, bool deleting);
   void giveIdsFrom(long long first);
   void removeFromModel(YvHalvernObject* object, bool recordPending);
@@ -283,6 +325,22 @@ class YvRepository {
     YvHalvernObject* logOwner = nullptr;
   };
   std::unique_ptr<UndoRecord> undo_;
+  // The open store scope's record: the store number its stores write, the counters as it began, and
+  // what its rollback puts back of the objects made before it.
+  struct ScopeRecord {
+    YvCounters counters;
+    GvString lastUpdate;
+    long long firstMade = 0;  // the objects made from this id on were made inside the scope
+    struct Written {
+      GvString lastUpdate;
+      long long revision = 0;
+      bool changed = false, stored = false, fresh = false;
+    };
+    std::unordered_map<YvHalvernObject*, Written> writtenBefore;
+    std::vector<std::pair<YvHalvernObject*, YvHalvernObject*>> deleted;  // with their log owners
+    bool spoiled = false;
+  };
+  std::unique_ptr<ScopeRecord> scope_;
   void openUndoRecord();
   std::map<Operation, SetFailure> failures_;
   std::size_t objectsRead_ = 0;

@@ -137,21 +137,27 @@ constexpr const char* kRowsById =
 // Fresh rows and links are inserted this many a statement.
 constexpr std::size_t kBatch = 16;
 
-// The statements that insert kBatch rows or links at once. Both ignore conflicts, which spares each
-// statement a journal of its own (a file of its own on disk); the rows one left out are counted.
+// The statements that insert 1 to kBatch rows or links at once, by count less one. Both ignore
+// conflicts, which spares each statement a journal of its own (a file of its own on disk); the rows
+// one left out are counted.
 struct BatchedInsert {
-  std::string objects, links;
+  std::array<std::string, kBatch> objects, links;
 };
 const BatchedInsert& batchedInsert() {
   static const BatchedInsert texts = [] {
-    auto repeated = [](std::string head, const char* values) {
-      for (std::size_t i = 0; i < kBatch; ++i) head += (i == 0 ? " VALUES" : ",") + std::string(values);
+    auto repeated = [](std::string head, const char* values, std::size_t count) {
+      for (std::size_t i = 0; i < count; ++i) head += (i == 0 ? " VALUES" : ",") + std::string(values);
       return head;
     };
-    return BatchedInsert{
-        repeated("INSERT OR IGNORE INTO objects(id, class, name, version, last_update, revision, body)",
-                 "(?,?,?,?,?,?,?)"),
-        repeated("INSERT OR IGNORE INTO links(target, relation, source)", "(?,?,?)")};
+    BatchedInsert made;
+    for (std::size_t count = 1; count <= kBatch; ++count) {
+      made.objects[count - 1] =
+          repeated("INSERT OR IGNORE INTO objects(id, class, name, version, last_update, revision, body)",
+                   "(?,?,?,?,?,?,?)", count);
+      made.links[count - 1] =
+          repeated("INSERT OR IGNORE INTO links(target, relation, source)", "(?,?,?)", count);
+    }
+    return made;
   }();
   return texts;
 }
@@ -851,7 +857,6 @@ void YvSqliteStore::writeRow(const YvObjectRow& row, RowWrite how) {
 }
 
 void YvSqliteStore::insertPendingRows() {
-  std::size_t first = 0;
   auto bindRow = [this](Statement& statement, int at, const PendingRow& row) {
     statement.bind(at + 1, row.id)
         .bind(at + 2, row.classId)
@@ -861,41 +866,26 @@ void YvSqliteStore::insertPendingRows() {
         .bind(at + 6, row.revision)
         .bindBlob(at + 7, row.body);
   };
-  if (pendingRowCount_ == kBatch) {
-    Statement::Use statement(this->statement(batchedInsert().objects.c_str()));
-    for (std::size_t i = 0; i < kBatch; ++i) bindRow(*statement, static_cast<int>(i) * 7, pendingRows_[i]);
-    statement->run();
-    // Or-ignore spares the statement a journal of its own; a row it left out would be a lost object.
-    if (sqlite3_changes(db_) != static_cast<int>(kBatch))
-      refuse("an object was to be stored under an id the repository file holds already");
-    first = kBatch;
-  }
-  for (std::size_t i = first; i < pendingRowCount_; ++i) {
-    Statement::Use statement(
-        this->statement("INSERT INTO objects(id, class, name, version, last_update, revision, body)"
-                        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
-    bindRow(*statement, 0, pendingRows_[i]);
-    statement->run();
-  }
+  // Rows wait in full batches but for those a read or the end of the transaction finds waiting.
+  std::size_t count = pendingRowCount_;
+  Statement::Use statement(this->statement(batchedInsert().objects[count - 1].c_str()));
+  for (std::size_t i = 0; i < count; ++i) bindRow(*statement, static_cast<int>(i) * 7, pendingRows_[i]);
+  statement->run();
   pendingRowCount_ = 0;
+  // Or-ignore spares the statement a journal of its own; a row it left out would be a lost object.
+  if (sqlite3_changes(db_) != static_cast<int>(count))
+    refuse("an object was to be stored under an id the repository file holds already");
 }
 
 void YvSqliteStore::insertPendingLinks() {
-  std::size_t first = 0;
-  if (pendingLinks_.size() == kBatch) {
-    Statement::Use statement(this->statement(batchedInsert().links.c_str()));
-    for (std::size_t i = 0; i < kBatch; ++i) {
-      const auto& [target, relation, source] = pendingLinks_[i];
-      auto at = static_cast<int>(i) * 3;
-      statement->bind(at + 1, target).bind(at + 2, relation).bind(at + 3, source);
-    }
-    statement->run();
-    first = kBatch;
-  }
-  for (std::size_t i = first; i < pendingLinks_.size(); ++i) {
+  std::size_t count = pendingLinks_.size();
+  Statement::Use statement(this->statement(batchedInsert().links[count - 1].c_str()));
+  for (std::size_t i = 0; i < count; ++i) {
     const auto& [target, relation, source] = pendingLinks_[i];
-    link(target, relation, source, true);
+    auto at = static_cast<int>(i) * 3;
+    statement->bind(at + 1, target).bind(at + 2, relation).bind(at + 3, source);
   }
+  statement->run();
   pendingLinks_.clear();
 }
 

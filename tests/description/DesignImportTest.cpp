@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "description/DescriptionTest.h"
 #include "qdrum/description/DesignDump.h"
+#include "qdrum/model/ZEMForeignKey.h"
+#include "qdrum/model/ZEMTable.h"
 #include "support/CaseName.h"
 
 namespace {
@@ -110,6 +114,37 @@ const Refusal refusals[] = {
              .substr(1),
      "3: column A of table C.T is CHAR(8), but takes its type from data element PN, which is CHAR(12): a "
      "column linked to a data element has the element's type"},
+    // Tables are made and written one by one: a fault in a later one leaves nothing of the earlier.
+    {"a fault in a table after tables that were made",
+     design(R"({"name": "T1", "columns": [{"name": "A", "type": "INTEGER"}]},
+{"name": "T2", "columns": [{"name": "A", "type": "INTEGER"}]},
+{"name": "T3", "columns": [{"name": "A", "type": "INTEGER"},
+                           {"name": "A", "type": "INTEGER"}]})"),
+     "5: column A is given twice in table C.T3"},
+    {"text that is no JSON in a table after tables that were made", design(R"({"name": "T1", "columns": []},
+{"name": "T2"
+ "columns": []})"),
+     "4: no JSON: a text where \"}\" should be"},
+    {"text that is no JSON in a table and at the end: the first is told",
+     "{\"systems\": [{\"name\": \"S\", \"version\": 259, \"collections\": [{\"name\": \"C\", \"tables\": [\n"
+     "{\"name\": \"T\" \"columns\": []}]}]}]\n",
+     "2: no JSON: a text where \"}\" should be"},
+    {"a foreign key whose parent, described further on, has another type",
+     design(R"({"name": "Q", "columns": [{"name": "F", "type": "CHAR", "length": 4}],
+ "foreignKeys": [{"name": "FK", "columns": ["F"], "references": "C.P"}]},
+{"name": "P", "columns": [{"name": "K", "type": "CHAR", "length": 5, "nulls": "not null"}],
+ "primaryKey": ["K"]})"),
+     "3: column F of foreign key FK of C.Q is CHAR(4), but column K of the primary key of C.P, for which it "
+     "stands, is CHAR(5): a child column has the type of its parent-key column"},
+    {"a table under a key written with escapes",
+     "{\"systems\": [{\"name\": \"S\", \"version\": 259, \"collections\": [{\"name\": \"C\", "
+     "\"t\\u0061bles\": "
+     "[\n{\"name\": \"T\", \"columns\": [{\"name\": \"A\", \"type\": \"INTEGER\", \"size\": 4}]}]}]}]}",
+     "2: unknown key \"size\" in a column (known: \"name\", \"type\", \"length\", \"precision\", \"scale\", "
+     "\"nulls\", \"default\", \"defaultValue\", \"comment\", \"label\", \"dataElement\", \"kind\", "
+     "\"description\", \"fieldProcedure\", \"fieldProcedureParameters\", \"distinctValues\", "
+     "\"averageLength\", \"updateFrequency\", \"joinFrequency\", \"whereFrequency\", \"rangeFrequency\", "
+     "\"sortFrequency\", \"statistics\")"},
     {"a table name of blanks", design(R"({"name": "   ", "columns": []})"),
      "2: the name of a table is only blanks, which is no name"},
     {"a table name holding a NUL", design(R"({"name": "X\u0000Y", "columns": []})"),
@@ -160,6 +195,34 @@ INSTANTIATE_TEST_SUITE_P(Refusals, DesignImportRefusal, testing::ValuesIn(refusa
                          [](const testing::TestParamInfo<Refusal>& info) {
                            return caseName(info.param.what);
                          });
+
+// Foreign keys to a table described before, to one described further on and to their own table: each
+// made, those of a table in the order described.
+class DesignImportForeignKeys : public DescriptionTest {};
+
+TEST_F(DesignImportForeignKeys, ToTablesBeforeAndAfterAndToTheirOwnAreMadeInTheirOrder) {
+  open();
+  ASSERT_EQ(
+      imported(design(R"({"name": "P", "columns": [{"name": "K", "type": "INTEGER", "nulls": "not null"}],
+ "primaryKey": ["K"]},
+{"name": "Q", "columns": [{"name": "K", "type": "INTEGER", "nulls": "not null"}, {"name": "F", "type": "INTEGER"}],
+ "primaryKey": ["K"],
+ "foreignKeys": [{"name": "AFTER", "columns": ["F"], "references": "C.R"},
+                 {"name": "BEFORE", "columns": ["F"], "references": "C.P"},
+                 {"name": "OWN", "columns": ["F"], "references": "C.Q"}]},
+{"name": "R", "columns": [{"name": "K", "type": "INTEGER", "nulls": "not null"}], "primaryKey": ["K"]})")),
+      "");
+  close();
+  open();
+  std::unique_ptr<ZEMTable> table{
+      ZEMTable::retrieveByName(ZEMTableUOName("", "Q", "", "", "", "", "C", "S"))};
+  ASSERT_TRUE(table);
+  std::vector<std::string> keys;
+  ZEMForeignKey key;
+  for (bool more = table->get_FirstForeignKey(key); more; more = table->get_NextForeignKey(key))
+    keys.push_back(key.get_ConstraintName().str() + " " + key.get_PrimaryTable().get_FullName().str());
+  EXPECT_EQ(keys, (std::vector<std::string>{"AFTER C.R", "BEFORE C.P", "OWN C.Q"}));
+}
 
 // Refusals that need the repository: a parent table and a data element stored by an earlier import.
 class DesignImportIntoRepository : public DescriptionTest {

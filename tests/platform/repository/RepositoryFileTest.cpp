@@ -8,6 +8,7 @@
 
 #include "qdrum/model/ZEMPDDSystem.h"
 #include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvDataElement.h"
 #include "qdrum/repository/YvRColumnDefinition.h"
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvSqliteStore.h"
@@ -579,4 +580,116 @@ TEST_F(RepositoryFile, FileWithoutTheIndexCopiesGetsThemOrIsReadWithout) {
     EXPECT_EQ(copies(c.file.path()), c.copies);
     EXPECT_TRUE(c.copies != 0 || c.file.contents() == before) << "a read-only file is left as it is";
   }
+}
+
+// Tables stored one by one inside a store scope: the scope's reads see what its stores wrote, and the
+// file takes all of it at the commit, as one store.
+TEST_F(RepositoryFile, StoresInAScopeAreOneStoreOfTheFile) {
+  {
+    SampleRepository sample(file.path());
+    sample.collection();
+  }
+  reopen();
+  YvRepository& repository = YvRepository::current();
+  long long stores = repository.storeCount();
+  std::unique_ptr<ZEMAuthorizationID> collection{ZEMAuthorizationID::retrieveByFullName("SYSADM", "PRODSYS")};
+  {
+    YvRepository::StoreScope scope(repository);
+    for (const char* name : {"T1", "T2"}) {
+      ZEMTable table(ZEMTableUOName("", name, "", "", "", "", "SYSADM", "PRODSYS"), *collection);
+      ZEMColumn column("C1", table);
+      repository.store(table.getCacheObject());
+      EXPECT_EQ(table.get_LastUpdate(), GvString::number(stores + 1));
+      EXPECT_GT(repository.forget({table.getCacheObject()}, {collection->getCacheObject()}), 0u);
+    }
+    // Let go of and read again from what the scope wrote.
+    EXPECT_EQ(columnNames(lookup("T1")), std::vector<GvString>{"C1"});
+    scope.commit();
+  }
+  EXPECT_EQ(repository.storeCount(), stores + 1);
+  reopen();
+  for (const char* name : {"T1", "T2"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(columnNames(lookup(name)), std::vector<GvString>{"C1"});
+    EXPECT_EQ(lookup(name).get_LastUpdate(), GvString::number(stores + 1));
+  }
+}
+
+// A scope that ends without its commit, or whose store failed, leaves the file as it was; what was
+// made inside is gone from the model, and what was made before it is as it was.
+TEST_F(RepositoryFile, ScopeWithoutCommitOrWithAFailedStoreLeavesTheFileAsItWas) {
+  {
+    SampleRepository sample(file.path());
+    sample.collection();
+  }
+  reopen();
+  YvRepository& repository = YvRepository::current();
+  std::unique_ptr<ZEMAuthorizationID> collection{ZEMAuthorizationID::retrieveByFullName("SYSADM", "PRODSYS")};
+  ZEMTable before(ZEMTableUOName("", "BEFORE", "", "", "", "", "SYSADM", "PRODSYS"), *collection);
+  std::string bytes = file.contents();
+  auto madeInScope = [&](bool failing) {
+    YvRepository::StoreScope scope(repository);
+    repository.store(before.getCacheObject());
+    ZEMTable inside(ZEMTableUOName("", "INSIDE", "", "", "", "", "SYSADM", "PRODSYS"), *collection);
+    ZEMColumn column("C1", inside);
+    if (!failing) {
+      repository.store(inside.getCacheObject());
+      return;
+    }
+    repository.failNext(YvRepository::Operation::store, "refused");
+    repositoryFailure([&] { repository.store(inside.getCacheObject()); });
+    EXPECT_EQ(repositoryFailure([&] { scope.commit(); }),
+              "A store of this transaction failed; nothing of it was written.");
+  };
+  for (bool failing : {false, true}) {
+    SCOPED_TRACE(failing ? "a failed store" : "no commit");
+    madeInScope(failing);
+    EXPECT_EQ(file.contents(), bytes);
+    EXPECT_TRUE(lookup("INSIDE").isNull());
+    EXPECT_EQ(repository.objectsOfClass(YvRTRDTable::kClassName).size(), 1u) << "only BEFORE";
+    EXPECT_TRUE(before.getCacheObject()->isChanged());
+    EXPECT_EQ(before.get_LastUpdate(), "");
+  }
+  repository.store(before.getCacheObject());
+  reopen();
+  EXPECT_FALSE(lookup("BEFORE").isNull());
+  EXPECT_TRUE(lookup("INSIDE").isNull());
+}
+
+// Letting go of a stored table frees what only it holds: read again from the file when asked for.
+// What something staying in memory holds, and a change not stored, stay.
+TEST_F(RepositoryFile, ForgottenObjectsAreReadAgainAndWhatIsStillNeededStays) {
+  {
+    SampleRepository sample(file.path());
+    YvDataElement* element = sample.dataElement("PARTNO", ZEMColumnEnum::CHAR, 8);
+    for (const char* name : {"T1", "T2"}) {
+      ZEMTable table = sample.table(name, {{"ID"}, {"PART", ZEMColumnEnum::CHAR, 8}});
+      SampleRepository::column(table, "PART").set_SharedDataElement(element);
+      YvRepository::current().store(table.getCacheObject());
+    }
+  }
+  reopen();
+  YvRepository& repository = YvRepository::current();
+  ZEMTable t1 = lookup("T1");
+  ZEMTable t2 = lookup("T2");
+  YvDataElement* element = SampleRepository::column(t1, "PART").get_SharedDataElement();
+  ASSERT_EQ(SampleRepository::column(t2, "PART").get_SharedDataElement(), element);
+  SampleRepository::column(t1, "ID").set_Comment("unstored");
+  std::size_t read = repository.objectsRead();
+
+  // T2's column holds the element; the changed column stays, and with it what it holds.
+  EXPECT_GT(repository.forget({t1.getCacheObject()}), 0u);
+  EXPECT_EQ(SampleRepository::column(t2, "PART").get_SharedDataElement(), element);
+  ZEMTable again = lookup("T1");
+  EXPECT_GT(repository.objectsRead(), read) << "read from the file again";
+  EXPECT_EQ(columnNames(again), (std::vector<GvString>{"ID", "PART"}));
+  EXPECT_EQ(SampleRepository::column(again, "ID").get_Comment(), "unstored");
+  EXPECT_EQ(SampleRepository::column(again, "PART").get_SharedDataElement(), element);
+  repository.store(again.getCacheObject());
+
+  // Nothing holds the element once both tables went, unless it is kept.
+  EXPECT_GT(repository.forget({again.getCacheObject(), t2.getCacheObject()}, {element}), 0u);
+  EXPECT_EQ(element->getFullName(), "PARTNO");
+  reopen();
+  EXPECT_EQ(SampleRepository::column(lookup("T1"), "ID").get_Comment(), "unstored");
 }
