@@ -57,6 +57,7 @@ class ZEMGConstraint {
   // The name the pending create action makes the key under; it stays when the key is renamed.
   GvString placeholder;
   std::optional<ZEMTable> parentTable;
-  ZEMGForeignKeyList columnPairs;
+  // Sized by what is added: a table of many keys holds many definitions.
+  ZEMGForeignKeyList columnPairs = ZEMGForeignKeyList(0);
   char deleteRule;
 };
