@@ -33,34 +33,40 @@ bool ForeignKeyMatching::matchColumns(const ZEMColumn* parentColumn, const Qdrum
   return kindOf(*parentColumn) == kindOf(*childColumn);
 }
 
-const std::map<ForeignKeyMatching::Kind, ZEMGColumnList>& ForeignKeyMatching::byKind() const {
+const std::map<ForeignKeyMatching::Kind, std::shared_ptr<ZEMGColumnList>>& ForeignKeyMatching::byKind()
+    const {
   if (madeAt_ == columns_.revision()) return byKind_;
+  // New lists: the pairs given the old ones keep them as they were.
   byKind_.clear();
-  for (Qdrumtdc* record : columns_.byPosition()) byKind_[kindOf(*record)].addAsLast(record->get_Name());
+  for (Qdrumtdc* record : columns_.byPosition()) {
+    std::shared_ptr<ZEMGColumnList>& list = byKind_[kindOf(*record)];
+    if (!list) list = std::make_shared<ZEMGColumnList>();
+    list->addAsLast(record->get_Name());
+  }
   madeAt_ = columns_.revision();
   return byKind_;
 }
 
-ZEMGColumnList ForeignKeyMatching::candidatesFor(const ZEMColumn& parentColumn) const {
-  if (parentColumn.isNull()) return ZEMGColumnList();
-  const std::map<Kind, ZEMGColumnList>& lists = byKind();
+std::shared_ptr<ZEMGColumnList> ForeignKeyMatching::listFor(const ZEMColumn& parentColumn) const {
+  if (parentColumn.isNull()) return std::make_shared<ZEMGColumnList>(0);
+  const std::map<Kind, std::shared_ptr<ZEMGColumnList>>& lists = byKind();
   auto found = lists.find(kindOf(parentColumn));
-  return found == lists.end() ? ZEMGColumnList() : found->second;
+  return found == lists.end() ? std::make_shared<ZEMGColumnList>(0) : found->second;
 }
 
 ZEMGForeignKeyList ForeignKeyMatching::pairsFor(const ZEMTable& parent,
                                                 ZEMPDOList<ZEMColumn> children) const {
-  ZEMGForeignKeyList pairs;
   ZEMPrimaryKey parentKey;
-  if (!parent.get_PrimaryKey(parentKey)) return pairs;
+  if (!parent.get_PrimaryKey(parentKey)) return ZEMGForeignKeyList(0);
   ZEMPDOList<ZEMColumn> parentColumns = parentKey.get_ListOfColumns();
+  ZEMGForeignKeyList pairs(parentColumns.noOfElements());
   ZEMColumn* child = children.first();
   for (ZEMColumn* parentColumn = parentColumns.first(); parentColumn; parentColumn = parentColumns.next()) {
     // Filled in place: a pair's copy copies its candidates.
     pairs.addAsLast(ZEMGRefKeys_MatchCols());
     ZEMGRefKeys_MatchCols& pair = pairs.lastElement();
     pair.parentKeyColumn = *parentColumn;
-    pair.candidates = candidatesFor(*parentColumn);
+    pair.setCandidates(listFor(*parentColumn));
     if (child) pair.childColumnName = child->get_SQLIdentifier();
     child = children.next();
   }
@@ -69,7 +75,7 @@ ZEMGForeignKeyList ForeignKeyMatching::pairsFor(const ZEMTable& parent,
 
 void ForeignKeyMatching::offerAdded(const GvString& name, const Qdrumtdc* record, ZEMGForeignKeyList& pairs) {
   for (ZEMGRefKeys_MatchCols& pair : pairs)
-    if (matchColumns(&pair.parentKeyColumn, record) && !pair.candidates.contains(name))
-      pair.candidates.addAsLast(name);
+    if (matchColumns(&pair.parentKeyColumn, record) && !pair.candidates().contains(name))
+      pair.changeCandidates().addAsLast(name);
 }
 }  // namespace qdr

@@ -7,10 +7,12 @@
 // Matching depends only on a column's kind (its type with the sizes that type compares), so the
 // candidates are kept as one list per kind of the table's columns, made from the view and made again
 // when the view's revision moves: every key of a parent kind reads the same list, and opening a table
-// of many keys reads its columns once.
+// of many keys reads its columns once. The pairs share the lists they are given (a pair copies its list
+// only to change it).
 
 #include <compare>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "qdrum/key_pages/KeyPageColumns.h"
@@ -30,7 +32,9 @@ class ForeignKeyMatching {
   static bool matchColumns(const ZEMColumn* parentColumn, const Qdrumtdc* childColumn);
 
   // The names of the table's columns that may match the parent-key column, in column order.
-  ZEMGColumnList candidatesFor(const ZEMColumn& parentColumn) const;
+  std::shared_ptr<const ZEMGColumnList> candidatesFor(const ZEMColumn& parentColumn) const {
+    return listFor(parentColumn);
+  }
   // A definition's pairs for a model key or a proposal: the parent's primary-key columns matched, in
   // key order, with the child columns in theirs (a pair past the last child column chooses none).
   ZEMGForeignKeyList pairsFor(const ZEMTable& parent, ZEMPDOList<ZEMColumn> children) const;
@@ -50,10 +54,12 @@ class ForeignKeyMatching {
   static Kind kindOf(const ZEMColumn& column);
   static Kind kindOf(const Qdrumtdc& record);
   // The table's column names of each kind, in column order, as the view shows them now.
-  const std::map<Kind, ZEMGColumnList>& byKind() const;
+  const std::map<Kind, std::shared_ptr<ZEMGColumnList>>& byKind() const;
+  // The list of the parent-key column's kind, shared with the map; an empty one for none.
+  std::shared_ptr<ZEMGColumnList> listFor(const ZEMColumn& parentColumn) const;
 
   const KeyPageColumns& columns_;  // the page's
-  mutable std::map<Kind, ZEMGColumnList> byKind_;
+  mutable std::map<Kind, std::shared_ptr<ZEMGColumnList>> byKind_;
   mutable std::optional<KeyPageColumns::Revision> madeAt_;
 };
 }  // namespace qdr

@@ -257,7 +257,7 @@ void QdrumtpsPnl::buildViewport(const ZEMTable* parentTable) {
     if (column->isNull()) continue;
     currentPrimaryKeyColumns.push_back(*column);
     columnList.push_back(*column);
-    addRowForViewport(row, column->get_SQLIdentifier(), matching.candidatesFor(*column), GvString());
+    addRowForViewport(row, column->get_SQLIdentifier(), *matching.candidatesFor(*column), GvString());
     row += rowStep;
   }
   rowCanvas.layout();
@@ -382,7 +382,7 @@ void QdrumtpsPnl::showKey(long index) {
   int row = firstRow;
   for (const ZEMGRefKeys_MatchCols& pair : selectedConstraint->columnPairs) {
     columnList.push_back(pair.parentKeyColumn);
-    addRowForViewport(row, labelOf(pair.parentKeyColumn), pair.candidates, pair.childColumnName);
+    addRowForViewport(row, labelOf(pair.parentKeyColumn), pair.candidates(), pair.childColumnName);
     row += rowStep;
   }
   rowCanvas.layout();
@@ -497,8 +497,9 @@ ZEMGForeignKeyList QdrumtpsPnl::pairsOfRows() {
     ZEMGRefKeys_MatchCols pair;
     pair.parentKeyColumn = columnList[k];
     pair.childColumnName = comboList[k]->text();
+    ZEMGColumnList& candidates = pair.changeCandidates();
     for (long entry = 1; entry < comboList[k]->count(); ++entry)
-      pair.candidates.addAsLast(comboList[k]->itemText(entry));
+      candidates.addAsLast(comboList[k]->itemText(entry));
     pairs.addAsLast(pair);
   }
   return pairs;

@@ -3,7 +3,10 @@
 // holder (a list item, a queued action, the page while it works on a key) keeps a copy of its own, and
 // copying one copies everything in it. The model objects a definition names (the foreign key, the
 // parent table, the parent-key columns) are held by handles, so a copy names the same model objects.
+// A pair's candidate list is shared between copies until one of them changes it: a table of many keys
+// to one parent holds the list of a kind of column once, not once a key.
 
+#include <memory>
 #include <optional>
 
 #include "qdrum/gavel/GvSequence.h"
@@ -24,9 +27,16 @@ class ZEMGRefKeys_MatchCols {
   // A child column leaves the table: it is no candidate any more, and no longer chosen.
   void removeColumnName(const GvString& name);
 
+  const ZEMGColumnList& candidates() const;
+  // The pair's own list to change: a list shared with other copies is copied first.
+  ZEMGColumnList& changeCandidates();
+  void setCandidates(std::shared_ptr<ZEMGColumnList> list) { candidates_ = std::move(list); }
+
   ZEMColumn parentKeyColumn;
-  ZEMGColumnList candidates;
   GvString childColumnName;  // empty when none is chosen
+
+ private:
+  std::shared_ptr<ZEMGColumnList> candidates_;  // none for no candidates; changed only when held alone
 };
 
 // The pairs of one definition, in the order of the parent's primary key.
@@ -47,6 +57,7 @@ class ZEMGConstraint {
   // The name the pending create action makes the key under; it stays when the key is renamed.
   GvString placeholder;
   std::optional<ZEMTable> parentTable;
-  ZEMGForeignKeyList columnPairs;
+  // Sized by what is added: a table of many keys holds many definitions.
+  ZEMGForeignKeyList columnPairs = ZEMGForeignKeyList(0);
   char deleteRule;
 };
