@@ -447,15 +447,17 @@ YvHalvernObject* DesignImport::makeTable(const Table& plan, const ZEMAuthorizati
   if (!plan.component.empty()) table.set_Component(plan.component);
   for (const Column& planned : plan.columns) {
     ZEMColumn column(planned.name, table);
+    // Mostly in the order of the attributes' names: each then goes at the end of the column's
+    // attributes, none moving the others.
+    if (!planned.comment.empty()) column.set_Comment(planned.comment);
     column.set_Type(planned.type, ZEMColumnEnum::NoKind);
-    column.set_StrLength(static_cast<int>(planned.length));
-    column.set_Precision(static_cast<short>(planned.precision));
-    column.set_Scale(static_cast<short>(planned.scale));
-    column.set_Nullable(planned.nulls);
     column.set_defaultOption(planned.defaultOption);
     if (!planned.defaultValue.empty()) column.set_initialValue(planned.defaultValue);
-    if (!planned.comment.empty()) column.set_Comment(planned.comment);
     if (!planned.label.empty()) column.set_Label(planned.label);
+    column.set_StrLength(static_cast<int>(planned.length));
+    column.set_Nullable(planned.nulls);
+    column.set_Precision(static_cast<short>(planned.precision));
+    column.set_Scale(static_cast<short>(planned.scale));
     const std::string& element = planned.details.dataElement;
     writeColumnDetails(column, table, planned.details,
                        element.empty() ? nullptr : progress.shared.find(Kind::dataElement, "", element));

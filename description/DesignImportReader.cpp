@@ -47,7 +47,8 @@ const nlohmann::json& DesignImport::Reader::object(const json& value, const std:
 
 // The member of `object` at `key`, or none; each value is looked up once, as a table has many.
 const nlohmann::json* DesignImport::Reader::member(const json& object, const char* key) {
-  auto found = object.find(key);
+  // As a view: the key's length is then counted once, not at every comparison of the look-up.
+  auto found = object.find(std::string_view(key));
   return found == object.end() ? nullptr : &*found;
 }
 

@@ -236,7 +236,7 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
     auto [member, made] = level.value->get_ref<nlohmann::json::object_t&>().try_emplace(key);
     if (!made) refuseTwice(currentLine(), key);
     level.member = &member->second;
-    level.key = std::move(key);
+    level.key = &member->first;
     return true;
   }
   bool end_object() override { return close(); }
@@ -252,9 +252,11 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
   struct Level {
     nlohmann::json* value;
     std::uint32_t entry;
-    std::string key;                   // of the member being read, in an object
+    // The key of the member being read, in an object, as its place holds it: sorting views of the
+    // keys moves no text.
+    const std::string* key = nullptr;
     nlohmann::json* member = nullptr;  // its place
-    std::vector<std::pair<std::string, std::uint32_t>> inside;
+    std::vector<std::pair<const std::string*, std::uint32_t>> inside;
   };
 
   // The parser has just taken the last character of the current token.
@@ -270,11 +272,11 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
     }
     Level& level = levels_.back();
     if (level.value->is_array()) {
-      level.inside.emplace_back(std::string(), entry);
+      level.inside.emplace_back(nullptr, entry);
       level.value->push_back(std::move(value));
       return {&level.value->back(), entry};
     }
-    level.inside.emplace_back(std::move(level.key), entry);
+    level.inside.emplace_back(level.key, entry);
     *level.member = std::move(value);
     return {level.member, entry};
   }
@@ -293,20 +295,22 @@ class LinedJson::Builder : public nlohmann::json_sax<nlohmann::json> {
       const Span& span = (*progress_.asides)[progress_.nextAside - 1];
       result_.asides_.push_back({span, entry, static_cast<std::uint32_t>(levels_.size() + start_.depth)});
     }
-    levels_.push_back({value, entry, {}, nullptr, {}});
+    levels_.push_back({value, entry, nullptr, nullptr, {}});
     return true;
   }
   bool close() {
     Level& level = levels_.back();
     // An object's members by key, for lookup; a list's values stay in their order.
-    if (level.value->is_object()) std::sort(level.inside.begin(), level.inside.end());
+    if (level.value->is_object())
+      std::sort(level.inside.begin(), level.inside.end(),
+                [](const auto& a, const auto& b) { return *a.first < *b.first; });
     Entry& entry = result_.entries_[level.entry];
     entry.firstInside = static_cast<std::uint32_t>(result_.inside_.size());
     entry.countInside = static_cast<std::uint32_t>(level.inside.size());
     entry.object = level.value->is_object();
-    for (auto& [key, inside] : level.inside) {
+    for (const auto& [key, inside] : level.inside) {
       result_.inside_.push_back(inside);
-      result_.keys_.push_back(std::move(key));
+      result_.keys_.push_back(key ? *key : std::string());
     }
     levels_.pop_back();
     return true;

@@ -665,9 +665,12 @@ void YvSqliteStore::readClass(const std::string& className, const RowReader& rea
 // the same objects in the same order. The rows' own check sums cover their class and name.
 void YvSqliteStore::namesOfClass(const std::string& className, const std::string& prefix,
                                  const RowReader& reader) {
-  insertPending();
   auto classId = knownNameId(className);
   if (!classId) return;
+  // Only rows of the class answer: the rows and links of others may wait for their full batches.
+  if (std::any_of(pendingRows_.begin(), pendingRows_.begin() + static_cast<long>(pendingRowCount_),
+                  [&classId](const PendingRow& pending) { return pending.classId == *classId; }))
+    insertPendingRows();
   OneState reading(*this);
   Statement::Use rows(
       statement("SELECT id, class, name, version, last_update, revision, body FROM objects INDEXED BY "
