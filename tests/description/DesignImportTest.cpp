@@ -14,26 +14,9 @@
 #include "qdrum/model/ZEMForeignKey.h"
 #include "qdrum/model/ZEMTable.h"
 #include "support/CaseName.h"
+#include "support/RefusedDesign.h"
 
 namespace {
-// A description of system S (version 259) with collection C, whose tables begin on line 2.
-std::string design(const std::string& tables) {
-  return "{\"systems\": [{\"name\": \"S\", \"version\": 259, \"collections\": [{\"name\": \"C\", \"tables\": "
-         "[\n" +
-         tables + "\n]}]}]}\n";
-}
-
-struct Refusal {
-  const char* what;
-  std::string description;
-  const char* line;  // LINE: REASON
-};
-
-// In test lists a case shows as what it describes.
-void PrintTo(const Refusal& refusal, std::ostream* out) {
-  *out << refusal.what;
-}
-
 const Refusal refusals[] = {
     {"a limit key of a column that is not a range column",
      design(R"({"name": "T", "columns": [{"name": "A", "type": "INTEGER"}, {"name": "B", "type": "INTEGER"}],

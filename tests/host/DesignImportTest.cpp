@@ -9,27 +9,10 @@
 
 #include "host/HostRun.h"
 #include "support/CaseName.h"
+#include "support/RefusedDesign.h"
 #include "support/TempFile.h"
 
 namespace {
-// A description of system S (version 259) with collection C, whose tables begin on line 2.
-std::string design(const std::string& tables) {
-  return "{\"systems\": [{\"name\": \"S\", \"version\": 259, \"collections\": [{\"name\": \"C\", \"tables\": "
-         "[\n" +
-         tables + "\n]}]}]}\n";
-}
-
-struct Refusal {
-  const char* what;
-  std::string description;
-  const char* reason;  // LINE: REASON
-};
-
-// In test lists a case shows as what it describes.
-void PrintTo(const Refusal& refusal, std::ostream* out) {
-  *out << refusal.what;
-}
-
 // One of each kind the host meets: refused against the repository it was to go into (after the file was
 // made), refused as it is read with a reason that quotes a control character, and refused by the
 // parser (before the repository is opened). The library's tests hold the rest.
@@ -58,7 +41,7 @@ TEST_P(DesignImport, IsRefusedWithItsLineAndLeavesNoFile) {
   descriptionFile.write(GetParam().description);
   HostRun run({"--repository", repository.path(), "--import", descriptionFile.path()});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.output, "qdrhost: " + descriptionFile.path() + ":" + GetParam().reason + "\n");
+  EXPECT_EQ(run.output, "qdrhost: " + descriptionFile.path() + ":" + GetParam().line + "\n");
   EXPECT_FALSE(std::filesystem::exists(repository.path())) << "a refused import leaves no file behind";
 }
 
