@@ -143,29 +143,27 @@ class TableFinder {
 };
 }  // namespace
 
-DesignOutline::DesignOutline(std::string text) : text_(std::move(text)) {
-  std::vector<LinedJson::Span> tables = TableFinder(text_).find();
-  std::size_t setAside = tables.size();
+DesignOutline::DesignOutline(std::string text) : text_(std::make_unique<const std::string>(std::move(text))) {
+  std::vector<LinedJson::Span> tables = TableFinder(*text_).find();
   try {
-    outline_ = LinedJson::parse(text_, std::move(tables));
+    outline_ = FlatJson::parse(*text_, tables);
   } catch (const DesignError& refused) {
     refuse(refused);
   }
   // A table the parser did not meet as an object was misread: then every table is read with the rest.
-  if (outline_.asideCount() != setAside) outline_ = LinedJson::parse(text_);
+  if (outline_.asideCount() != tables.size()) outline_ = FlatJson::parse(*text_);
 }
 
-std::optional<LinedJson> DesignOutline::table(const std::string& pointer) const {
-  std::optional<std::size_t> aside = outline_.asideAt(pointer);
-  if (!aside) return std::nullopt;
+std::optional<FlatJson> DesignOutline::table(const FlatJson::Value& value) const {
+  if (!value.setAside()) return std::nullopt;
   try {
-    return outline_.part(text_, *aside, pointer);
+    return FlatJson::part(value);
   } catch (const DesignError& refused) {
     refuse(refused);
   }
 }
 
 void DesignOutline::refuse(const DesignError& found) const {
-  LinedJson::check(text_);
+  LinedJson::check(*text_);
   throw found;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 template <class Code>
 struct DesignTerm {
@@ -12,7 +13,7 @@ struct DesignTerm {
 };
 
 template <class Code, std::size_t N>
-std::optional<Code> codeOf(const DesignTerm<Code> (&terms)[N], const std::string& word) {
+std::optional<Code> codeOf(const DesignTerm<Code> (&terms)[N], std::string_view word) {
   for (const auto& term : terms) {
     if (word == term.word) return term.code;
   }
