@@ -20,9 +20,9 @@ std::string inQuotes(std::string_view text) {
   return quoted + "\"";
 }
 
-std::string listOf(std::initializer_list<std::string_view> keys) {
+std::string listOf(const std::string_view* keys, std::size_t count) {
   std::string text;
-  for (std::string_view key : keys) text += (text.empty() ? "" : ", ") + inQuotes(key);
+  for (std::size_t i = 0; i < count; ++i) text += (text.empty() ? "" : ", ") + inQuotes(keys[i]);
   return text;
 }
 
@@ -64,20 +64,31 @@ void DesignImport::Reader::refuse(const Value& at, const std::string& reason) {
 
 const Value& DesignImport::Reader::object(const Value& value, const What& what,
                                           std::initializer_list<std::string_view> keys) const {
+  knownKeys(value, what, keys.begin(), keys.size());
+  return value;
+}
+
+std::uint64_t DesignImport::Reader::knownKeys(const Value& value, const What& what,
+                                              const std::string_view* keys, std::size_t count) const {
   if (!value.isObject()) refuse(value, what.str() + " must be an object");
+  std::uint64_t known = 0;
   const Value* unknown = nullptr;
   for (const Value& member : value) {
     std::string_view key = member.key();
     // The first letters tell most keys apart before a whole comparison.
     auto same = [key](std::string_view known) { return !key.empty() && key[0] == known[0] && key == known; };
-    if (std::find_if(keys.begin(), keys.end(), same) != keys.end()) continue;
+    auto found = std::find_if(keys, keys + count, same);
+    if (found != keys + count) {
+      known |= std::uint64_t{1} << (found - keys);
+      continue;
+    }
     // Of several unknown keys the first in the order of keys is told, whatever the text's order.
     if (!unknown || key < unknown->key()) unknown = &member;
   }
   if (unknown)
     refuse(*unknown, "unknown key " + inQuotes(unknown->key()) + " in " + what.str() +
-                         " (known: " + listOf(keys) + ")");
-  return value;
+                         " (known: " + listOf(keys, count) + ")");
+  return known;
 }
 
 const Value* DesignImport::Reader::textMember(const Value& object, std::string_view key, bool required,
@@ -92,28 +103,28 @@ const Value* DesignImport::Reader::textMember(const Value& object, std::string_v
   return value;
 }
 
-std::string DesignImport::Reader::text(const Value& object, std::string_view key, bool required,
-                                       const What& what) const {
+std::string_view DesignImport::Reader::text(const Value& object, std::string_view key, bool required,
+                                            const What& what) const {
   const Value* value = textMember(object, key, required, what);
-  return value ? std::string(value->text()) : std::string();
+  return value ? value->text() : std::string_view();
 }
 
-std::string DesignImport::Reader::name(const Value& object, std::string_view key, bool required,
-                                       const What& what, NameRule rule) const {
+std::string_view DesignImport::Reader::name(const Value& object, std::string_view key, bool required,
+                                            const What& what, NameRule rule) const {
   const Value* value = textMember(object, key, required, what);
-  if (!value) return std::string();
+  if (!value) return std::string_view();
   std::string_view name = value->text();
   // The words of a refusal are made only for one.
   auto named = [&] { return "the " + std::string(key) + " " + inQuotes(name) + " of " + what.str(); };
   if (DesignText::holdsControlCharacter(name))
     refuse(*value, named() + " holds a line end or another control character, which no name holds");
-  if (name.empty() || rule == NameRule::constraint) return std::string(name);
+  if (name.empty() || rule == NameRule::constraint) return name;
   if (name.find_first_not_of(' ') == std::string_view::npos)
     refuse(*value, "the " + std::string(key) + " of " + what.str() + " is only blanks, which is no name");
   if (rule == NameRule::general && (name.front() == ' ' || name.back() == ' '))
     refuse(*value,
            named() + " begins or ends with a blank, which the table window drops when it stores the table");
-  return std::string(name);
+  return name;
 }
 
 long long DesignImport::Reader::number(const Value& object, std::string_view key, bool required,
@@ -214,10 +225,10 @@ DesignImport::Table DesignImport::Reader::table(const Value& value, const std::s
   table.columns.reserve(columns.size());
   ColumnNames columnNames;
   for (const Value& element : columns) {
-    Column column = this->column(element, what);
+    Column& column = table.columns.emplace_back();
+    this->column(element, what, column);
     if (!columnNames.add(element.find("name")->text()))
       refuse(*element.find("name"), "column " + column.name + " is given twice in " + what);
-    table.columns.push_back(std::move(column));
   }
 
   if (const Value* primaryKey = object.find("primaryKey"))
@@ -356,15 +367,20 @@ DesignImport::CheckConstraint DesignImport::Reader::checkConstraint(const Value&
   return constraint;
 }
 
-DesignImport::Column DesignImport::Reader::column(const Value& value, const What& table) const {
-  const Value& object = this->object(
-      value, "a column",
-      {"name",           "type",          "length",          "precision",      "scale",
-       "nulls",          "default",       "defaultValue",    "comment",        "label",
-       "dataElement",    "kind",          "description",     "fieldProcedure", "fieldProcedureParameters",
-       "distinctValues", "averageLength", "updateFrequency", "joinFrequency",  "whereFrequency",
-       "rangeFrequency", "sortFrequency", "statistics"});
-  Column column;
+namespace {
+// A column's keys: those the general page shows first.
+constexpr std::string_view columnKeys[] = {
+    "name",           "type",          "length",          "precision",      "scale",
+    "nulls",          "default",       "defaultValue",    "comment",        "label",
+    "dataElement",    "kind",          "description",     "fieldProcedure", "fieldProcedureParameters",
+    "distinctValues", "averageLength", "updateFrequency", "joinFrequency",  "whereFrequency",
+    "rangeFrequency", "sortFrequency", "statistics"};
+constexpr std::size_t generalColumnKeys = 10;
+}  // namespace
+
+void DesignImport::Reader::column(const Value& value, const What& table, Column& column) const {
+  std::uint64_t keys = knownKeys(value, "a column", columnKeys, std::size(columnKeys));
+  const Value& object = value;
   column.name = name(object, "name", true, What("a column of ", "", &table), NameRule::plain);
   What of(" of ", "", &table);
   What what("column ", column.name, &of);
@@ -390,15 +406,7 @@ DesignImport::Column DesignImport::Reader::column(const Value& value, const What
   column.comment = text(object, "comment", false, what);
   column.label = text(object, "label", false, what);
   // Most columns give only what the general page shows: their details are read when one is given.
-  static constexpr std::string_view general[] = {"name",  "type",    "length",       "precision", "scale",
-                                                 "nulls", "default", "defaultValue", "comment",   "label"};
-  auto generalKey = [](std::string_view key) {
-    return std::find(std::begin(general), std::end(general), key) != std::end(general);
-  };
-  if (!std::all_of(object.begin(), object.end(),
-                   [&](const Value& member) { return generalKey(member.key()); }))
-    column.details = columnDetails(object, what);
-  return column;
+  if (keys >> generalColumnKeys) column.details = columnDetails(object, what);
 }
 
 DesignImport::ForeignKey DesignImport::Reader::foreignKey(const Value& value, const std::string& table,
@@ -491,7 +499,8 @@ DesignImport::Partition DesignImport::Reader::partition(const Value& value, cons
   std::string limitWhat = "a limit value of " + what;
   for (const Value& element : limitKey) {
     const Value& entry = this->object(element, limitWhat, {"column", "value"});
-    LimitValue limit{text(entry, "column", true, limitWhat), text(entry, "value", false, limitWhat)};
+    LimitValue limit{std::string(text(entry, "column", true, limitWhat)),
+                     std::string(text(entry, "value", false, limitWhat))};
     if (!columns.contains(limit.column))
       refuse(*entry.find("column"),
              "column " + limit.column + " of the limit key of " + what + " is not a column of the table");

@@ -4,6 +4,7 @@
 // or out of range, names no window lets a person type, and tables whose keys and partitions the
 // designer's pages would not let a person make.
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -48,14 +49,18 @@ class DesignImport::Reader {
   // The object `value`, with only the keys given.
   const Value& object(const Value& value, const What& what,
                       std::initializer_list<std::string_view> keys) const;
-  std::string text(const Value& object, std::string_view key, bool required, const What& what) const;
+  // The same for `count` keys; answers which of them it has, bit i for keys[i].
+  std::uint64_t knownKeys(const Value& value, const What& what, const std::string_view* keys,
+                          std::size_t count) const;
+  // A text of the value being read: a view of it, empty when it is missing.
+  std::string_view text(const Value& object, std::string_view key, bool required, const What& what) const;
   // A name as the windows let a person type it: in one line, without control characters; not only
   // blanks, which is no name; and, for the names of the table window's general page (system,
   // collection, table, variation, revision), without a blank at either end, which that page drops
   // when it stores the table. A check constraint's name may be blanks, as its page takes them.
   enum class NameRule { constraint, plain, general };
-  std::string name(const Value& object, std::string_view key, bool required, const What& what,
-                   NameRule rule) const;
+  std::string_view name(const Value& object, std::string_view key, bool required, const What& what,
+                        NameRule rule) const;
   long long number(const Value& object, std::string_view key, bool required, const What& what,
                    long long highest) const;
   // The list under `key` (an empty one when it is missing and not required).
@@ -64,7 +69,8 @@ class DesignImport::Reader {
   System system(const Value& value) const;
   Collection collection(const Value& value) const;
   Table table(const Value& value, const std::string& collection) const;
-  Column column(const Value& value, const What& table) const;
+  // Reads the column into `column`, made in its place in the table.
+  void column(const Value& value, const What& table, Column& column) const;
   ColumnDetails columnDetails(const Value& object, const What& what) const;
   DataElement dataElement(const Value& value) const;
   ZEMColumnEnum::DataType typeOf(const Value& object, const What& what) const;

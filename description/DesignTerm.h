@@ -8,7 +8,7 @@
 
 template <class Code>
 struct DesignTerm {
-  const char* word;
+  std::string_view word;
   Code code;
 };
 
@@ -25,7 +25,7 @@ template <class Code, std::size_t N>
 std::string wordOf(const DesignTerm<Code> (&terms)[N], Code code,
                    const std::string& otherwise = std::string()) {
   for (const auto& term : terms) {
-    if (code == term.code) return term.word;
+    if (code == term.code) return std::string(term.word);
   }
   return otherwise;
 }

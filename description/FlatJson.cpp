@@ -289,8 +289,10 @@ class FlatJson::Reader {
 
 const FlatJson::Value* FlatJson::Value::find(std::string_view key) const {
   if (kind_ != Kind::object) return nullptr;
+  // The first letter tells most keys of one length apart before a whole comparison.
   for (const Value& member : *this)
-    if (member.key_ == key) return &member;
+    if (member.key_.size() == key.size() && (key.empty() || member.key_[0] == key[0]) && member.key_ == key)
+      return &member;
   return nullptr;
 }
 
