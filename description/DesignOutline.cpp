@@ -1,5 +1,6 @@
 #include "qdrum/description/DesignOutline.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -96,6 +97,9 @@ class TableFinder {
   bool brackets() {
     std::size_t depth = 0;
     while (at_ < text_.size()) {
+      // Most of a table is letters and punctuation that neither open nor close anything.
+      while (at_ < text_.size() && passed(text_[at_])) ++at_;
+      if (at_ == text_.size()) break;
       char c = text_[at_];
       if (c == '"') {
         std::string_view passed;
@@ -116,6 +120,8 @@ class TableFinder {
     if (peek() != '"') return false;
     std::size_t begin = ++at_;
     while (at_ < text_.size()) {
+      while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\\') ++at_;
+      if (at_ == text_.size()) break;
       char c = text_[at_];
       if (c == '"') {
         written = text_.substr(begin, at_ - begin);
@@ -134,6 +140,16 @@ class TableFinder {
   static bool ends(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',' || c == ']' || c == '}' || c == ':' ||
            c == '[' || c == '{' || c == '"';
+  }
+  // Whether brackets() passes over the byte without a look: it is no quote and no bracket.
+  static bool passed(char c) {
+    static constexpr auto passes = [] {
+      std::array<bool, 256> passes{};
+      passes.fill(true);
+      for (char stop : {'"', '{', '}', '[', ']'}) passes[static_cast<unsigned char>(stop)] = false;
+      return passes;
+    }();
+    return passes[static_cast<unsigned char>(c)];
   }
   char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
 

@@ -1,6 +1,8 @@
 #include "qdrum/description/FlatJson.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 
 // Reads the text straight into the values; answers false, and leaves the result to be discarded, at
@@ -120,17 +122,21 @@ class FlatJson::Reader {
   // A text, to past its closing quote: a view of the text when it holds no escape and only ASCII.
   bool text(std::string_view& read) {
     const char* first = ++at_;
-    while (at_ < end_) {
-      auto c = static_cast<unsigned char>(*at_);
-      if (c == '"') {
-        read = std::string_view(first, static_cast<std::size_t>(at_ - first));
-        ++at_;
-        return true;
-      }
-      if (c == '\\' || c >= 0x80 || c < 0x20) return textByParser(first - 1, read);
-      ++at_;
-    }
-    return false;
+    while (at_ < end_ && plainInText(*at_)) ++at_;
+    if (at_ == end_) return false;
+    if (*at_ != '"') return textByParser(first - 1, read);
+    read = std::string_view(first, static_cast<std::size_t>(at_ - first));
+    ++at_;
+    return true;
+  }
+  // Whether a byte stands for itself in a text: printable ASCII but the quote and the backslash.
+  static bool plainInText(char c) {
+    static constexpr auto plain = [] {
+      std::array<bool, 256> plain{};
+      for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+      return plain;
+    }();
+    return plain[static_cast<unsigned char>(c)];
   }
   // A text with an escape or a byte beyond ASCII, from its opening quote: the parser unescapes it
   // and checks its UTF-8 as it does in the whole text, a text being read the same wherever it stands.
@@ -231,10 +237,20 @@ class FlatJson::Reader {
     Value& aside = result_.values_[index];
     aside.setAside_ = true;
     aside.text_ = std::string_view(at_, span.end - span.begin);
-    line_ += static_cast<int>(std::count(aside.text_.begin(), aside.text_.end(), '\n'));
+    line_ += linesIn(aside.text_);
     at_ = begin_ + span.end;
     ++result_.asideCount_;
     return true;
+  }
+
+  // The line ends in `text`, found by the library's search: a description has few of them inside a table.
+  static int linesIn(std::string_view text) {
+    int lines = 0;
+    for (const char* at = text.data();
+         const void* found = std::memchr(at, '\n', text.data() + text.size() - at);
+         at = static_cast<const char*>(found) + 1)
+      ++lines;
+    return lines;
   }
 
   static bool keyTwice(const Value& object) {
@@ -407,5 +423,5 @@ void FlatJson::add(const LinedJson& lined, const nlohmann::json& value, const st
 }
 
 std::string_view FlatJson::keep(std::string text) {
-  return kept_.emplace_back(std::move(text));
+  return kept_.emplace_front(std::move(text));
 }

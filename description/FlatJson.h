@@ -11,7 +11,7 @@
 // exponent are read by the parser LinedJson uses, one token at a time: exact, and rare.
 
 #include <cstdint>
-#include <deque>
+#include <forward_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -144,6 +144,7 @@ class FlatJson {
   std::string_view keep(std::string text);
 
   std::vector<Value> values_;
-  std::deque<std::string> kept_;  // texts and keys that held escapes, unescaped
+  // Texts and keys that held escapes, unescaped; each stays in place as more are kept.
+  std::forward_list<std::string> kept_;
   std::size_t asideCount_ = 0;
 };
