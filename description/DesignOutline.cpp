@@ -95,22 +95,30 @@ class TableFinder {
     return at_ > begin;
   }
   bool brackets() {
+    // One pass over the bytes with the least work for each: most of a table is letters and
+    // punctuation that neither open nor close anything, or the letters of a text.
+    const char* begin = text_.data();
+    const char* end = begin + text_.size();
     std::size_t depth = 0;
-    while (at_ < text_.size()) {
-      // Most of a table is letters and punctuation that neither open nor close anything.
-      while (at_ < text_.size() && passed(text_[at_])) ++at_;
-      if (at_ == text_.size()) break;
-      char c = text_[at_];
-      if (c == '"') {
-        std::string_view passed;
-        if (!text(passed)) return false;
-        continue;
-      }
-      ++at_;
-      if (c == '{' || c == '[') {
-        ++depth;
-      } else if ((c == '}' || c == ']') && --depth == 0) {
-        return true;
+    for (const char* at = begin + at_; at < end;) {
+      switch (byteKind(*at++)) {
+        case Byte::plain:
+          break;
+        case Byte::quote:
+          for (;;) {
+            if (at >= end) return false;
+            char c = *at++;
+            if (c == '"') break;
+            if (c == '\\') ++at;
+          }
+          break;
+        case Byte::open:
+          ++depth;
+          break;
+        case Byte::close:
+          if (--depth > 0) break;
+          at_ = static_cast<std::size_t>(at - begin);
+          return true;
       }
     }
     return false;
@@ -141,15 +149,16 @@ class TableFinder {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',' || c == ']' || c == '}' || c == ':' ||
            c == '[' || c == '{' || c == '"';
   }
-  // Whether brackets() passes over the byte without a look: it is no quote and no bracket.
-  static bool passed(char c) {
-    static constexpr auto passes = [] {
-      std::array<bool, 256> passes{};
-      passes.fill(true);
-      for (char stop : {'"', '{', '}', '[', ']'}) passes[static_cast<unsigned char>(stop)] = false;
-      return passes;
+  enum class Byte : unsigned char { plain, quote, open, close };
+  static Byte byteKind(char c) {
+    static constexpr auto kinds = [] {
+      std::array<Byte, 256> kinds{};
+      kinds['"'] = Byte::quote;
+      kinds['{'] = kinds['['] = Byte::open;
+      kinds['}'] = kinds[']'] = Byte::close;
+      return kinds;
     }();
-    return passes[static_cast<unsigned char>(c)];
+    return kinds[static_cast<unsigned char>(c)];
   }
   char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
 

@@ -302,4 +302,11 @@ TEST_F(FlatJsonImport, ADescriptionIsRefusedAsItsWholeTextIs) {
     EXPECT_EQ(YvRepository::current().storeCount(), 0);
   }
 }
+// A refusal names the line of the value it refuses, whatever its key holds.
+TEST_F(FlatJsonImport, AnUnknownKeyWithASlashIsRefusedOnItsOwnLine) {
+  open();
+  EXPECT_EQ(imported("{\"systems\": [],\n \"a/b\": 1}"),
+            "2: unknown key \"a/b\" in the description (known: \"dataElements\", \"systems\", "
+            "\"physicalDesigns\")");
+}
 }  // namespace
