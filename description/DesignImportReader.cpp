@@ -376,6 +376,13 @@ constexpr std::string_view columnKeys[] = {
     "distinctValues", "averageLength", "updateFrequency", "joinFrequency",  "whereFrequency",
     "rangeFrequency", "sortFrequency", "statistics"};
 constexpr std::size_t generalColumnKeys = 10;
+
+// The bit knownKeys answers for a column's key: a key the column does not give is not looked up.
+consteval std::uint64_t columnBit(std::string_view key) {
+  std::size_t at = 0;
+  while (columnKeys[at] != key) ++at;
+  return std::uint64_t{1} << at;
+}
 }  // namespace
 
 void DesignImport::Reader::column(const Value& value, const What& table, Column& column) const {
@@ -385,26 +392,27 @@ void DesignImport::Reader::column(const Value& value, const What& table, Column&
   What of(" of ", "", &table);
   What what("column ", column.name, &of);
   column.type = typeOf(object, what);
-  column.length = number(object, "length", false, what, 32767);
-  column.precision = number(object, "precision", false, what, 53);
-  column.scale = number(object, "scale", false, what, 53);
-  if (const Value* nulls = textMember(object, "nulls", false, what)) {
+  if (keys & columnBit("length")) column.length = number(object, "length", false, what, 32767);
+  if (keys & columnBit("precision")) column.precision = number(object, "precision", false, what, 53);
+  if (keys & columnBit("scale")) column.scale = number(object, "scale", false, what, 53);
+  if (const Value* nulls = keys & columnBit("nulls") ? textMember(object, "nulls", false, what) : nullptr) {
     auto code = DesignTerms::nullable(nulls->text());
     if (!code)
       refuse(*nulls, "unknown nulls " + inQuotes(nulls->text()) + " of " + what.str() +
                          " (choices: " + DesignTerms::nullableWords() + ")");
     column.nulls = *code;
   }
-  if (const Value* option = textMember(object, "default", false, what)) {
+  if (const Value* option =
+          keys & columnBit("default") ? textMember(object, "default", false, what) : nullptr) {
     auto code = DesignTerms::defaultOption(option->text());
     if (!code)
       refuse(*option, "unknown default " + inQuotes(option->text()) + " of " + what.str() +
                           " (choices: " + DesignTerms::defaultOptionWords() + ")");
     column.defaultOption = *code;
   }
-  column.defaultValue = text(object, "defaultValue", false, what);
-  column.comment = text(object, "comment", false, what);
-  column.label = text(object, "label", false, what);
+  if (keys & columnBit("defaultValue")) column.defaultValue = text(object, "defaultValue", false, what);
+  if (keys & columnBit("comment")) column.comment = text(object, "comment", false, what);
+  if (keys & columnBit("label")) column.label = text(object, "label", false, what);
   // Most columns give only what the general page shows: their details are read when one is given.
   if (keys >> generalColumnKeys) column.details = columnDetails(object, what);
 }
