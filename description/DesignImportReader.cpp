@@ -223,7 +223,7 @@ DesignImport::Table DesignImport::Reader::table(const Value& value, const std::s
 
   const Value& columns = array(object, "columns", false, what);
   table.columns.reserve(columns.size());
-  ColumnNames columnNames;
+  ColumnNames columnNames(columns.size());
   for (const Value& element : columns) {
     Column& column = table.columns.emplace_back();
     this->column(element, what, column);

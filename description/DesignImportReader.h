@@ -36,6 +36,7 @@ class DesignImport::Reader {
   // The names a table gives its columns, sorted, to look names up in.
   class ColumnNames {
    public:
+    explicit ColumnNames(std::size_t count) { names_.reserve(count); }
     // False when `name` was added before.
     bool add(std::string_view name);
     bool contains(std::string_view name) const;

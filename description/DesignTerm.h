@@ -15,7 +15,9 @@ struct DesignTerm {
 template <class Code, std::size_t N>
 std::optional<Code> codeOf(const DesignTerm<Code> (&terms)[N], std::string_view word) {
   for (const auto& term : terms) {
-    if (word == term.word) return term.code;
+    // The first letter tells most words of one length apart before a whole comparison.
+    if (word.size() == term.word.size() && !word.empty() && word[0] == term.word[0] && word == term.word)
+      return term.code;
   }
   return std::nullopt;
 }
