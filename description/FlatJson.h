@@ -6,9 +6,9 @@
 //
 // It takes exactly the JSON that LinedJson takes, with the same values, and refuses what LinedJson
 // refuses with LinedJson's line and words: what the fast reader is unsure of (a fault, a key given
-// twice, a number it does not read itself) is read again by LinedJson, which refuses it or gives the
-// value this one is then made from. Escapes and numbers beyond 18 digits, with a fraction or an
-// exponent are read by the parser LinedJson uses, one token at a time: exact, and rare.
+// twice) is read again by LinedJson, which refuses it or gives the value this one is then made from.
+// A text with an escape or a byte beyond ASCII, and a number beyond 18 digits or with a fraction or
+// an exponent, is read by the parser LinedJson uses, one token at a time: exact, and rare.
 
 #include <cstdint>
 #include <forward_list>

@@ -70,8 +70,8 @@ class LinedJson {
   static LinedJson parse(std::string_view text, std::vector<Span> asides, const Start& start);
   // The number of the value inside `entry` that a pointer's token names; none: entries_.size().
   std::size_t insideAt(const Entry& entry, const std::string& token) const;
-  // The number of the value at `pointer`, or entries_.size() when
-  // there is none; `nearest` takes the nearest enclosing value's instead.
+  // The number of the value at `pointer`, or entries_.size() when there is none; `nearest` takes
+  // the nearest enclosing value's instead.
   std::size_t entryAt(const std::string& pointer, bool nearest) const;
 
   nlohmann::json value_;
