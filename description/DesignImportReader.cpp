@@ -20,12 +20,6 @@ std::string inQuotes(std::string_view text) {
   return quoted + "\"";
 }
 
-std::string listOf(const std::string_view* keys, std::size_t count) {
-  std::string text;
-  for (std::size_t i = 0; i < count; ++i) text += (text.empty() ? "" : ", ") + inQuotes(keys[i]);
-  return text;
-}
-
 // The element at `index` of a list, for the line of a refusal.
 const Value& elementOf(const Value& list, std::size_t index) {
   auto element = list.begin();
@@ -47,6 +41,12 @@ std::string DesignImport::Reader::What::str() const {
   return words;
 }
 
+std::string DesignImport::Reader::KeySet::words() const {
+  std::string text;
+  for (std::size_t i = 0; i < count_; ++i) text += (text.empty() ? "" : ", ") + inQuotes(keys_[i]);
+  return text;
+}
+
 bool DesignImport::Reader::ColumnNames::add(std::string_view name) {
   auto at = std::lower_bound(names_.begin(), names_.end(), name);
   if (at != names_.end() && *at == name) return false;
@@ -64,30 +64,27 @@ void DesignImport::Reader::refuse(const Value& at, const std::string& reason) {
 
 const Value& DesignImport::Reader::object(const Value& value, const What& what,
                                           std::initializer_list<std::string_view> keys) const {
-  knownKeys(value, what, keys.begin(), keys.size());
+  knownKeys(value, what, KeySet(keys));
   return value;
 }
 
 std::uint64_t DesignImport::Reader::knownKeys(const Value& value, const What& what,
-                                              const std::string_view* keys, std::size_t count) const {
+                                              const KeySet& keys) const {
   if (!value.isObject()) refuse(value, what.str() + " must be an object");
   std::uint64_t known = 0;
   const Value* unknown = nullptr;
   for (const Value& member : value) {
-    std::string_view key = member.key();
-    // The first letters tell most keys apart before a whole comparison.
-    auto same = [key](std::string_view known) { return !key.empty() && key[0] == known[0] && key == known; };
-    auto found = std::find_if(keys, keys + count, same);
-    if (found != keys + count) {
-      known |= std::uint64_t{1} << (found - keys);
+    std::size_t at = keys.find(member.key());
+    if (at < keys.size()) {
+      known |= std::uint64_t{1} << at;
       continue;
     }
     // Of several unknown keys the first in the order of keys is told, whatever the text's order.
-    if (!unknown || key < unknown->key()) unknown = &member;
+    if (!unknown || member.key() < unknown->key()) unknown = &member;
   }
   if (unknown)
     refuse(*unknown, "unknown key " + inQuotes(unknown->key()) + " in " + what.str() +
-                         " (known: " + listOf(keys, count) + ")");
+                         " (known: " + keys.words() + ")");
   return known;
 }
 
@@ -386,7 +383,8 @@ consteval std::uint64_t columnBit(std::string_view key) {
 }  // namespace
 
 void DesignImport::Reader::column(const Value& value, const What& table, Column& column) const {
-  std::uint64_t keys = knownKeys(value, "a column", columnKeys, std::size(columnKeys));
+  static constexpr KeySet columnKeySet(columnKeys);
+  std::uint64_t keys = knownKeys(value, "a column", columnKeySet);
   const Value& object = value;
   column.name = name(object, "name", true, What("a column of ", "", &table), NameRule::plain);
   What of(" of ", "", &table);

@@ -4,6 +4,8 @@
 // or out of range, names no window lets a person type, and tables whose keys and partitions the
 // designer's pages would not let a person make.
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -45,14 +47,49 @@ class DesignImport::Reader {
     std::vector<std::string_view> names_;
   };
 
+  // The keys an object may have, by their first letters: a member's key is compared only with the
+  // known keys that begin as it does. It refers to the keys, which must outlive it.
+  class KeySet {
+   public:
+    template <std::size_t count>
+    constexpr explicit KeySet(const std::string_view (&keys)[count]) : KeySet(keys, count) {}
+    constexpr KeySet(std::initializer_list<std::string_view> keys) : KeySet(keys.begin(), keys.size()) {}
+
+    // The number of `key` among the keys, or size() when it is none of them.
+    constexpr std::size_t find(std::string_view key) const {
+      if (key.empty()) return count_;
+      for (std::uint64_t candidates = byLetter_[static_cast<unsigned char>(key[0])]; candidates;
+           candidates &= candidates - 1) {
+        auto at = static_cast<std::size_t>(std::countr_zero(candidates));
+        if (keys_[at] == key) return at;
+      }
+      return count_;
+    }
+    constexpr std::size_t size() const { return count_; }
+    // As a refusal lists them: "name", "type".
+    std::string words() const;
+
+   private:
+    // A key's number is its bit in the answers of knownKeys.
+    static constexpr std::size_t mostKeys = 64;
+
+    constexpr KeySet(const std::string_view* keys, std::size_t count) : keys_(keys), count_(count) {
+      for (std::size_t i = 0; i < count && i < mostKeys; ++i)
+        byLetter_[static_cast<unsigned char>(keys[i][0])] |= std::uint64_t{1} << i;
+    }
+
+    const std::string_view* keys_;
+    std::size_t count_;
+    std::array<std::uint64_t, 256> byLetter_{};
+  };
+
   [[noreturn]] static void refuse(const Value& at, const std::string& reason);
 
   // The object `value`, with only the keys given.
   const Value& object(const Value& value, const What& what,
                       std::initializer_list<std::string_view> keys) const;
-  // The same for `count` keys; answers which of them it has, bit i for keys[i].
-  std::uint64_t knownKeys(const Value& value, const What& what, const std::string_view* keys,
-                          std::size_t count) const;
+  // The same; answers which of the keys it has, bit i for keys[i].
+  std::uint64_t knownKeys(const Value& value, const What& what, const KeySet& keys) const;
   // A text of the value being read: a view of it, empty when it is missing.
   std::string_view text(const Value& object, std::string_view key, bool required, const What& what) const;
   // A name as the windows let a person type it: in one line, without control characters; not only
