@@ -67,14 +67,7 @@ const Refusal refusals[] = {
      design(R"({"name": "T", "columns": [{"name": "A", "type": "INTEGER", "nulls": "null"}],
  "primaryKey": ["A"]})"),
      "3: column A of the primary key of C.T allows nulls: a key takes only columns that are not null"},
-    {"a foreign key whose child column has another type than the parent key's",
-     design(R"({"name": "P", "columns": [{"name": "K", "type": "DECIMAL", "precision": 7, "scale": 2,
-                                      "nulls": "not null"}], "primaryKey": ["K"]},
-{"name": "Q", "columns": [{"name": "F", "type": "DECIMAL", "precision": 7, "scale": 3}],
- "foreignKeys": [{"name": "FK", "columns": ["F"], "references": "C.P"}]})"),
-     "5: column F of foreign key FK of C.Q is DECIMAL(7,3), but column K of the primary key of C.P, for "
-     "which "
-     "it stands, is DECIMAL(7,2): a child column has the type of its parent-key column"},
+    foreignKeyOfAnotherType,
     {"a foreign key of another data-type code of the same length",
      design(R"({"name": "P", "columns": [{"name": "K", "type": "CHAR", "length": 10, "nulls": "not null"}],
  "primaryKey": ["K"]},

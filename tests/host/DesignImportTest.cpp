@@ -17,14 +17,7 @@ namespace {
 // made), refused as it is read with a reason that quotes a control character, and refused by the
 // parser (before the repository is opened). The library's tests hold the rest.
 const Refusal refusals[] = {
-    {"a foreign key whose child column has another type than the parent key's",
-     design(R"({"name": "P", "columns": [{"name": "K", "type": "DECIMAL", "precision": 7, "scale": 2,
-                                      "nulls": "not null"}], "primaryKey": ["K"]},
-{"name": "Q", "columns": [{"name": "F", "type": "DECIMAL", "precision": 7, "scale": 3}],
- "foreignKeys": [{"name": "FK", "columns": ["F"], "references": "C.P"}]})"),
-     "5: column F of foreign key FK of C.Q is DECIMAL(7,3), but column K of the primary key of C.P, for "
-     "which "
-     "it stands, is DECIMAL(7,2): a child column has the type of its parent-key column"},
+    foreignKeyOfAnotherType,
     {"a table name holding a NUL", design(R"({"name": "X\u0000Y", "columns": []})"),
      "2: the name \"X\\u0000Y\" of a table holds a line end or another control character, which no name "
      "holds"},

@@ -24,6 +24,17 @@ inline void PrintTo(const Refusal& refusal, std::ostream* out) {
   *out << refusal.what;
 }
 
+// A refusal both the library and the host are tried on: one found only once the parent was read.
+inline const Refusal foreignKeyOfAnotherType = {
+    "a foreign key whose child column has another type than the parent key's",
+    design(R"({"name": "P", "columns": [{"name": "K", "type": "DECIMAL", "precision": 7, "scale": 2,
+                                      "nulls": "not null"}], "primaryKey": ["K"]},
+{"name": "Q", "columns": [{"name": "F", "type": "DECIMAL", "precision": 7, "scale": 3}],
+ "foreignKeys": [{"name": "FK", "columns": ["F"], "references": "C.P"}]})"),
+    "5: column F of foreign key FK of C.Q is DECIMAL(7,3), but column K of the primary key of C.P, for "
+    "which "
+    "it stands, is DECIMAL(7,2): a child column has the type of its parent-key column"};
+
 // A parent table C.P (key K, INTEGER) and a data element PN (CHAR(12)), stored by an import before the
 // descriptions below are imported next to them.
 inline const char* const storedParentAndElement =
