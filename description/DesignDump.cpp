@@ -33,12 +33,8 @@ using IfEmpty = DesignJson::IfEmpty;
 using Row = DesignDumpRows::Row;
 
 namespace {
-void putIfSet(Object& description, const char* key, std::string_view text) {
-  if (!text.empty()) description.text(key, text);
-}
-
 void putIfSet(Object& description, const char* key, const std::string_view* text) {
-  if (text && !text->empty()) description.text(key, *text);
+  if (text) description.textIfSet(key, *text);
 }
 
 void putCount(Object& description, const char* key, long long count) {
@@ -165,9 +161,9 @@ ColumnValues valuesOf(const Row& column) {
 void putDataLoad(Object& description, const Row& partition) {
   using Load = ZEMDataLoad4Table;
   auto number = [&](const char* name, long long fallback) { return partition.number(name, fallback); };
-  putIfSet(description, "confidence",
-           DesignPartitionTerms::confidenceWord(static_cast<ZEMTableEnum::ConfidenceFactor>(
-               number(Load::kConfidenceFactor, ZEMTableEnum::NoConfidenceFactor))));
+  description.textIfSet("confidence",
+                        DesignPartitionTerms::confidenceWord(static_cast<ZEMTableEnum::ConfidenceFactor>(
+                            number(Load::kConfidenceFactor, ZEMTableEnum::NoConfidenceFactor))));
   if (long period = static_cast<long>(number(Load::kMaintenancePeriod, 0)); period != 0)
     description.number("maintenancePeriod", period);
   if (static_cast<int>(number(Load::kSecurityOption, 0)) != 0) description.flag("security", true);
@@ -175,21 +171,19 @@ void putDataLoad(Object& description, const Row& partition) {
     description.number("initialRows", rows);
   if (short rate = static_cast<short>(number(Load::kGrowthRate, 0)); rate != 0)
     description.number("growthRate", rate);
-  putIfSet(description, "growthPeriod",
-           DesignPartitionTerms::periodWord(
-               static_cast<ZEMTableEnum::Period>(number(Load::kGrowthPeriod, ZEMTableEnum::NoPeriod))));
+  description.textIfSet("growthPeriod", DesignPartitionTerms::periodWord(static_cast<ZEMTableEnum::Period>(
+                                            number(Load::kGrowthPeriod, ZEMTableEnum::NoPeriod))));
   if (short rate = static_cast<short>(number(Load::kDeleteRate, 0)); rate != 0)
     description.number("deleteRate", rate);
-  putIfSet(description, "deletePeriod",
-           DesignPartitionTerms::periodWord(
-               static_cast<ZEMTableEnum::Period>(number(Load::kDeletePeriod, ZEMTableEnum::NoPeriod))));
+  description.textIfSet("deletePeriod", DesignPartitionTerms::periodWord(static_cast<ZEMTableEnum::Period>(
+                                            number(Load::kDeletePeriod, ZEMTableEnum::NoPeriod))));
 }
 
 void putWorkload(Object& description, const Row& partition) {
   using Work = ZEMWorkLoad4Table;
-  putIfSet(description, "concurrency",
-           DesignPartitionTerms::concurrencyWord(static_cast<ZEMTableEnum::Concurrency>(
-               partition.number(Work::kConcurrency, ZEMTableEnum::ConcurrencyNone))));
+  description.textIfSet("concurrency",
+                        DesignPartitionTerms::concurrencyWord(static_cast<ZEMTableEnum::Concurrency>(
+                            partition.number(Work::kConcurrency, ZEMTableEnum::ConcurrencyNone))));
   const std::pair<const char*, const char*> frequencies[] = {{"select", Work::kSelect},
                                                              {"update", Work::kUpdate},
                                                              {"delete", Work::kDelete},
@@ -417,10 +411,10 @@ void DesignDump::table(Array& tables, const Table& entry) {
   place_ = "table " + std::string(table->fullName()) + " of " + place_;
   NameParts name = namePartsOf(*table);
   tables.named(name.name, [&](Object& description) {
-    putIfSet(description, "variation", name.variation);
-    putIfSet(description, "revision", name.revision);
-    putIfSet(description, "annotation", table->text(ZEMPhysicalDesignObject::kAnnotationText));
-    putIfSet(description, "component", table->text(ZEMTable::kComponent));
+    description.textIfSet("variation", name.variation);
+    description.textIfSet("revision", name.revision);
+    description.textIfSet("annotation", table->text(ZEMPhysicalDesignObject::kAnnotationText));
+    description.textIfSet("component", table->text(ZEMTable::kComponent));
     description.array("columns", [&](Array& described) { columns(described, *table); });
     keys(description, *table);
     foreignKeys(description, *table);
@@ -511,8 +505,8 @@ void DesignDump::column(Object& description, const Row& column, const Row* stati
     if (cardinality >= 0 || !low2Key.empty() || !high2Key.empty()) {
       description.object("statistics", [&](Object& described) {
         described.number("cardinality", std::max(cardinality, 0));
-        putIfSet(described, "high2Key", high2Key);
-        putIfSet(described, "low2Key", low2Key);
+        described.textIfSet("high2Key", high2Key);
+        described.textIfSet("low2Key", low2Key);
       });
     }
   }

@@ -14,13 +14,9 @@ using IfEmpty = DesignJson::IfEmpty;
 using Row = DesignDumpRows::Row;
 
 namespace {
-void putIfSet(Object& description, const char* key, std::string_view text) {
-  if (!text.empty()) description.text(key, text);
-}
-
 void putOptions(Object& options, const Row& table) {
-  putIfSet(options, "editProc", table.text(ZEMTable::kEditProc));
-  putIfSet(options, "validProc", table.text(ZEMTable::kValidProc));
+  options.textIfSet("editProc", table.text(ZEMTable::kEditProc));
+  options.textIfSet("validProc", table.text(ZEMTable::kValidProc));
   if (auto obid = static_cast<short>(table.number(ZEMTable::kObid, 0)); obid > 0)
     options.number("obid", obid);
   // A one-character code is kept as its character.
@@ -34,8 +30,8 @@ void putOptions(Object& options, const Row& table) {
   if (char ccsid = code(ZEMTable::kCcsid); ccsid != 0)
     options.text("ccsid", DesignImportStorage::ccsidWord(ccsid));
   if (static_cast<int>(table.number(ZEMTable::kRestrictDrop, 0)) != 0) options.flag("restrictOnDrop", true);
-  putIfSet(options, "label", table.text(ZEMTable::kLabel));
-  putIfSet(options, "comment", table.text(ZEMTable::kComment));
+  options.textIfSet("label", table.text(ZEMTable::kLabel));
+  options.textIfSet("comment", table.text(ZEMTable::kComment));
 }
 
 void putStatistics(Object& description, const Row& table) {
@@ -49,7 +45,7 @@ void putStatistics(Object& description, const Row& table) {
   putIfPositive("pagesInUse", static_cast<short>(table.number(ZEMTable::kStatsPctPages, 0)));
   putIfPositive("compressedRows", static_cast<short>(table.number(ZEMTable::kStatsPctRowComp, 0)));
   putIfPositive("recordLength", static_cast<short>(table.number(ZEMTable::kStatsRecLength, 0)));
-  putIfSet(description, "runstats", table.text(ZEMTable::kStatsTime));
+  description.textIfSet("runstats", table.text(ZEMTable::kStatsTime));
 }
 
 // A table space is written under its own name, its database's being the database's.

@@ -78,6 +78,10 @@ class DesignJson::Object {
     json_.writeText(value);
     json_.endEntry();
   }
+  // A text the description leaves out when it is empty, as the reader takes a missing one.
+  void textIfSet(const char* key, std::string_view value) {
+    if (!value.empty()) text(key, value);
+  }
   void number(const char* key, long long value) {
     json_.beginEntry(base_, depth_, key);
     json_.writeNumber(value);

@@ -67,14 +67,7 @@ const Refusal refusals[] = {
      design(R"({"name": "T", "columns": [{"name": "A", "type": "INTEGER", "nulls": "null"}],
  "primaryKey": ["A"]})"),
      "3: column A of the primary key of C.T allows nulls: a key takes only columns that are not null"},
-    {"a foreign key whose child column has another type than the parent key's",
-     design(R"({"name": "P", "columns": [{"name": "K", "type": "DECIMAL", "precision": 7, "scale": 2,
-                                      "nulls": "not null"}], "primaryKey": ["K"]},
-{"name": "Q", "columns": [{"name": "F", "type": "DECIMAL", "precision": 7, "scale": 3}],
- "foreignKeys": [{"name": "FK", "columns": ["F"], "references": "C.P"}]})"),
-     "5: column F of foreign key FK of C.Q is DECIMAL(7,3), but column K of the primary key of C.P, for "
-     "which "
-     "it stands, is DECIMAL(7,2): a child column has the type of its parent-key column"},
+    foreignKeyOfAnotherType,
     {"a foreign key of another data-type code of the same length",
      design(R"({"name": "P", "columns": [{"name": "K", "type": "CHAR", "length": 10, "nulls": "not null"}],
  "primaryKey": ["K"]},
@@ -212,46 +205,31 @@ class DesignImportIntoRepository : public DescriptionTest {
  protected:
   void SetUp() override {
     open();
-    ASSERT_EQ(imported(
-                  R"({"dataElements": [{"name": "PN", "type": "CHAR", "length": 12}],
- "systems": [{"name": "S", "version": 259, "collections": [{"name": "C", "tables": [
-  {"name": "P", "columns": [{"name": "K", "type": "INTEGER", "nulls": "not null"}], "primaryKey": ["K"]}]}]}]})"),
-              "");
+    ASSERT_EQ(imported(storedParentAndElement), "");
     close();
     stored = file.contents();
     open();
-  }
-  // Imports `tables` into collection C of system S; answers the error line.
-  std::string refused(const std::string& tables) {
-    std::string line = imported(design(tables));
-    close();
-    EXPECT_EQ(file.contents(), stored) << "the file is left as it was";
-    return line;
   }
 
   std::string stored;
 };
 
-TEST_F(DesignImportIntoRepository, RefusesAForeignKeyWhoseTypeDiffersFromTheStoredParentKey) {
-  EXPECT_EQ(
-      refused(R"({"name": "Q", "columns": [{"name": "F", "type": "SMALLINT"}],
- "foreignKeys": [{"name": "FK", "columns": ["F"], "references": "C.P"}]})"),
-      "3: column F of foreign key FK of C.Q is SMALLINT, but column K of the primary key of C.P, for which "
-      "it stands, is INTEGER: a child column has the type of its parent-key column");
+class DesignImportNextToStored : public DesignImportIntoRepository,
+                                 public testing::WithParamInterface<Refusal> {};
+
+TEST_P(DesignImportNextToStored, IsRefusedWithItsLineAndLeavesTheFile) {
+  EXPECT_EQ(imported(GetParam().description), GetParam().line);
+  close();
+  EXPECT_EQ(file.contents(), stored) << "the file is left as it was";
 }
 
-TEST_F(DesignImportIntoRepository, RefusesAColumnOfAnotherTypeThanTheStoredElement) {
-  EXPECT_EQ(
-      refused(R"({"name": "Q", "columns": [{"name": "F", "type": "INTEGER", "dataElement": "PN"}]})"),
-      "2: column F of table C.Q is INTEGER, but takes its type from data element PN, which is CHAR(12): a "
-      "column linked to a data element has the element's type");
-}
+INSTANTIATE_TEST_SUITE_P(Refusals, DesignImportNextToStored, testing::ValuesIn(storedRefusals),
+                         [](const testing::TestParamInfo<Refusal>& info) {
+                           return caseName(info.param.what);
+                         });
 
 TEST_F(DesignImportIntoRepository, TakesWhatMatchesTheStoredParentAndElement) {
-  EXPECT_EQ(imported(design(R"({"name": "Q", "columns": [{"name": "F", "type": "INTEGER"},
-  {"name": "G", "type": "CHAR", "length": 12, "dataElement": "PN"}],
- "foreignKeys": [{"name": "FK", "columns": ["F"], "references": "C.P"}]})")),
-            "");
+  EXPECT_EQ(imported(matchingStored), "");
   close();
   open();
   std::string dump = DesignDump::text(YvRepository::current());

@@ -17,14 +17,7 @@ namespace {
 // made), refused as it is read with a reason that quotes a control character, and refused by the
 // parser (before the repository is opened). The library's tests hold the rest.
 const Refusal refusals[] = {
-    {"a foreign key whose child column has another type than the parent key's",
-     design(R"({"name": "P", "columns": [{"name": "K", "type": "DECIMAL", "precision": 7, "scale": 2,
-                                      "nulls": "not null"}], "primaryKey": ["K"]},
-{"name": "Q", "columns": [{"name": "F", "type": "DECIMAL", "precision": 7, "scale": 3}],
- "foreignKeys": [{"name": "FK", "columns": ["F"], "references": "C.P"}]})"),
-     "5: column F of foreign key FK of C.Q is DECIMAL(7,3), but column K of the primary key of C.P, for "
-     "which "
-     "it stands, is DECIMAL(7,2): a child column has the type of its parent-key column"},
+    foreignKeyOfAnotherType,
     {"a table name holding a NUL", design(R"({"name": "X\u0000Y", "columns": []})"),
      "2: the name \"X\\u0000Y\" of a table holds a line end or another control character, which no name "
      "holds"},
@@ -54,21 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, DesignImport, testing::ValuesIn(refusals),
 class DesignImportIntoRepository : public testing::Test {
  protected:
   void SetUp() override {
-    descriptionFile.write(
-        R"({"dataElements": [{"name": "PN", "type": "CHAR", "length": 12}],
- "systems": [{"name": "S", "version": 259, "collections": [{"name": "C", "tables": [
-  {"name": "P", "columns": [{"name": "K", "type": "INTEGER", "nulls": "not null"}], "primaryKey": ["K"]}]}]}]})");
+    descriptionFile.write(storedParentAndElement);
     ASSERT_EQ(HostRun({"--repository", repository.path(), "--import", descriptionFile.path()}).status, 0);
     stored = repository.contents();
-  }
-  // Imports `tables` into collection C of system S; answers what the host printed.
-  std::string refused(const std::string& tables) {
-    descriptionFile.write(design(tables));
-    HostRun run({"--repository", repository.path(), "--import", descriptionFile.path()});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(repository.contents(), stored) << "the file is left as it was";
-    std::string prefix = "qdrhost: " + descriptionFile.path() + ":";
-    return run.output.rfind(prefix, 0) == 0 ? run.output.substr(prefix.size()) : run.output;
   }
 
   TempFile descriptionFile;
@@ -76,25 +57,24 @@ class DesignImportIntoRepository : public testing::Test {
   std::string stored;
 };
 
-TEST_F(DesignImportIntoRepository, RefusesAForeignKeyWhoseTypeDiffersFromTheStoredParentKey) {
-  EXPECT_EQ(
-      refused(R"({"name": "Q", "columns": [{"name": "F", "type": "SMALLINT"}],
- "foreignKeys": [{"name": "FK", "columns": ["F"], "references": "C.P"}]})"),
-      "3: column F of foreign key FK of C.Q is SMALLINT, but column K of the primary key of C.P, for which "
-      "it stands, is INTEGER: a child column has the type of its parent-key column\n");
+class DesignImportNextToStored : public DesignImportIntoRepository,
+                                 public testing::WithParamInterface<Refusal> {};
+
+TEST_P(DesignImportNextToStored, IsRefusedWithItsLineAndLeavesTheFile) {
+  descriptionFile.write(GetParam().description);
+  HostRun run({"--repository", repository.path(), "--import", descriptionFile.path()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.output, "qdrhost: " + descriptionFile.path() + ":" + GetParam().line + "\n");
+  EXPECT_EQ(repository.contents(), stored) << "the file is left as it was";
 }
 
-TEST_F(DesignImportIntoRepository, RefusesAColumnOfAnotherTypeThanTheStoredElement) {
-  EXPECT_EQ(
-      refused(R"({"name": "Q", "columns": [{"name": "F", "type": "INTEGER", "dataElement": "PN"}]})"),
-      "2: column F of table C.Q is INTEGER, but takes its type from data element PN, which is CHAR(12): a "
-      "column linked to a data element has the element's type\n");
-}
+INSTANTIATE_TEST_SUITE_P(Refusals, DesignImportNextToStored, testing::ValuesIn(storedRefusals),
+                         [](const testing::TestParamInfo<Refusal>& info) {
+                           return caseName(info.param.what);
+                         });
 
 TEST_F(DesignImportIntoRepository, TakesWhatMatchesTheStoredParentAndElement) {
-  descriptionFile.write(design(R"({"name": "Q", "columns": [{"name": "F", "type": "INTEGER"},
-  {"name": "G", "type": "CHAR", "length": 12, "dataElement": "PN"}],
- "foreignKeys": [{"name": "FK", "columns": ["F"], "references": "C.P"}]})"));
+  descriptionFile.write(matchingStored);
   HostRun run({"--repository", repository.path(), "--import", descriptionFile.path()}, "tables\n");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.out, "S C.P version=259\nS C.Q version=259\n");
