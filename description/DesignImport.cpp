@@ -1,6 +1,7 @@
 #include "qdrum/description/DesignImport.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,8 +31,6 @@
 #include "qdrum/repository/YvRColumnDefinition.h"
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvRepository.h"
-
-using nlohmann::json;
 
 namespace {
 // The system of a repository table, or null.
@@ -160,10 +159,17 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 // The list under `key` of an object the reader took, empty when it is missing.
-const json& listIn(const json& object, const char* key) {
-  static const json empty = json::array();
-  auto found = object.find(key);
-  return found == object.end() ? empty : *found;
+const FlatJson::Value& listIn(const FlatJson::Value& object, std::string_view key) {
+  static const FlatJson empty = FlatJson::parse("[]");
+  const FlatJson::Value* found = object.find(key);
+  return found ? *found : empty.value();
+}
+
+// The element at `index` of a list the reader took.
+const FlatJson::Value& elementOf(const FlatJson::Value& list, std::size_t index) {
+  auto element = list.begin();
+  std::advance(element, static_cast<std::ptrdiff_t>(index));
+  return *element;
 }
 
 using KeyColumns = std::vector<std::pair<std::string, ColumnType>>;
@@ -230,26 +236,22 @@ struct DesignImport::Progress {
 };
 
 DesignImport::DesignImport(std::string text) : outline_(std::move(text)) {
-  const LinedJson& outline = outline_.json();
-  Reader reader(outline);
-  const json& root = reader.object(outline.value(), "", "the description",
-                                   {"dataElements", "systems", DesignImportStorage::designsKey});
-  const json& elements = reader.array(root, "", "dataElements", false, "the description");
+  const FlatJson& outline = outline_.json();
+  Reader reader;
+  const FlatJson::Value& root = reader.object(outline.value(), "the description",
+                                              {"dataElements", "systems", DesignImportStorage::designsKey});
   std::set<std::string> elementNames;
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    std::string place = "/dataElements/" + std::to_string(i);
-    DataElement element = reader.dataElement(elements[i], place);
+  for (const FlatJson::Value& value : reader.array(root, "dataElements", false, "the description")) {
+    DataElement element = reader.dataElement(value);
     if (!elementNames.insert(element.name).second)
-      reader.refuse(place, "data element " + element.name + " is described twice");
+      reader.refuse(value, "data element " + element.name + " is described twice");
     dataElements_.push_back(std::move(element));
   }
-  const json& systems = reader.array(root, "", "systems", true, "the description");
   std::set<std::string> names;
-  for (std::size_t i = 0; i < systems.size(); ++i) {
-    std::string place = "/systems/" + std::to_string(i);
-    System system = reader.system(systems[i], place);
+  for (const FlatJson::Value& value : reader.array(root, "systems", true, "the description")) {
+    System system = reader.system(value);
     if (!names.insert(system.name).second)
-      reader.refuse(place, "system " + system.name + " is described twice");
+      reader.refuse(value, "system " + system.name + " is described twice");
     systems_.push_back(std::move(system));
   }
   storage_ = std::make_unique<DesignImportStorage>(outline);
@@ -260,11 +262,9 @@ DesignImport::DesignImport(DesignImport&&) noexcept = default;
 
 std::size_t DesignImport::tableCount() const {
   std::size_t count = 0;
-  const json& systems = outline_.json().value().at("systems");
-  for (std::size_t s = 0; s < systems_.size(); ++s) {
-    const json& collections = listIn(systems[s], "collections");
-    for (std::size_t c = 0; c < systems_[s].collections.size(); ++c)
-      count += listIn(collections[c], "tables").size();
+  for (const FlatJson::Value& system : *outline_.json().value().find("systems")) {
+    for (const FlatJson::Value& collection : listIn(system, "collections"))
+      count += listIn(collection, "tables").size();
   }
   return count;
 }
@@ -335,27 +335,26 @@ void DesignImport::makeSystems(DesignImportShared& shared) const {
 void DesignImport::importTables(std::size_t s, std::size_t c, Progress& progress) const {
   const System& system = systems_[s];
   const Collection& collection = system.collections[c];
-  const json& tables = listIn(listIn(outline_.json().value().at("systems")[s], "collections")[c], "tables");
-  std::string collectionAt = "/systems/" + std::to_string(s) + "/collections/" + std::to_string(c);
+  const FlatJson::Value& systemValue = elementOf(*outline_.json().value().find("systems"), s);
+  const FlatJson::Value& tables = listIn(elementOf(listIn(systemValue, "collections"), c), "tables");
   std::set<std::string> names;
-  for (std::size_t t = 0; t < tables.size(); ++t) {
-    std::string at = collectionAt + "/tables/" + std::to_string(t);
-    if (std::optional<LinedJson> part = outline_.table(at))
-      importTable(*part, part->value(), at, system, collection, names, progress);
+  for (const FlatJson::Value& value : tables) {
+    if (std::optional<FlatJson> part = outline_.table(value))
+      importTable(part->value(), system, collection, names, progress);
     else
-      importTable(outline_.json(), tables[t], at, system, collection, names, progress);
+      importTable(value, system, collection, names, progress);
   }
 }
 
-void DesignImport::importTable(const LinedJson& json, const nlohmann::json& value, const std::string& at,
-                               const System& system, const Collection& collection,
-                               std::set<std::string>& names, Progress& progress) const {
-  Reader reader(json);
-  Table table = reader.table(value, at, collection.name);
+void DesignImport::importTable(const FlatJson::Value& value, const System& system,
+                               const Collection& collection, std::set<std::string>& names,
+                               Progress& progress) const {
+  Reader reader;
+  Table table = reader.table(value, collection.name);
   if (!names.insert(table.fullName).second)
-    reader.refuse(at, "table " + table.fullName + " is described twice");
+    reader.refuse(value, "table " + table.fullName + " is described twice");
   std::optional<DesignImportStorage::Placement> placement =
-      storage_->table(json, value, at, system.name, collection.name);
+      storage_->table(value, system.name, collection.name);
 
   if (tableOnSystem(system.name, table.fullName))
     throw DesignError(table.line, "table " + table.fullName + " exists already on system " + system.name);

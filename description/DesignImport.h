@@ -162,9 +162,8 @@ class DesignImport {
   void makeSystems(DesignImportShared& shared) const;
   // Reads, checks, makes and writes the tables of collection `c` of system `s`, letting go of each.
   void importTables(std::size_t s, std::size_t c, Progress& progress) const;
-  void importTable(const LinedJson& json, const nlohmann::json& value, const std::string& at,
-                   const System& system, const Collection& collection, std::set<std::string>& names,
-                   Progress& progress) const;
+  void importTable(const FlatJson::Value& value, const System& system, const Collection& collection,
+                   std::set<std::string>& names, Progress& progress) const;
   void checkColumnElements(const Table& table, Progress& progress) const;
   // Checks the table's foreign keys whose parents are known; answers whether one waits for its parent.
   bool checkForeignKeys(const std::string& system, const Table& table, Progress& progress) const;

@@ -11,224 +11,256 @@
 #include "qdrum/description/DesignText.h"
 #include "qdrum/model/ZEMYvUserObjectName.h"
 
-using nlohmann::json;
+using Value = FlatJson::Value;
 
 namespace {
-std::string inQuotes(const std::string& text) {
-  return "\"" + text + "\"";
+std::string inQuotes(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += text;
+  return quoted + "\"";
 }
 
-std::string listOf(std::initializer_list<const char*> keys) {
-  std::string text;
-  for (const char* key : keys) text += (text.empty() ? "" : ", ") + inQuotes(key);
-  return text;
+// The element at `index` of a list, for the line of a refusal.
+const Value& elementOf(const Value& list, std::size_t index) {
+  auto element = list.begin();
+  std::advance(element, static_cast<std::ptrdiff_t>(index));
+  return *element;
+}
+
+// The value at `key` of `object`, or the object when it has none: the line a refusal names.
+const Value& memberOr(const Value& object, std::string_view key) {
+  const Value* member = object.find(key);
+  return member ? *member : object;
 }
 }  // namespace
 
-void DesignImport::Reader::refuse(const std::string& pointer, const std::string& reason) const {
-  throw DesignError(json_.lineOf(pointer), reason);
+std::string DesignImport::Reader::What::str() const {
+  std::string words(first_);
+  words += second_;
+  if (rest_) words += rest_->str();
+  return words;
 }
 
-const nlohmann::json& DesignImport::Reader::object(const json& value, const std::string& pointer,
-                                                   const std::string& what,
-                                                   std::initializer_list<const char*> keys) const {
-  if (!value.is_object()) refuse(pointer, what + " must be an object");
-  for (const auto& [key, member] : value.items()) {
-    // The first letters tell most keys apart before a whole comparison.
-    auto same = [&key = key](const char* known) {
-      return !key.empty() && key[0] == known[0] && key == known;
-    };
-    if (std::find_if(keys.begin(), keys.end(), same) == keys.end())
-      refuse(pointer + "/" + key,
-             "unknown key " + inQuotes(key) + " in " + what + " (known: " + listOf(keys) + ")");
-  }
-  return value;
-}
-
-// The member of `object` at `key`, or none; each value is looked up once, as a table has many.
-const nlohmann::json* DesignImport::Reader::member(const json& object, const char* key) {
-  // As a view: the key's length is then counted once, not at every comparison of the look-up.
-  auto found = object.find(std::string_view(key));
-  return found == object.end() ? nullptr : &*found;
-}
-
-std::string DesignImport::Reader::text(const json& object, const std::string& pointer, const char* key,
-                                       bool required, const std::string& what) const {
-  const json* value = member(object, key);
-  if (!value) {
-    if (required) refuse(pointer, what + " has no " + inQuotes(key));
-    return std::string();
-  }
-  if (!value->is_string()) refuse(pointer + "/" + key, inQuotes(key) + " of " + what + " must be a text");
-  std::string text = value->get<std::string>();
-  if (required && text.empty()) refuse(pointer + "/" + key, inQuotes(key) + " of " + what + " is empty");
+std::string DesignImport::Reader::KeySet::words() const {
+  std::string text;
+  for (std::size_t i = 0; i < count_; ++i) text += (text.empty() ? "" : ", ") + inQuotes(keys_[i]);
   return text;
 }
 
-std::string DesignImport::Reader::name(const json& object, const std::string& pointer, const char* key,
-                                       bool required, const std::string& what, NameRule rule) const {
-  std::string name = text(object, pointer, key, required, what);
+bool DesignImport::Reader::ColumnNames::add(std::string_view name) {
+  auto at = std::lower_bound(names_.begin(), names_.end(), name);
+  if (at != names_.end() && *at == name) return false;
+  names_.insert(at, name);
+  return true;
+}
+
+bool DesignImport::Reader::ColumnNames::contains(std::string_view name) const {
+  return std::binary_search(names_.begin(), names_.end(), name);
+}
+
+void DesignImport::Reader::refuse(const Value& at, const std::string& reason) {
+  throw DesignError(at.line(), reason);
+}
+
+const Value& DesignImport::Reader::object(const Value& value, const What& what,
+                                          std::initializer_list<std::string_view> keys) const {
+  knownKeys(value, what, KeySet(keys));
+  return value;
+}
+
+std::uint64_t DesignImport::Reader::knownKeys(const Value& value, const What& what,
+                                              const KeySet& keys) const {
+  if (!value.isObject()) refuse(value, what.str() + " must be an object");
+  std::uint64_t known = 0;
+  const Value* unknown = nullptr;
+  for (const Value& member : value) {
+    std::size_t at = keys.find(member.key());
+    if (at < keys.size()) {
+      known |= std::uint64_t{1} << at;
+      continue;
+    }
+    // Of several unknown keys the first in the order of keys is told, whatever the text's order.
+    if (!unknown || member.key() < unknown->key()) unknown = &member;
+  }
+  if (unknown)
+    refuse(*unknown, "unknown key " + inQuotes(unknown->key()) + " in " + what.str() +
+                         " (known: " + keys.words() + ")");
+  return known;
+}
+
+const Value* DesignImport::Reader::textMember(const Value& object, std::string_view key, bool required,
+                                              const What& what) const {
+  const Value* value = object.find(key);
+  if (!value) {
+    if (required) refuse(object, what.str() + " has no " + inQuotes(key));
+    return nullptr;
+  }
+  if (!value->isText()) refuse(*value, inQuotes(key) + " of " + what.str() + " must be a text");
+  if (required && value->text().empty()) refuse(*value, inQuotes(key) + " of " + what.str() + " is empty");
+  return value;
+}
+
+std::string_view DesignImport::Reader::text(const Value& object, std::string_view key, bool required,
+                                            const What& what) const {
+  const Value* value = textMember(object, key, required, what);
+  return value ? value->text() : std::string_view();
+}
+
+std::string_view DesignImport::Reader::name(const Value& object, std::string_view key, bool required,
+                                            const What& what, NameRule rule) const {
+  const Value* value = textMember(object, key, required, what);
+  if (!value) return std::string_view();
+  std::string_view name = value->text();
   // The words of a refusal are made only for one.
-  auto at = [&] { return pointer + "/" + key; };
-  auto named = [&] { return "the " + std::string(key) + " " + inQuotes(name) + " of " + what; };
+  auto named = [&] { return "the " + std::string(key) + " " + inQuotes(name) + " of " + what.str(); };
   if (DesignText::holdsControlCharacter(name))
-    refuse(at(), named() + " holds a line end or another control character, which no name holds");
+    refuse(*value, named() + " holds a line end or another control character, which no name holds");
   if (name.empty() || rule == NameRule::constraint) return name;
-  if (name.find_first_not_of(' ') == std::string::npos)
-    refuse(at(), "the " + std::string(key) + " of " + what + " is only blanks, which is no name");
+  if (name.find_first_not_of(' ') == std::string_view::npos)
+    refuse(*value, "the " + std::string(key) + " of " + what.str() + " is only blanks, which is no name");
   if (rule == NameRule::general && (name.front() == ' ' || name.back() == ' '))
-    refuse(at(),
+    refuse(*value,
            named() + " begins or ends with a blank, which the table window drops when it stores the table");
   return name;
 }
 
-long long DesignImport::Reader::number(const json& object, const std::string& pointer, const char* key,
-                                       bool required, const std::string& what, long long highest) const {
-  const json* found = member(object, key);
-  if (!found) {
-    if (required) refuse(pointer, what + " has no " + inQuotes(key));
+long long DesignImport::Reader::number(const Value& object, std::string_view key, bool required,
+                                       const What& what, long long highest) const {
+  const Value* value = object.find(key);
+  if (!value) {
+    if (required) refuse(object, what.str() + " has no " + inQuotes(key));
     return 0;
   }
-  const json& value = *found;
-  if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > highest)
-    refuse(pointer + "/" + key,
-           inQuotes(key) + " of " + what + " must be a whole number from 0 to " + std::to_string(highest));
-  return value.get<long long>();
+  if (!value->isInteger() || value->integer() < 0 || value->integer() > highest)
+    refuse(*value, inQuotes(key) + " of " + what.str() + " must be a whole number from 0 to " +
+                       std::to_string(highest));
+  return value->integer();
 }
 
-const nlohmann::json& DesignImport::Reader::array(const json& object, const std::string& pointer,
-                                                  const char* key, bool required,
-                                                  const std::string& what) const {
-  static const json empty = json::array();
-  const json* found = member(object, key);
-  if (!found) {
-    if (required) refuse(pointer, what + " has no " + inQuotes(key));
-    return empty;
+const Value& DesignImport::Reader::array(const Value& object, std::string_view key, bool required,
+                                         const What& what) const {
+  static const FlatJson empty = FlatJson::parse("[]");
+  const Value* value = object.find(key);
+  if (!value) {
+    if (required) refuse(object, what.str() + " has no " + inQuotes(key));
+    return empty.value();
   }
-  const json& value = *found;
-  if (!value.is_array()) refuse(pointer + "/" + key, inQuotes(key) + " of " + what + " must be a list");
-  return value;
+  if (!value->isList()) refuse(*value, inQuotes(key) + " of " + what.str() + " must be a list");
+  return *value;
 }
 
-std::vector<std::string> DesignImport::Reader::names(const json& list, const std::string& pointer,
-                                                     const std::string& what,
-                                                     const std::set<std::string>& allowed,
+std::vector<std::string> DesignImport::Reader::names(const Value& list, const What& what,
+                                                     const ColumnNames& allowed,
                                                      const std::string& table) const {
-  if (!list.is_array()) refuse(pointer, what + " must be a list of column names");
-  if (list.empty()) refuse(pointer, what + " names no column");
+  if (!list.isList()) refuse(list, what.str() + " must be a list of column names");
+  if (list.empty()) refuse(list, what.str() + " names no column");
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    std::string at = pointer + "/" + std::to_string(i);
-    if (!list[i].is_string()) refuse(at, what + " must be a list of column names");
-    std::string name = list[i].get<std::string>();
-    if (!allowed.count(name)) refuse(at, "column " + name + " of " + what + " is not a column of " + table);
+  names.reserve(list.size());
+  for (const Value& element : list) {
+    if (!element.isText()) refuse(element, what.str() + " must be a list of column names");
+    std::string_view name = element.text();
+    if (!allowed.contains(name))
+      refuse(element, "column " + std::string(name) + " of " + what.str() + " is not a column of " + table);
     if (std::find(names.begin(), names.end(), name) != names.end())
-      refuse(at, "column " + name + " is given twice in " + what);
-    names.push_back(name);
+      refuse(element, "column " + std::string(name) + " is given twice in " + what.str());
+    names.emplace_back(name);
   }
   return names;
 }
 
 // ---- reading the description ----
 
-DesignImport::System DesignImport::Reader::system(const json& value, const std::string& at) const {
-  const json& object = this->object(value, at, "a system",
-                                    {"name", "version", "collections", DesignImportStorage::databasesKey});
+DesignImport::System DesignImport::Reader::system(const Value& value) const {
+  const Value& object =
+      this->object(value, "a system", {"name", "version", "collections", DesignImportStorage::databasesKey});
   System system;
-  system.line = lineOf(at);
-  system.name = name(object, at, "name", true, "a system", NameRule::general);
+  system.line = value.line();
+  system.name = name(object, "name", true, "a system", NameRule::general);
   std::string what = "system " + system.name;
-  system.version = number(object, at, "version", true, what, 0x7fffffff);
-  const json& collections = array(object, at, "collections", false, what);
-  std::set<std::string> names;
-  for (std::size_t i = 0; i < collections.size(); ++i) {
-    std::string place = at + "/collections/" + std::to_string(i);
-    Collection collection = this->collection(collections[i], place);
-    if (!names.insert(collection.name).second)
-      refuse(place, "collection " + collection.name + " is described twice on " + what);
+  system.version = number(object, "version", true, what, 0x7fffffff);
+  std::vector<std::string_view> names;
+  for (const Value& element : array(object, "collections", false, what)) {
+    Collection collection = this->collection(element);
+    if (std::find(names.begin(), names.end(), collection.name) != names.end())
+      refuse(element, "collection " + collection.name + " is described twice on " + what);
     system.collections.push_back(std::move(collection));
+    names.push_back(element.find("name")->text());
   }
   return system;
 }
 
-DesignImport::Collection DesignImport::Reader::collection(const json& value, const std::string& at) const {
-  const json& object = this->object(value, at, "a collection", {"name", "tables"});
+DesignImport::Collection DesignImport::Reader::collection(const Value& value) const {
+  const Value& object = this->object(value, "a collection", {"name", "tables"});
   Collection collection;
-  collection.line = lineOf(at);
-  collection.name = name(object, at, "name", true, "a collection", NameRule::general);
+  collection.line = value.line();
+  collection.name = name(object, "name", true, "a collection", NameRule::general);
   // The tables are read one at a time as they are made.
-  array(object, at, "tables", false, "collection " + collection.name);
+  array(object, "tables", false, "collection " + collection.name);
   return collection;
 }
 
-DesignImport::Table DesignImport::Reader::table(const json& value, const std::string& at,
-                                                const std::string& collection) const {
-  const json& object = this->object(
-      value, at, "a table",
+DesignImport::Table DesignImport::Reader::table(const Value& value, const std::string& collection) const {
+  const Value& object = this->object(
+      value, "a table",
       {"name", "variation", "revision", "annotation", "component", "columns", "primaryKey", "uniqueKeys",
        "foreignKeys", "indexes", "checkConstraints", "partitions", "randomUpdate",
        DesignImportStorage::tablespaceKey, DesignImportStorage::databaseKey, DesignImportStorage::optionsKey,
        DesignImportStorage::statisticsKey, DesignImportStorage::designsKey});
   Table table;
-  table.line = lineOf(at);
-  table.name = name(object, at, "name", true, "a table", NameRule::general);
-  table.variation = name(object, at, "variation", false, "table " + table.name, NameRule::general);
-  table.revision = name(object, at, "revision", false, "table " + table.name, NameRule::general);
+  table.line = value.line();
+  table.name = name(object, "name", true, "a table", NameRule::general);
+  What ofTable("table ", table.name);
+  table.variation = name(object, "variation", false, ofTable, NameRule::general);
+  table.revision = name(object, "revision", false, ofTable, NameRule::general);
   table.fullName =
       ZEMYvUserObjectName::compose("", collection + "." + table.name, table.variation, table.revision).str();
   std::string what = "table " + table.fullName;
-  table.annotation = text(object, at, "annotation", false, what);
-  table.component = text(object, at, "component", false, what);
+  table.annotation = text(object, "annotation", false, what);
+  table.component = text(object, "component", false, what);
 
-  const json& columns = array(object, at, "columns", false, what);
-  std::set<std::string> columnNames;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    std::string place = at + "/columns/" + std::to_string(i);
-    Column column = this->column(columns[i], place, what);
-    if (!columnNames.insert(column.name).second)
-      refuse(place + "/name", "column " + column.name + " is given twice in " + what);
-    table.columns.push_back(std::move(column));
+  const Value& columns = array(object, "columns", false, what);
+  table.columns.reserve(columns.size());
+  ColumnNames columnNames(columns.size());
+  for (const Value& element : columns) {
+    Column& column = table.columns.emplace_back();
+    this->column(element, what, column);
+    if (!columnNames.add(element.find("name")->text()))
+      refuse(*element.find("name"), "column " + column.name + " is given twice in " + what);
   }
 
-  if (object.contains("primaryKey"))
-    table.primaryKey = names(object.at("primaryKey"), at + "/primaryKey",
-                             "the primary key of " + table.fullName, columnNames, what);
-  const json& uniqueKeys = array(object, at, "uniqueKeys", false, what);
-  for (std::size_t i = 0; i < uniqueKeys.size(); ++i) {
-    table.uniqueKeys.push_back(names(uniqueKeys[i], at + "/uniqueKeys/" + std::to_string(i),
-                                     "a unique key of " + table.fullName, columnNames, what));
-  }
-  const json& foreignKeys = array(object, at, "foreignKeys", false, what);
-  std::set<std::string> keyNames;
-  for (std::size_t i = 0; i < foreignKeys.size(); ++i) {
-    std::string place = at + "/foreignKeys/" + std::to_string(i);
-    ForeignKey key = foreignKey(foreignKeys[i], place, table.fullName, columnNames);
-    if (!keyNames.insert(key.name).second)
-      refuse(place, "foreign key " + key.name + " of " + table.fullName + " is described twice");
+  if (const Value* primaryKey = object.find("primaryKey"))
+    table.primaryKey = names(*primaryKey, What("the primary key of ", table.fullName), columnNames, what);
+  for (const Value& key : array(object, "uniqueKeys", false, what))
+    table.uniqueKeys.push_back(names(key, What("a unique key of ", table.fullName), columnNames, what));
+  std::vector<std::string_view> keyNames;
+  for (const Value& element : array(object, "foreignKeys", false, what)) {
+    ForeignKey key = foreignKey(element, table.fullName, columnNames);
+    if (std::find(keyNames.begin(), keyNames.end(), key.name) != keyNames.end())
+      refuse(element, "foreign key " + key.name + " of " + table.fullName + " is described twice");
     table.foreignKeys.push_back(std::move(key));
+    keyNames.push_back(element.find("name")->text());
   }
-  const json& indexes = array(object, at, "indexes", false, what);
-  std::set<std::string> indexNames;
-  for (std::size_t i = 0; i < indexes.size(); ++i) {
-    std::string place = at + "/indexes/" + std::to_string(i);
-    Index index = this->index(indexes[i], place, table.fullName, columnNames);
-    if (!indexNames.insert(index.name).second)
-      refuse(place, "index " + index.name + " of " + table.fullName + " is described twice");
+  std::vector<std::string_view> indexNames;
+  for (const Value& element : array(object, "indexes", false, what)) {
+    Index index = this->index(element, table.fullName, columnNames);
+    if (std::find(indexNames.begin(), indexNames.end(), index.name) != indexNames.end())
+      refuse(element, "index " + index.name + " of " + table.fullName + " is described twice");
     table.indexes.push_back(std::move(index));
+    indexNames.push_back(element.find("name")->text());
   }
-  const json& constraints = array(object, at, "checkConstraints", false, what);
-  std::set<std::string> constraintNames;
-  for (std::size_t i = 0; i < constraints.size(); ++i) {
-    std::string place = at + "/checkConstraints/" + std::to_string(i);
-    CheckConstraint constraint = checkConstraint(constraints[i], place, table.fullName);
-    if (!constraintNames.insert(constraint.name).second)
-      refuse(place, "check constraint " + constraint.name + " of " + table.fullName + " is described twice");
+  std::vector<std::string_view> constraintNames;
+  for (const Value& element : array(object, "checkConstraints", false, what)) {
+    CheckConstraint constraint = checkConstraint(element, table.fullName);
+    if (std::find(constraintNames.begin(), constraintNames.end(), constraint.name) != constraintNames.end())
+      refuse(element,
+             "check constraint " + constraint.name + " of " + table.fullName + " is described twice");
     table.checkConstraints.push_back(std::move(constraint));
+    constraintNames.push_back(element.find("name")->text());
   }
-  table.partitions = partitions(object, at, table.fullName, columnNames);
-  table.randomUpdate = flag(object, at, "randomUpdate", what);
-  checkKeys(table, at);
-  checkPartitions(table, at);
+  table.partitions = partitions(object, table.fullName, columnNames);
+  table.randomUpdate = flag(object, "randomUpdate", what);
+  checkKeys(table, object);
+  checkPartitions(table, object);
   return table;
 }
 
@@ -246,7 +278,7 @@ bool sameColumns(std::vector<std::string> one, std::vector<std::string> other) {
 }
 }  // namespace
 
-void DesignImport::Reader::checkKeys(const Table& table, const std::string& at) const {
+void DesignImport::Reader::checkKeys(const Table& table, const Value& object) const {
   auto allowsNulls = [&](const std::string& name) {
     return std::any_of(table.columns.begin(), table.columns.end(), [&](const Column& column) {
       return column.name == name && column.nulls == ZEMColumnEnum::Null;
@@ -255,21 +287,21 @@ void DesignImport::Reader::checkKeys(const Table& table, const std::string& at) 
   const std::string notNull = " allows nulls: a key takes only columns that are not null";
   for (std::size_t i = 0; i < table.primaryKey.size(); ++i) {
     if (allowsNulls(table.primaryKey[i]))
-      refuse(at + "/primaryKey/" + std::to_string(i),
+      refuse(elementOf(*object.find("primaryKey"), i),
              "column " + table.primaryKey[i] + " of the primary key of " + table.fullName + notNull);
   }
   for (std::size_t k = 0; k < table.uniqueKeys.size(); ++k) {
     const std::vector<std::string>& columns = table.uniqueKeys[k];
-    std::string place = at + "/uniqueKeys/" + std::to_string(k);
-    std::string key = "unique key " + std::to_string(k + 1) + " of " + table.fullName;
+    auto place = [&]() -> const Value& { return elementOf(*object.find("uniqueKeys"), k); };
+    auto key = [&] { return "unique key " + std::to_string(k + 1) + " of " + table.fullName; };
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (allowsNulls(columns[i]))
-        refuse(place + "/" + std::to_string(i), "column " + columns[i] + " of " + key + notNull);
+        refuse(elementOf(place(), i), "column " + columns[i] + " of " + key() + notNull);
     }
     for (std::size_t earlier = 0; earlier < k; ++earlier) {
       if (sameColumns(table.uniqueKeys[earlier], columns))
-        refuse(place, key + " has the columns of unique key " + std::to_string(earlier + 1) + " (" +
-                          listed(columns) + "): a unique key with these columns exists already");
+        refuse(place(), key() + " has the columns of unique key " + std::to_string(earlier + 1) + " (" +
+                            listed(columns) + "): a unique key with these columns exists already");
     }
   }
   for (std::size_t k = 0; k < table.foreignKeys.size(); ++k) {
@@ -277,7 +309,7 @@ void DesignImport::Reader::checkKeys(const Table& table, const std::string& at) 
     for (std::size_t earlier = 0; earlier < k; ++earlier) {
       const ForeignKey& other = table.foreignKeys[earlier];
       if (other.references == key.references && other.columns == key.columns)
-        refuse(at + "/foreignKeys/" + std::to_string(k),
+        refuse(elementOf(*object.find("foreignKeys"), k),
                "foreign key " + key.name + " of " + table.fullName +
                    " has the parent table and the columns of foreign key " + other.name +
                    ": a foreign key takes no other key's columns");
@@ -285,7 +317,7 @@ void DesignImport::Reader::checkKeys(const Table& table, const std::string& at) 
   }
 }
 
-void DesignImport::Reader::checkPartitions(const Table& table, const std::string& at) const {
+void DesignImport::Reader::checkPartitions(const Table& table, const Value& object) const {
   if (table.partitions.empty()) return;
   // The page takes the range columns from the first partition and writes every partition's limit key
   // for those, in their order: any other column's value, or a range column left out, would be lost.
@@ -295,12 +327,12 @@ void DesignImport::Reader::checkPartitions(const Table& table, const std::string
     return columns;
   };
   std::vector<std::string> range = columnsOf(table.partitions.front());
-  std::string rangeWords =
-      range.empty() ? "none, as partition 1 has no limit key" : listed(range) + ", those of partition 1";
   for (std::size_t i = 1; i < table.partitions.size(); ++i) {
     std::vector<std::string> columns = columnsOf(table.partitions[i]);
     if (columns == range) continue;
-    refuse(at + "/partitions/" + std::to_string(i) + "/limitKey",
+    std::string rangeWords =
+        range.empty() ? "none, as partition 1 has no limit key" : listed(range) + ", those of partition 1";
+    refuse(memberOr(elementOf(*object.find("partitions"), i), "limitKey"),
            "the limit key of partition " + std::to_string(i + 1) + " of " + table.fullName + " is for " +
                (columns.empty() ? std::string("no column") : "the columns " + listed(columns)) +
                ", not for the range columns of the table (" + rangeWords +
@@ -313,103 +345,105 @@ void DesignImport::Reader::checkPartitions(const Table& table, const std::string
                                   [](const Index& index) { return index.partitionLimitKeys.size() > 1; });
   if (partitioned == table.indexes.end() || table.partitions.size() <= partitioned->partitionLimitKeys.size())
     return;
-  refuse(at + "/partitions",
+  refuse(*object.find("partitions"),
          "table " + table.fullName + " gives its " + std::to_string(table.partitions.size()) +
              " partitions no limit keys, so it takes them from its partitioned index " + partitioned->name +
              ", which has only " + std::to_string(partitioned->partitionLimitKeys.size()) +
              " partitions: give the partitions limit keys, or the table no more partitions than the index");
 }
 
-DesignImport::CheckConstraint DesignImport::Reader::checkConstraint(const json& value, const std::string& at,
+DesignImport::CheckConstraint DesignImport::Reader::checkConstraint(const Value& value,
                                                                     const std::string& table) const {
-  const json& object = this->object(value, at, "a check constraint", {"name", "condition"});
+  const Value& object = this->object(value, "a check constraint", {"name", "condition"});
   CheckConstraint constraint;
   constraint.name =
-      name(object, at, "name", true, "a check constraint of table " + table, NameRule::constraint);
+      name(object, "name", true, What("a check constraint of table ", table), NameRule::constraint);
+  What ofTable(" of ", table);
   constraint.condition =
-      text(object, at, "condition", true, "check constraint " + constraint.name + " of " + table);
+      text(object, "condition", true, What("check constraint ", constraint.name, &ofTable));
   return constraint;
 }
 
-DesignImport::Column DesignImport::Reader::column(const json& value, const std::string& at,
-                                                  const std::string& table) const {
-  const json& object = this->object(
-      value, at, "a column",
-      {"name",           "type",          "length",          "precision",      "scale",
-       "nulls",          "default",       "defaultValue",    "comment",        "label",
-       "dataElement",    "kind",          "description",     "fieldProcedure", "fieldProcedureParameters",
-       "distinctValues", "averageLength", "updateFrequency", "joinFrequency",  "whereFrequency",
-       "rangeFrequency", "sortFrequency", "statistics"});
-  Column column;
-  column.name = name(object, at, "name", true, "a column of " + table, NameRule::plain);
-  std::string what = "column " + column.name + " of " + table;
-  column.type = typeOf(object, at, what);
-  column.length = number(object, at, "length", false, what, 32767);
-  column.precision = number(object, at, "precision", false, what, 53);
-  column.scale = number(object, at, "scale", false, what, 53);
-  if (object.contains("nulls")) {
-    std::string nulls = text(object, at, "nulls", false, what);
-    auto code = DesignTerms::nullable(nulls);
+namespace {
+// A column's keys: those the general page shows first.
+constexpr std::string_view columnKeys[] = {
+    "name",           "type",          "length",          "precision",      "scale",
+    "nulls",          "default",       "defaultValue",    "comment",        "label",
+    "dataElement",    "kind",          "description",     "fieldProcedure", "fieldProcedureParameters",
+    "distinctValues", "averageLength", "updateFrequency", "joinFrequency",  "whereFrequency",
+    "rangeFrequency", "sortFrequency", "statistics"};
+constexpr std::size_t generalColumnKeys = 10;
+
+// The bit knownKeys answers for a column's key: a key the column does not give is not looked up.
+consteval std::uint64_t columnBit(std::string_view key) {
+  std::size_t at = 0;
+  while (columnKeys[at] != key) ++at;
+  return std::uint64_t{1} << at;
+}
+}  // namespace
+
+void DesignImport::Reader::column(const Value& value, const What& table, Column& column) const {
+  static constexpr KeySet columnKeySet(columnKeys);
+  std::uint64_t keys = knownKeys(value, "a column", columnKeySet);
+  const Value& object = value;
+  column.name = name(object, "name", true, What("a column of ", "", &table), NameRule::plain);
+  What of(" of ", "", &table);
+  What what("column ", column.name, &of);
+  column.type = typeOf(object, what);
+  if (keys & columnBit("length")) column.length = number(object, "length", false, what, 32767);
+  if (keys & columnBit("precision")) column.precision = number(object, "precision", false, what, 53);
+  if (keys & columnBit("scale")) column.scale = number(object, "scale", false, what, 53);
+  if (const Value* nulls = keys & columnBit("nulls") ? textMember(object, "nulls", false, what) : nullptr) {
+    auto code = DesignTerms::nullable(nulls->text());
     if (!code)
-      refuse(at + "/nulls", "unknown nulls " + inQuotes(nulls) + " of " + what +
-                                " (choices: " + DesignTerms::nullableWords() + ")");
+      refuse(*nulls, "unknown nulls " + inQuotes(nulls->text()) + " of " + what.str() +
+                         " (choices: " + DesignTerms::nullableWords() + ")");
     column.nulls = *code;
   }
-  if (object.contains("default")) {
-    std::string option = text(object, at, "default", false, what);
-    auto code = DesignTerms::defaultOption(option);
+  if (const Value* option =
+          keys & columnBit("default") ? textMember(object, "default", false, what) : nullptr) {
+    auto code = DesignTerms::defaultOption(option->text());
     if (!code)
-      refuse(at + "/default", "unknown default " + inQuotes(option) + " of " + what +
-                                  " (choices: " + DesignTerms::defaultOptionWords() + ")");
+      refuse(*option, "unknown default " + inQuotes(option->text()) + " of " + what.str() +
+                          " (choices: " + DesignTerms::defaultOptionWords() + ")");
     column.defaultOption = *code;
   }
-  column.defaultValue = text(object, at, "defaultValue", false, what);
-  column.comment = text(object, at, "comment", false, what);
-  column.label = text(object, at, "label", false, what);
+  if (keys & columnBit("defaultValue")) column.defaultValue = text(object, "defaultValue", false, what);
+  if (keys & columnBit("comment")) column.comment = text(object, "comment", false, what);
+  if (keys & columnBit("label")) column.label = text(object, "label", false, what);
   // Most columns give only what the general page shows: their details are read when one is given.
-  constexpr std::string_view general[] = {"name",  "type",    "length",       "precision", "scale",
-                                          "nulls", "default", "defaultValue", "comment",   "label"};
-  auto generalKey = [&](const std::string& key) {
-    return std::find(std::begin(general), std::end(general), key) != std::end(general);
-  };
-  for (const auto& [key, member] : object.items()) {
-    if (generalKey(key)) continue;
-    column.details = columnDetails(object, at, what);
-    break;
-  }
-  return column;
+  if (keys >> generalColumnKeys) column.details = columnDetails(object, what);
 }
 
-DesignImport::ForeignKey DesignImport::Reader::foreignKey(const json& value, const std::string& at,
-                                                          const std::string& table,
-                                                          const std::set<std::string>& columns) const {
-  const json& object =
-      this->object(value, at, "a foreign key", {"name", "columns", "references", "onDelete"});
+DesignImport::ForeignKey DesignImport::Reader::foreignKey(const Value& value, const std::string& table,
+                                                          const ColumnNames& columns) const {
+  const Value& object = this->object(value, "a foreign key", {"name", "columns", "references", "onDelete"});
   ForeignKey key;
-  key.line = lineOf(at);
-  key.name = name(object, at, "name", true, "a foreign key of table " + table, NameRule::plain);
+  key.line = value.line();
+  key.name = name(object, "name", true, What("a foreign key of table ", table), NameRule::plain);
   std::string what = "foreign key " + key.name + " of " + table;
-  if (!object.contains("columns")) refuse(at, what + " has no \"columns\"");
-  key.columns = names(object.at("columns"), at + "/columns", what, columns, "table " + table);
-  key.references = text(object, at, "references", true, what);
-  key.onDelete = text(object, at, "onDelete", false, what);
+  const Value* list = object.find("columns");
+  if (!list) refuse(object, what + " has no \"columns\"");
+  key.columns = names(*list, what, columns, "table " + table);
+  key.references = text(object, "references", true, what);
+  key.onDelete = text(object, "onDelete", false, what);
   if (key.onDelete.empty()) key.onDelete = "restrict";
   if (!DesignTerms::isDeleteRule(key.onDelete))
-    refuse(at + "/onDelete", "unknown delete rule " + inQuotes(key.onDelete) + " of " + what +
-                                 " (choices: " + DesignTerms::deleteRuleWords() + ")");
+    refuse(memberOr(object, "onDelete"), "unknown delete rule " + inQuotes(key.onDelete) + " of " + what +
+                                             " (choices: " + DesignTerms::deleteRuleWords() + ")");
   return key;
 }
 
-DesignImport::Index DesignImport::Reader::index(const json& value, const std::string& at,
-                                                const std::string& table,
-                                                const std::set<std::string>& columns) const {
-  const json& object = this->object(value, at, "an index", {"name", "columns", "partitions"});
+DesignImport::Index DesignImport::Reader::index(const Value& value, const std::string& table,
+                                                const ColumnNames& columns) const {
+  const Value& object = this->object(value, "an index", {"name", "columns", "partitions"});
   Index index;
-  index.name = name(object, at, "name", true, "an index of table " + table, NameRule::plain);
+  index.name = name(object, "name", true, What("an index of table ", table), NameRule::plain);
   std::string what = "index " + index.name + " of " + table;
-  if (!object.contains("columns")) refuse(at, what + " has no \"columns\"");
-  index.columns = names(object.at("columns"), at + "/columns", what, columns, "table " + table);
-  index.partitionLimitKeys = limitKeys(object, at, what);
+  const Value* list = object.find("columns");
+  if (!list) refuse(object, what + " has no \"columns\"");
+  index.columns = names(*list, what, columns, "table " + table);
+  index.partitionLimitKeys = limitKeys(object, what);
   return index;
 }
 
@@ -426,122 +460,113 @@ constexpr long long highestFrequency = 10;
 }  // namespace
 
 template <class Code>
-std::optional<Code> DesignImport::Reader::code(const json& object, const std::string& pointer,
-                                               const char* key, const std::string& what,
-                                               std::optional<Code> (*codeOf)(const std::string&),
+std::optional<Code> DesignImport::Reader::code(const Value& object, std::string_view key, const What& what,
+                                               std::optional<Code> (*codeOf)(std::string_view),
                                                const std::string& words) const {
-  if (!object.contains(key)) return std::nullopt;
-  std::string word = text(object, pointer, key, false, what);
-  std::optional<Code> found = codeOf(word);
+  const Value* word = textMember(object, key, false, what);
+  if (!word) return std::nullopt;
+  std::optional<Code> found = codeOf(word->text());
   if (!found)
-    refuse(pointer + "/" + key, "unknown " + std::string(key) + " " + inQuotes(word) + " of " + what +
-                                    " (choices: " + words + ")");
+    refuse(*word, "unknown " + std::string(key) + " " + inQuotes(word->text()) + " of " + what.str() +
+                      " (choices: " + words + ")");
   return found;
 }
 
-bool DesignImport::Reader::flag(const json& object, const std::string& pointer, const char* key,
-                                const std::string& what) const {
-  if (!object.contains(key)) return false;
-  const json& value = object.at(key);
-  if (!value.is_boolean())
-    refuse(pointer + "/" + key, inQuotes(key) + " of " + what + " must be true or false");
-  return value.get<bool>();
+bool DesignImport::Reader::flag(const Value& object, std::string_view key, const What& what) const {
+  const Value* value = object.find(key);
+  if (!value) return false;
+  if (!value->isBoolean()) refuse(*value, inQuotes(key) + " of " + what.str() + " must be true or false");
+  return value->flag();
 }
 
-std::vector<DesignImport::Partition> DesignImport::Reader::partitions(
-    const json& object, const std::string& at, const std::string& table,
-    const std::set<std::string>& columns) const {
-  const json& list = array(object, at, "partitions", false, "table " + table);
+std::vector<DesignImport::Partition> DesignImport::Reader::partitions(const Value& object,
+                                                                      const std::string& table,
+                                                                      const ColumnNames& columns) const {
+  const Value& list = array(object, "partitions", false, What("table ", table));
   if (list.size() > highestPartitionCount)
-    refuse(at + "/partitions",
+    refuse(list,
            "table " + table + " has more than " + std::to_string(highestPartitionCount) + " partitions");
   std::vector<Partition> partitions;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    std::string what = "partition " + std::to_string(i + 1) + " of " + table;
-    partitions.push_back(partition(list[i], at + "/partitions/" + std::to_string(i), what, columns));
+  for (const Value& element : list) {
+    std::string what = "partition " + std::to_string(partitions.size() + 1) + " of " + table;
+    partitions.push_back(partition(element, what, columns));
   }
   return partitions;
 }
 
-DesignImport::Partition DesignImport::Reader::partition(const json& value, const std::string& at,
-                                                        const std::string& what,
-                                                        const std::set<std::string>& columns) const {
-  const json& object = this->object(value, at, what, {"limitKey", "dataLoad", "workload"});
+DesignImport::Partition DesignImport::Reader::partition(const Value& value, const std::string& what,
+                                                        const ColumnNames& columns) const {
+  const Value& object = this->object(value, what, {"limitKey", "dataLoad", "workload"});
   Partition partition;
-  const json& limitKey = array(object, at, "limitKey", false, what);
+  const Value& limitKey = array(object, "limitKey", false, what);
   if (limitKey.size() > highestRangeColumnCount)
-    refuse(at + "/limitKey", "the limit key of " + what + " has more than " +
-                                 std::to_string(highestRangeColumnCount) + " columns");
-  for (std::size_t i = 0; i < limitKey.size(); ++i) {
-    std::string place = at + "/limitKey/" + std::to_string(i);
-    const json& entry = this->object(limitKey[i], place, "a limit value of " + what, {"column", "value"});
-    LimitValue limit{text(entry, place, "column", true, "a limit value of " + what),
-                     text(entry, place, "value", false, "a limit value of " + what)};
-    if (!columns.count(limit.column))
-      refuse(place + "/column",
+    refuse(limitKey, "the limit key of " + what + " has more than " +
+                         std::to_string(highestRangeColumnCount) + " columns");
+  std::string limitWhat = "a limit value of " + what;
+  for (const Value& element : limitKey) {
+    const Value& entry = this->object(element, limitWhat, {"column", "value"});
+    LimitValue limit{std::string(text(entry, "column", true, limitWhat)),
+                     std::string(text(entry, "value", false, limitWhat))};
+    if (!columns.contains(limit.column))
+      refuse(*entry.find("column"),
              "column " + limit.column + " of the limit key of " + what + " is not a column of the table");
     for (const LimitValue& earlier : partition.limitKey) {
       if (earlier.column == limit.column)
-        refuse(place + "/column", "column " + limit.column + " is given twice in the limit key of " + what);
+        refuse(*entry.find("column"),
+               "column " + limit.column + " is given twice in the limit key of " + what);
     }
     partition.limitKey.push_back(limit);
   }
-  if (object.contains("dataLoad")) dataLoad(object.at("dataLoad"), at + "/dataLoad", what, partition);
-  if (object.contains("workload")) workload(object.at("workload"), at + "/workload", what, partition);
+  if (const Value* load = object.find("dataLoad")) dataLoad(*load, what, partition);
+  if (const Value* work = object.find("workload")) workload(*work, what, partition);
   return partition;
 }
 
-void DesignImport::Reader::dataLoad(const json& value, const std::string& at,
-                                    const std::string& partitionWhat, Partition& partition) const {
+void DesignImport::Reader::dataLoad(const Value& value, const std::string& partitionWhat,
+                                    Partition& partition) const {
   std::string what = "the data load of " + partitionWhat;
-  const json& object = this->object(value, at, what,
-                                    {"confidence", "maintenancePeriod", "security", "initialRows",
-                                     "growthRate", "growthPeriod", "deleteRate", "deletePeriod"});
-  auto optionalNumber = [&](const char* key, long long highest) -> std::optional<long long> {
-    if (!object.contains(key)) return std::nullopt;
-    return number(object, at, key, false, what, highest);
+  const Value& object = this->object(value, what,
+                                     {"confidence", "maintenancePeriod", "security", "initialRows",
+                                      "growthRate", "growthPeriod", "deleteRate", "deletePeriod"});
+  auto optionalNumber = [&](std::string_view key, long long highest) -> std::optional<long long> {
+    if (!object.find(key)) return std::nullopt;
+    return number(object, key, false, what, highest);
   };
-  partition.confidence =
-      code<ZEMTableEnum::ConfidenceFactor>(object, at, "confidence", what, &DesignPartitionTerms::confidence,
-                                           DesignPartitionTerms::confidenceWords());
+  partition.confidence = code<ZEMTableEnum::ConfidenceFactor>(
+      object, "confidence", what, &DesignPartitionTerms::confidence, DesignPartitionTerms::confidenceWords());
   partition.maintenancePeriod = optionalNumber("maintenancePeriod", 52);
-  if (object.contains("security")) partition.security = flag(object, at, "security", what);
+  if (object.find("security")) partition.security = flag(object, "security", what);
   partition.initialRows = optionalNumber("initialRows", 2147483647);
   partition.growthRate = optionalNumber("growthRate", 32767);
   partition.growthPeriod = code<ZEMTableEnum::Period>(
-      object, at, "growthPeriod", what, &DesignPartitionTerms::period, DesignPartitionTerms::periodWords());
+      object, "growthPeriod", what, &DesignPartitionTerms::period, DesignPartitionTerms::periodWords());
   partition.deleteRate = optionalNumber("deleteRate", 32767);
   partition.deletePeriod = code<ZEMTableEnum::Period>(
-      object, at, "deletePeriod", what, &DesignPartitionTerms::period, DesignPartitionTerms::periodWords());
+      object, "deletePeriod", what, &DesignPartitionTerms::period, DesignPartitionTerms::periodWords());
 }
 
-void DesignImport::Reader::workload(const json& value, const std::string& at,
-                                    const std::string& partitionWhat, Partition& partition) const {
+void DesignImport::Reader::workload(const Value& value, const std::string& partitionWhat,
+                                    Partition& partition) const {
   std::string what = "the workload of " + partitionWhat;
-  const json& object = this->object(
-      value, at, what,
+  const Value& object = this->object(
+      value, what,
       {"concurrency", "select", "update", "delete", "insert", "unloadReload", "reorg", "alterTable"});
   partition.concurrency =
-      code<ZEMTableEnum::Concurrency>(object, at, "concurrency", what, &DesignPartitionTerms::concurrency,
+      code<ZEMTableEnum::Concurrency>(object, "concurrency", what, &DesignPartitionTerms::concurrency,
                                       DesignPartitionTerms::concurrencyWords());
   for (const char* key : workloadFrequencyKeys) {
-    if (object.contains(key))
-      partition.frequencies[key] = number(object, at, key, false, what, highestFrequency);
+    if (object.find(key)) partition.frequencies[key] = number(object, key, false, what, highestFrequency);
   }
 }
 
-std::vector<std::string> DesignImport::Reader::limitKeys(const json& object, const std::string& at,
-                                                         const std::string& what) const {
-  const json& list = array(object, at, "partitions", false, what);
+std::vector<std::string> DesignImport::Reader::limitKeys(const Value& object, const std::string& what) const {
+  const Value& list = array(object, "partitions", false, what);
   if (list.size() > highestPartitionCount)
-    refuse(at + "/partitions",
-           what + " has more than " + std::to_string(highestPartitionCount) + " partitions");
+    refuse(list, what + " has more than " + std::to_string(highestPartitionCount) + " partitions");
   std::vector<std::string> keys;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!list[i].is_string())
-      refuse(at + "/partitions/" + std::to_string(i),
-             "the partitions of " + what + " must be limit-key texts");
-    keys.push_back(list[i].get<std::string>());
+  for (const Value& element : list) {
+    if (!element.isText()) refuse(element, "the partitions of " + what + " must be limit-key texts");
+    keys.emplace_back(element.text());
   }
   return keys;
 }
@@ -554,69 +579,64 @@ const char* const columnFrequencyKeys[] = {"updateFrequency", "joinFrequency", "
 constexpr long long largestCount = 0x7fffffff;
 }  // namespace
 
-ZEMColumnEnum::DataType DesignImport::Reader::typeOf(const json& object, const std::string& at,
-                                                     const std::string& what) const {
-  std::string type = text(object, at, "type", true, what);
-  auto typeCode = DesignTerms::dataType(type);
+ZEMColumnEnum::DataType DesignImport::Reader::typeOf(const Value& object, const What& what) const {
+  const Value* type = textMember(object, "type", true, what);
+  auto typeCode = DesignTerms::dataType(type->text());
   if (!typeCode)
-    refuse(at + "/type", "unknown type " + inQuotes(type) + " of " + what +
-                             " (types: " + DesignTerms::dataTypeWords() + ")");
+    refuse(*type, "unknown type " + inQuotes(type->text()) + " of " + what.str() +
+                      " (types: " + DesignTerms::dataTypeWords() + ")");
   return *typeCode;
 }
 
-ZEMColumnEnum::KindOfData DesignImport::Reader::kindOf(const json& object, const std::string& at,
-                                                       const std::string& what) const {
-  if (!object.contains("kind")) return ZEMColumnEnum::NoKind;
-  std::string word = text(object, at, "kind", false, what);
-  auto kind = DesignTerms::kindOfData(word);
+ZEMColumnEnum::KindOfData DesignImport::Reader::kindOf(const Value& object, const What& what) const {
+  const Value* word = textMember(object, "kind", false, what);
+  if (!word) return ZEMColumnEnum::NoKind;
+  auto kind = DesignTerms::kindOfData(word->text());
   if (!kind)
-    refuse(at + "/kind", "unknown kind of data " + inQuotes(word) + " of " + what +
-                             " (choices: " + DesignTerms::kindOfDataWords() + ")");
+    refuse(*word, "unknown kind of data " + inQuotes(word->text()) + " of " + what.str() +
+                      " (choices: " + DesignTerms::kindOfDataWords() + ")");
   return *kind;
 }
 
-DesignImport::ColumnDetails DesignImport::Reader::columnDetails(const json& object, const std::string& at,
-                                                                const std::string& what) const {
+DesignImport::ColumnDetails DesignImport::Reader::columnDetails(const Value& object, const What& what) const {
   ColumnDetails details;
-  details.dataElement = text(object, at, "dataElement", false, what);
+  details.dataElement = text(object, "dataElement", false, what);
   // Only a link to a data element is refused by its line, after the read.
-  if (!details.dataElement.empty()) details.line = lineOf(at);
-  details.kind = kindOf(object, at, what);
-  details.description = text(object, at, "description", false, what);
-  details.fieldProcedure = text(object, at, "fieldProcedure", false, what);
-  details.fieldProcedureParameters = text(object, at, "fieldProcedureParameters", false, what);
-  if (object.contains("distinctValues"))
-    details.distinctValues = number(object, at, "distinctValues", false, what, largestCount);
-  if (object.contains("averageLength"))
-    details.averageLength = number(object, at, "averageLength", false, what, largestCount);
+  if (!details.dataElement.empty()) details.line = object.line();
+  details.kind = kindOf(object, what);
+  details.description = text(object, "description", false, what);
+  details.fieldProcedure = text(object, "fieldProcedure", false, what);
+  details.fieldProcedureParameters = text(object, "fieldProcedureParameters", false, what);
+  if (object.find("distinctValues"))
+    details.distinctValues = number(object, "distinctValues", false, what, largestCount);
+  if (object.find("averageLength"))
+    details.averageLength = number(object, "averageLength", false, what, largestCount);
   for (std::size_t i = 0; i < details.frequencies.size(); ++i) {
-    if (object.contains(columnFrequencyKeys[i]))
-      details.frequencies[i] = number(object, at, columnFrequencyKeys[i], false, what, highestFrequency);
+    if (object.find(columnFrequencyKeys[i]))
+      details.frequencies[i] = number(object, columnFrequencyKeys[i], false, what, highestFrequency);
   }
-  if (object.contains("statistics")) {
-    std::string place = at + "/statistics";
-    std::string of = "the statistics of " + what;
-    const json& statistics =
-        this->object(object.at("statistics"), place, of, {"cardinality", "low2Key", "high2Key"});
+  if (const Value* member = object.find("statistics")) {
+    std::string of = "the statistics of " + what.str();
+    const Value& statistics = this->object(*member, of, {"cardinality", "low2Key", "high2Key"});
     details.hasStatistics = true;
-    details.cardinality = number(statistics, place, "cardinality", true, of, largestCount);
-    details.low2Key = text(statistics, place, "low2Key", false, of);
-    details.high2Key = text(statistics, place, "high2Key", false, of);
+    details.cardinality = number(statistics, "cardinality", true, of, largestCount);
+    details.low2Key = text(statistics, "low2Key", false, of);
+    details.high2Key = text(statistics, "high2Key", false, of);
   }
   return details;
 }
 
-DesignImport::DataElement DesignImport::Reader::dataElement(const json& value, const std::string& at) const {
-  const json& object =
-      this->object(value, at, "a data element", {"name", "type", "length", "precision", "scale", "kind"});
+DesignImport::DataElement DesignImport::Reader::dataElement(const Value& value) const {
+  const Value& object =
+      this->object(value, "a data element", {"name", "type", "length", "precision", "scale", "kind"});
   DataElement element;
-  element.line = lineOf(at);
-  element.name = name(object, at, "name", true, "a data element", NameRule::plain);
+  element.line = value.line();
+  element.name = name(object, "name", true, "a data element", NameRule::plain);
   std::string what = "data element " + element.name;
-  element.type = typeOf(object, at, what);
-  element.length = number(object, at, "length", false, what, 32767);
-  element.precision = number(object, at, "precision", false, what, 53);
-  element.scale = number(object, at, "scale", false, what, 53);
-  element.kind = kindOf(object, at, what);
+  element.type = typeOf(object, what);
+  element.length = number(object, "length", false, what, 32767);
+  element.precision = number(object, "precision", false, what, 53);
+  element.scale = number(object, "scale", false, what, 53);
+  element.kind = kindOf(object, what);
   return element;
 }

@@ -1,6 +1,7 @@
 #include "qdrum/description/DesignImportStorage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "qdrum/description/DesignError.h"
@@ -16,8 +17,6 @@
 #include "qdrum/model/ZEMYvUserObjectName.h"
 #include "qdrum/repository/YvRDBSystem.h"
 #include "qdrum/repository/YvRepository.h"
-
-using nlohmann::json;
 
 namespace {
 template <class Code>
@@ -56,79 +55,76 @@ std::string inQuotes(const std::string& text) {
   return "\"" + text + "\"";
 }
 
+using Value = FlatJson::Value;
+
 // The checks of one description value, refusing with the line it stands on.
 class Check {
  public:
-  explicit Check(const LinedJson& json) : json_(json) {}
-
-  [[noreturn]] void refuse(const std::string& at, const std::string& reason) const {
-    throw DesignError(json_.lineOf(at), reason);
+  [[noreturn]] static void refuse(const Value& at, const std::string& reason) {
+    throw DesignError(at.line(), reason);
   }
-  void object(const json& value, const std::string& at, const std::string& what,
-              std::initializer_list<const char*> keys) const {
-    if (!value.is_object()) refuse(at, what + " must be an object");
-    for (const auto& [key, member] : value.items()) {
-      if (std::none_of(keys.begin(), keys.end(), [&](const char* known) { return key == known; }))
-        refuse(at + "/" + key, "unknown key " + inQuotes(key) + " in " + what);
+  static void object(const Value& value, const std::string& what, std::initializer_list<const char*> keys) {
+    if (!value.isObject()) refuse(value, what + " must be an object");
+    // Of several unknown keys the first in the order of keys is told, whatever the text's order.
+    const Value* unknown = nullptr;
+    for (const Value& member : value) {
+      if (std::any_of(keys.begin(), keys.end(), [&](const char* known) { return member.key() == known; }))
+        continue;
+      if (!unknown || member.key() < unknown->key()) unknown = &member;
     }
+    if (unknown) refuse(*unknown, "unknown key " + inQuotes(std::string(unknown->key())) + " in " + what);
   }
-  std::string text(const json& object, const std::string& at, const char* key, const std::string& what,
-                   std::size_t limit, bool required = false) const {
-    if (!object.contains(key)) {
-      if (required) refuse(at, what + " has no " + inQuotes(key));
+  static std::string text(const Value& object, const char* key, const std::string& what, std::size_t limit,
+                          bool required = false) {
+    const Value* value = object.find(key);
+    if (!value) {
+      if (required) refuse(object, what + " has no " + inQuotes(key));
       return std::string();
     }
-    const json& value = object.at(key);
-    if (!value.is_string()) refuse(at + "/" + key, inQuotes(key) + " of " + what + " must be a text");
-    std::string text = value.get<std::string>();
-    if (required && text.empty()) refuse(at + "/" + key, inQuotes(key) + " of " + what + " is empty");
+    if (!value->isText()) refuse(*value, inQuotes(key) + " of " + what + " must be a text");
+    std::string text(value->text());
+    if (required && text.empty()) refuse(*value, inQuotes(key) + " of " + what + " is empty");
     if (GvString(text).characterCount() > limit)
-      refuse(at + "/" + key,
+      refuse(*value,
              inQuotes(key) + " of " + what + " is longer than " + std::to_string(limit) + " characters");
     return text;
   }
   // A name, required: as a window takes it, in one line without control characters and not only blanks.
-  std::string name(const json& object, const std::string& at, const std::string& what,
-                   std::size_t limit) const {
-    std::string name = text(object, at, "name", what, limit, true);
+  static std::string name(const Value& object, const std::string& what, std::size_t limit) {
+    std::string name = text(object, "name", what, limit, true);
     if (DesignText::holdsControlCharacter(name))
-      refuse(at + "/name", "the name " + inQuotes(name) + " of " + what +
-                               " holds a line end or another control character, which no name holds");
+      refuse(*object.find("name"), "the name " + inQuotes(name) + " of " + what +
+                                       " holds a line end or another control character, which no name holds");
     if (name.find_first_not_of(' ') == std::string::npos)
-      refuse(at + "/name", "the name of " + what + " is only blanks, which is no name");
+      refuse(*object.find("name"), "the name of " + what + " is only blanks, which is no name");
     return name;
   }
-  long long number(const json& object, const std::string& at, const char* key, const std::string& what,
-                   long long highest) const {
-    if (!object.contains(key)) return 0;
-    const json& value = object.at(key);
-    if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > highest)
-      refuse(at + "/" + key,
+  static long long number(const Value& object, const char* key, const std::string& what, long long highest) {
+    const Value* value = object.find(key);
+    if (!value) return 0;
+    if (!value->isInteger() || value->integer() < 0 || value->integer() > highest)
+      refuse(*value,
              inQuotes(key) + " of " + what + " must be a whole number from 0 to " + std::to_string(highest));
-    return value.get<long long>();
+    return value->integer();
   }
   template <class Code, std::size_t N>
-  Code term(const json& object, const std::string& at, const char* key, const std::string& what,
-            const Term<Code> (&terms)[N]) const {
-    std::string word = text(object, at, key, what, 64);
+  static Code term(const Value& object, const char* key, const std::string& what,
+                   const Term<Code> (&terms)[N]) {
+    std::string word = text(object, key, what, 64);
     if (word.empty()) return terms[0].code;
     auto code = codeOf(terms, word);
     if (!code)
-      refuse(at + "/" + key, "unknown " + std::string(key) + " " + inQuotes(word) + " of " + what +
-                                 " (choices: " + wordsOf(terms) + ")");
+      refuse(*object.find(key), "unknown " + std::string(key) + " " + inQuotes(word) + " of " + what +
+                                    " (choices: " + wordsOf(terms) + ")");
     return *code;
   }
-  const json& list(const json& object, const std::string& at, const char* key,
-                   const std::string& what) const {
-    static const json empty = json::array();
-    if (!object.contains(key)) return empty;
-    const json& value = object.at(key);
-    if (!value.is_array()) refuse(at + "/" + key, inQuotes(key) + " of " + what + " must be a list");
-    return value;
+  static const Value& list(const Value& object, const char* key, const std::string& what) {
+    static const FlatJson empty = FlatJson::parse("[]");
+    const Value* value = object.find(key);
+    if (!value) return empty.value();
+    if (!value->isList()) refuse(*value, inQuotes(key) + " of " + what + " must be a list");
+    return *value;
   }
-
- private:
-  const LinedJson& json_;
 };
 
 std::unique_ptr<ZEMDatabase> storedDatabase(const std::string& systemName, const std::string& name) {
@@ -162,48 +158,37 @@ std::string DesignImportStorage::ccsidWord(char ccsid) {
 
 // ---- reading ----
 
-DesignImportStorage::DesignImportStorage(const LinedJson& description) {
-  Check check(description);
-  const json& root = description.value();
-  const json& designs = check.list(root, "", designsKey, "the description");
-  for (std::size_t i = 0; i < designs.size(); ++i) {
-    std::string at = std::string("/") + designsKey + "/" + std::to_string(i);
-    check.object(designs[i], at, "a physical design", {"name"});
-    std::string name = check.name(designs[i], at, "a physical design", 254);
+DesignImportStorage::DesignImportStorage(const FlatJson& description) {
+  const Value& root = description.value();
+  for (const Value& design : Check::list(root, designsKey, "the description")) {
+    Check::object(design, "a physical design", {"name"});
+    std::string name = Check::name(design, "a physical design", 254);
     if (std::any_of(designs_.begin(), designs_.end(), [&](const auto& known) { return known.first == name; }))
-      check.refuse(at, "physical design " + name + " is described twice");
-    designs_.emplace_back(name, description.lineOf(at));
+      Check::refuse(design, "physical design " + name + " is described twice");
+    designs_.emplace_back(name, design.line());
   }
-  const json& systems = root.at("systems");
-  for (std::size_t i = 0; i < systems.size(); ++i)
-    readSystem(description, systems[i], "/systems/" + std::to_string(i));
+  for (const Value& system : *root.find("systems")) readSystem(system);
 }
 
-void DesignImportStorage::readSystem(const LinedJson& description, const json& system,
-                                     const std::string& at) {
-  Check check(description);
-  std::string systemName = system.at("name").get<std::string>();
+void DesignImportStorage::readSystem(const Value& system) {
+  std::string systemName(system.find("name")->text());
   std::string what = "system " + systemName;
-  const json& databases = check.list(system, at, databasesKey, what);
-  for (std::size_t i = 0; i < databases.size(); ++i) {
-    std::string place = at + "/" + databasesKey + "/" + std::to_string(i);
-    check.object(databases[i], place, "a database", {"name", "tablespaces"});
+  for (const Value& described : Check::list(system, databasesKey, what)) {
+    Check::object(described, "a database", {"name", "tablespaces"});
     Database database;
     database.system = systemName;
-    database.name = check.name(databases[i], place, "a database of " + what, 8);
-    database.line = description.lineOf(place);
+    database.name = Check::name(described, "a database of " + what, 8);
+    database.line = described.line();
     if (describesDatabase(systemName, database.name))
-      check.refuse(place, "database " + database.name + " is described twice on " + what);
+      Check::refuse(described, "database " + database.name + " is described twice on " + what);
     std::string databaseWhat = "database " + database.name;
-    const json& tablespaces = check.list(databases[i], place, "tablespaces", databaseWhat);
-    for (std::size_t j = 0; j < tablespaces.size(); ++j) {
-      std::string spaceAt = place + "/tablespaces/" + std::to_string(j);
-      check.object(tablespaces[j], spaceAt, "a table space", {"name", "partitions"});
-      std::string name = check.name(tablespaces[j], spaceAt, "a table space of " + databaseWhat, 8);
-      long long partitions = check.number(tablespaces[j], spaceAt, "partitions", "table space " + name, 64);
+    for (const Value& tablespace : Check::list(described, "tablespaces", databaseWhat)) {
+      Check::object(tablespace, "a table space", {"name", "partitions"});
+      std::string name = Check::name(tablespace, "a table space of " + databaseWhat, 8);
+      long long partitions = Check::number(tablespace, "partitions", "table space " + name, 64);
       for (const auto& known : database.tablespaces)
         if (known.first == name)
-          check.refuse(spaceAt, "table space " + name + " is described twice in " + databaseWhat);
+          Check::refuse(tablespace, "table space " + name + " is described twice in " + databaseWhat);
       database.tablespaces.emplace_back(name, partitions);
     }
     databases_.push_back(std::move(database));
@@ -211,35 +196,33 @@ void DesignImportStorage::readSystem(const LinedJson& description, const json& s
 }
 
 std::optional<DesignImportStorage::Placement> DesignImportStorage::table(
-    const LinedJson& description, const json& table, const std::string& at, const std::string& system,
-    const std::string& collection) const {
-  Check check(description);
+    const Value& table, const std::string& system, const std::string& collection) const {
+  // Most tables tell none of it: nothing to read then, nor to refuse.
+  const char* keys[] = {tablespaceKey, databaseKey, optionsKey, statisticsKey, designsKey};
+  if (std::none_of(std::begin(keys), std::end(keys), [&](const char* key) { return table.find(key); }))
+    return std::nullopt;
   auto textOf = [&](const char* key) {
-    return table.contains(key) && table.at(key).is_string() ? table.at(key).get<std::string>()
-                                                            : std::string();
+    const Value* value = table.find(key);
+    return value && value->isText() ? std::string(value->text()) : std::string();
   };
   Placement placement;
   placement.system = system;
   placement.table = ZEMYvUserObjectName::compose("", collection + "." + textOf("name"), textOf("variation"),
                                                  textOf("revision"))
                         .str();
-  placement.line = description.lineOf(at);
+  placement.line = table.line();
   std::string what = "table " + placement.table;
-  placement.tablespace = check.text(table, at, tablespaceKey, what, 17);
-  placement.database = check.text(table, at, databaseKey, what, 8);
-  if (table.contains(optionsKey))
-    placement.options = options(description, table.at(optionsKey), at + "/" + optionsKey, what);
-  if (table.contains(statisticsKey))
-    placement.statistics = statistics(description, table.at(statisticsKey), at + "/" + statisticsKey, what);
-  const json& designs = check.list(table, at, designsKey, what);
-  for (std::size_t i = 0; i < designs.size(); ++i) {
-    std::string place = at + "/" + designsKey + "/" + std::to_string(i);
-    if (!designs[i].is_string())
-      check.refuse(place, "the physical designs of " + what + " must be a list of names");
-    std::string design = designs[i].get<std::string>();
-    if (std::find(placement.designs.begin(), placement.designs.end(), design) != placement.designs.end())
-      check.refuse(place, what + " names physical design " + design + " twice");
-    placement.designs.push_back(design);
+  placement.tablespace = Check::text(table, tablespaceKey, what, 17);
+  placement.database = Check::text(table, databaseKey, what, 8);
+  if (const Value* value = table.find(optionsKey)) placement.options = options(*value, what);
+  if (const Value* value = table.find(statisticsKey)) placement.statistics = statistics(*value, what);
+  for (const Value& design : Check::list(table, designsKey, what)) {
+    if (!design.isText())
+      Check::refuse(design, "the physical designs of " + what + " must be a list of names");
+    std::string name(design.text());
+    if (std::find(placement.designs.begin(), placement.designs.end(), name) != placement.designs.end())
+      Check::refuse(design, what + " names physical design " + name + " twice");
+    placement.designs.push_back(name);
   }
   bool tells = !placement.tablespace.empty() || !placement.database.empty() || placement.options ||
                placement.statistics || !placement.designs.empty();
@@ -247,52 +230,49 @@ std::optional<DesignImportStorage::Placement> DesignImportStorage::table(
   return placement;
 }
 
-DesignImportStorage::Options DesignImportStorage::options(const LinedJson& description, const json& value,
-                                                          const std::string& at, const std::string& table) {
-  Check check(description);
+DesignImportStorage::Options DesignImportStorage::options(const Value& value, const std::string& table) {
   std::string what = "the options of " + table;
-  check.object(value, at, what,
-               {"editProc", "validProc", "obid", "audit", "dataCapture", "ccsid", "restrictOnDrop", "label",
-                "comment"});
+  Check::object(value, what,
+                {"editProc", "validProc", "obid", "audit", "dataCapture", "ccsid", "restrictOnDrop", "label",
+                 "comment"});
   Options options;
-  options.editProc = check.text(value, at, "editProc", what, 8);
-  options.validProc = check.text(value, at, "validProc", what, 8);
-  options.obid = check.number(value, at, "obid", what, 32767);
-  options.audit = check.term(value, at, "audit", what, auditTerms);
-  options.dataCapture = check.term(value, at, "dataCapture", what, captureTerms);
-  options.ccsid = check.term(value, at, "ccsid", what, ccsidTerms);
-  if (value.contains("restrictOnDrop")) {
-    if (!value.at("restrictOnDrop").is_boolean())
-      check.refuse(at + "/restrictOnDrop", "\"restrictOnDrop\" of " + what + " must be true or false");
-    options.restrictDrop = value.at("restrictOnDrop").get<bool>() ? 1 : 0;
+  options.editProc = Check::text(value, "editProc", what, 8);
+  options.validProc = Check::text(value, "validProc", what, 8);
+  options.obid = Check::number(value, "obid", what, 32767);
+  options.audit = Check::term(value, "audit", what, auditTerms);
+  options.dataCapture = Check::term(value, "dataCapture", what, captureTerms);
+  options.ccsid = Check::term(value, "ccsid", what, ccsidTerms);
+  if (const Value* restrictOnDrop = value.find("restrictOnDrop")) {
+    if (!restrictOnDrop->isBoolean())
+      Check::refuse(*restrictOnDrop, "\"restrictOnDrop\" of " + what + " must be true or false");
+    options.restrictDrop = restrictOnDrop->flag() ? 1 : 0;
   }
-  options.label = check.text(value, at, "label", what, 30);
-  options.comment = check.text(value, at, "comment", what, 255);
+  options.label = Check::text(value, "label", what, 30);
+  options.comment = Check::text(value, "comment", what, 255);
   return options;
 }
 
-ZEMTableStatistics DesignImportStorage::statistics(const LinedJson& json, const nlohmann::json& value,
-                                                   const std::string& at, const std::string& table) {
-  Check check(json);
+ZEMTableStatistics DesignImportStorage::statistics(const Value& value, const std::string& table) {
   std::string what = "the statistics of " + table;
-  check.object(
-      value, at, what,
+  Check::object(
+      value, what,
       {"status", "cardinality", "pages", "pagesInUse", "compressedRows", "recordLength", "runstats"});
   ZEMTableStatistics statistics;
-  std::string status = check.text(value, at, "status", what, 64);
+  std::string status = Check::text(value, "status", what, 64);
   if (auto code = codeOf(statusTerms, status))
     statistics.set_Status(*code);
   else if (status.size() == 1)
     statistics.set_Status(status[0]);
   else if (!status.empty())
-    check.refuse(at + "/status", "unknown status " + inQuotes(status) + " of " + what +
-                                     " (choices: " + wordsOf(statusTerms) + " or a code of one character)");
-  statistics.set_Cardinality(static_cast<int>(check.number(value, at, "cardinality", what, 2147483647)));
-  statistics.set_NPages(static_cast<int>(check.number(value, at, "pages", what, 2147483647)));
-  statistics.set_PCTPages(static_cast<short>(check.number(value, at, "pagesInUse", what, 100)));
-  statistics.set_PCTROWCOMP(static_cast<short>(check.number(value, at, "compressedRows", what, 100)));
-  statistics.set_RecLength(static_cast<short>(check.number(value, at, "recordLength", what, 32767)));
-  statistics.set_RUNSTATSDate(check.text(value, at, "runstats", what, 26));
+    Check::refuse(*value.find("status"), "unknown status " + inQuotes(status) + " of " + what +
+                                             " (choices: " + wordsOf(statusTerms) +
+                                             " or a code of one character)");
+  statistics.set_Cardinality(static_cast<int>(Check::number(value, "cardinality", what, 2147483647)));
+  statistics.set_NPages(static_cast<int>(Check::number(value, "pages", what, 2147483647)));
+  statistics.set_PCTPages(static_cast<short>(Check::number(value, "pagesInUse", what, 100)));
+  statistics.set_PCTROWCOMP(static_cast<short>(Check::number(value, "compressedRows", what, 100)));
+  statistics.set_RecLength(static_cast<short>(Check::number(value, "recordLength", what, 32767)));
+  statistics.set_RUNSTATSDate(Check::text(value, "runstats", what, 26));
   return statistics;
 }
 

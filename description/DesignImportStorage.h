@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "qdrum/description/LinedJson.h"
+#include "qdrum/description/FlatJson.h"
 #include "qdrum/model/ZEMTableStatistics.h"
 
 class DesignImportShared;
@@ -49,10 +49,9 @@ class DesignImportStorage {
 
   // Reads and checks the designs and databases on their own; DesignError when they are refused. Keeps
   // nothing of `description`.
-  explicit DesignImportStorage(const LinedJson& description);
-  // Reads and checks what the table at `at` tells, on its own; none when it tells nothing.
-  std::optional<Placement> table(const LinedJson& description, const nlohmann::json& table,
-                                 const std::string& at, const std::string& system,
+  explicit DesignImportStorage(const FlatJson& description);
+  // Reads and checks what the table `table` tells, on its own; none when it tells nothing.
+  std::optional<Placement> table(const FlatJson::Value& table, const std::string& system,
                                  const std::string& collection) const;
   // Refuses designs and databases the repository holds already.
   void checkAgainstRepository() const;
@@ -68,8 +67,7 @@ class DesignImportStorage {
   std::size_t tablespaceCount() const;
 
   // Catalog statistics as the description gives them (also in live-database files).
-  static ZEMTableStatistics statistics(const LinedJson& description, const nlohmann::json& value,
-                                       const std::string& at, const std::string& what);
+  static ZEMTableStatistics statistics(const FlatJson::Value& value, const std::string& what);
   // The words of the codes, both ways.
   static std::string statusWord(char status);
   static std::string auditWord(char audit);
@@ -83,9 +81,8 @@ class DesignImportStorage {
     int line = 0;
   };
 
-  void readSystem(const LinedJson& description, const nlohmann::json& system, const std::string& at);
-  static Options options(const LinedJson& description, const nlohmann::json& value, const std::string& at,
-                         const std::string& what);
+  void readSystem(const FlatJson::Value& system);
+  static Options options(const FlatJson::Value& value, const std::string& what);
   bool describesDatabase(const std::string& system, const std::string& name) const;
   bool describesTablespace(const std::string& system, const std::string& fullName) const;
 

@@ -1,5 +1,6 @@
 #include "qdrum/description/DesignOutline.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -94,19 +95,30 @@ class TableFinder {
     return at_ > begin;
   }
   bool brackets() {
+    // One pass over the bytes with the least work for each: most of a table is letters and
+    // punctuation that neither open nor close anything, or the letters of a text.
+    const char* begin = text_.data();
+    const char* end = begin + text_.size();
     std::size_t depth = 0;
-    while (at_ < text_.size()) {
-      char c = text_[at_];
-      if (c == '"') {
-        std::string_view passed;
-        if (!text(passed)) return false;
-        continue;
-      }
-      ++at_;
-      if (c == '{' || c == '[') {
-        ++depth;
-      } else if ((c == '}' || c == ']') && --depth == 0) {
-        return true;
+    for (const char* at = begin + at_; at < end;) {
+      switch (byteKind(*at++)) {
+        case Byte::plain:
+          break;
+        case Byte::quote:
+          for (;;) {
+            if (at >= end) return false;
+            char c = *at++;
+            if (c == '"') break;
+            if (c == '\\') ++at;
+          }
+          break;
+        case Byte::open:
+          ++depth;
+          break;
+        case Byte::close:
+          if (--depth > 0) break;
+          at_ = static_cast<std::size_t>(at - begin);
+          return true;
       }
     }
     return false;
@@ -116,6 +128,8 @@ class TableFinder {
     if (peek() != '"') return false;
     std::size_t begin = ++at_;
     while (at_ < text_.size()) {
+      while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\\') ++at_;
+      if (at_ == text_.size()) break;
       char c = text_[at_];
       if (c == '"') {
         written = text_.substr(begin, at_ - begin);
@@ -135,6 +149,17 @@ class TableFinder {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',' || c == ']' || c == '}' || c == ':' ||
            c == '[' || c == '{' || c == '"';
   }
+  enum class Byte : unsigned char { plain, quote, open, close };
+  static Byte byteKind(char c) {
+    static constexpr auto kinds = [] {
+      std::array<Byte, 256> kinds{};
+      kinds['"'] = Byte::quote;
+      kinds['{'] = kinds['['] = Byte::open;
+      kinds['}'] = kinds[']'] = Byte::close;
+      return kinds;
+    }();
+    return kinds[static_cast<unsigned char>(c)];
+  }
   char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
 
   std::string_view text_;
@@ -143,29 +168,27 @@ class TableFinder {
 };
 }  // namespace
 
-DesignOutline::DesignOutline(std::string text) : text_(std::move(text)) {
-  std::vector<LinedJson::Span> tables = TableFinder(text_).find();
-  std::size_t setAside = tables.size();
+DesignOutline::DesignOutline(std::string text) : text_(std::make_unique<const std::string>(std::move(text))) {
+  std::vector<LinedJson::Span> tables = TableFinder(*text_).find();
   try {
-    outline_ = LinedJson::parse(text_, std::move(tables));
+    outline_ = FlatJson::parse(*text_, tables);
   } catch (const DesignError& refused) {
     refuse(refused);
   }
   // A table the parser did not meet as an object was misread: then every table is read with the rest.
-  if (outline_.asideCount() != setAside) outline_ = LinedJson::parse(text_);
+  if (outline_.asideCount() != tables.size()) outline_ = FlatJson::parse(*text_);
 }
 
-std::optional<LinedJson> DesignOutline::table(const std::string& pointer) const {
-  std::optional<std::size_t> aside = outline_.asideAt(pointer);
-  if (!aside) return std::nullopt;
+std::optional<FlatJson> DesignOutline::table(const FlatJson::Value& value) const {
+  if (!value.setAside()) return std::nullopt;
   try {
-    return outline_.part(text_, *aside, pointer);
+    return FlatJson::part(value);
   } catch (const DesignError& refused) {
     refuse(refused);
   }
 }
 
 void DesignOutline::refuse(const DesignError& found) const {
-  LinedJson::check(text_);
+  LinedJson::check(*text_);
   throw found;
 }

@@ -23,7 +23,7 @@ const DesignTerm<ZEMTableEnum::Concurrency> concurrencies[] = {
 };
 }  // namespace
 
-std::optional<ZEMTableEnum::ConfidenceFactor> DesignPartitionTerms::confidence(const std::string& word) {
+std::optional<ZEMTableEnum::ConfidenceFactor> DesignPartitionTerms::confidence(std::string_view word) {
   return codeOf(confidences, word);
 }
 
@@ -31,7 +31,7 @@ std::string DesignPartitionTerms::confidenceWord(ZEMTableEnum::ConfidenceFactor 
   return wordOf(confidences, factor);
 }
 
-std::optional<ZEMTableEnum::Period> DesignPartitionTerms::period(const std::string& word) {
+std::optional<ZEMTableEnum::Period> DesignPartitionTerms::period(std::string_view word) {
   return codeOf(periods, word);
 }
 
@@ -39,7 +39,7 @@ std::string DesignPartitionTerms::periodWord(ZEMTableEnum::Period period) {
   return wordOf(periods, period);
 }
 
-std::optional<ZEMTableEnum::Concurrency> DesignPartitionTerms::concurrency(const std::string& word) {
+std::optional<ZEMTableEnum::Concurrency> DesignPartitionTerms::concurrency(std::string_view word) {
   return codeOf(concurrencies, word);
 }
 

@@ -4,17 +4,20 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 template <class Code>
 struct DesignTerm {
-  const char* word;
+  std::string_view word;
   Code code;
 };
 
 template <class Code, std::size_t N>
-std::optional<Code> codeOf(const DesignTerm<Code> (&terms)[N], const std::string& word) {
+std::optional<Code> codeOf(const DesignTerm<Code> (&terms)[N], std::string_view word) {
   for (const auto& term : terms) {
-    if (word == term.word) return term.code;
+    // The first letter tells most words of one length apart before a whole comparison.
+    if (word.size() == term.word.size() && !word.empty() && word[0] == term.word[0] && word == term.word)
+      return term.code;
   }
   return std::nullopt;
 }
@@ -24,7 +27,7 @@ template <class Code, std::size_t N>
 std::string wordOf(const DesignTerm<Code> (&terms)[N], Code code,
                    const std::string& otherwise = std::string()) {
   for (const auto& term : terms) {
-    if (code == term.code) return term.word;
+    if (code == term.code) return std::string(term.word);
   }
   return otherwise;
 }

@@ -53,7 +53,7 @@ std::string wordOrNumber(const DesignTerm<Code> (&terms)[N], Code code) {
 }
 }  // namespace
 
-std::optional<ZEMColumnEnum::DataType> DesignTerms::dataType(const std::string& word) {
+std::optional<ZEMColumnEnum::DataType> DesignTerms::dataType(std::string_view word) {
   return codeOf(dataTypes, word);
 }
 
@@ -61,7 +61,7 @@ std::string DesignTerms::dataTypeWord(ZEMColumnEnum::DataType type) {
   return wordOrNumber(dataTypes, type);
 }
 
-std::optional<ZEMColumnEnum::Nullable> DesignTerms::nullable(const std::string& word) {
+std::optional<ZEMColumnEnum::Nullable> DesignTerms::nullable(std::string_view word) {
   return codeOf(nullables, word);
 }
 
@@ -69,7 +69,7 @@ std::string DesignTerms::nullableWord(ZEMColumnEnum::Nullable nullable) {
   return wordOrNumber(nullables, nullable);
 }
 
-std::optional<ZEMColumnEnum::DefaultValue> DesignTerms::defaultOption(const std::string& word) {
+std::optional<ZEMColumnEnum::DefaultValue> DesignTerms::defaultOption(std::string_view word) {
   return codeOf(defaultOptions, word);
 }
 
@@ -77,7 +77,7 @@ std::string DesignTerms::defaultOptionWord(ZEMColumnEnum::DefaultValue option) {
   return wordOrNumber(defaultOptions, option);
 }
 
-std::optional<ZEMColumnEnum::KindOfData> DesignTerms::kindOfData(const std::string& word) {
+std::optional<ZEMColumnEnum::KindOfData> DesignTerms::kindOfData(std::string_view word) {
   return codeOf(kindsOfData, word);
 }
 
@@ -89,7 +89,7 @@ std::string DesignTerms::kindOfDataWords() {
   return wordsOf(kindsOfData);
 }
 
-bool DesignTerms::isDeleteRule(const std::string& word) {
+bool DesignTerms::isDeleteRule(std::string_view word) {
   for (const char* rule : deleteRules) {
     if (word == rule) return true;
   }

@@ -363,12 +363,8 @@ std::optional<std::size_t> LinedJson::asideAt(const std::string& pointer) const 
   return static_cast<std::size_t>(found - asides_.begin());
 }
 
-LinedJson LinedJson::part(std::string_view text, std::size_t aside, std::string pointer) const {
-  const Aside& at = asides_.at(aside);
-  LinedJson part = parse(text.substr(at.span.begin, at.span.end - at.span.begin), {},
-                         Start{entries_[at.entry].line, at.depth});
-  part.pointer_ = std::move(pointer);
-  return part;
+LinedJson LinedJson::parsePart(std::string_view part, int line, std::size_t depth) {
+  return parse(part, {}, Start{line, depth});
 }
 
 std::size_t LinedJson::insideAt(const Entry& entry, const std::string& token) const {
@@ -388,14 +384,7 @@ std::size_t LinedJson::insideAt(const Entry& entry, const std::string& token) co
 
 std::size_t LinedJson::entryAt(const std::string& pointer, bool nearest) const {
   if (entries_.empty()) return 0;
-  // A part answers for the pointers inside it; for any other, its own value is the nearest.
   std::size_t start = 0;
-  if (!pointer_.empty()) {
-    bool inside = pointer.compare(0, pointer_.size(), pointer_) == 0 &&
-                  (pointer.size() == pointer_.size() || pointer[pointer_.size()] == '/');
-    if (!inside) return nearest ? 0 : entries_.size();
-    start = pointer_.size();
-  }
   std::size_t at = 0;
   // Each reference token after a '/' names a member or a position of the value reached so far.
   while (start < pointer.size() && pointer[start] == '/') {

@@ -40,12 +40,11 @@ class LinedJson {
   // when that value is missing.
   int lineOf(const std::string& pointer) const;
 
-  // The number of the object set aside at `pointer`, or none.
+  // The number of the object set aside at `pointer` (of those the parse met, in text order), or none.
   std::optional<std::size_t> asideAt(const std::string& pointer) const;
-  std::size_t asideCount() const { return asides_.size(); }
-  // Parses the object set aside as number `aside` out of `text`, the text this value was parsed from.
-  // The part answers lineOf for the pointers of the whole text: `pointer` is where the object stands.
-  LinedJson part(std::string_view text, std::size_t aside, std::string pointer) const;
+  // Parses `part`, an object set aside in a text, whose '{' stands on `line` inside `depth` lists
+  // and objects of that text; its pointers are those inside it.
+  static LinedJson parsePart(std::string_view part, int line, std::size_t depth);
 
  private:
   class Builder;
@@ -71,8 +70,8 @@ class LinedJson {
   static LinedJson parse(std::string_view text, std::vector<Span> asides, const Start& start);
   // The number of the value inside `entry` that a pointer's token names; none: entries_.size().
   std::size_t insideAt(const Entry& entry, const std::string& token) const;
-  // The number of the value at `pointer` (of a part: past its own pointer), or entries_.size() when
-  // there is none; `nearest` takes the nearest enclosing value's instead.
+  // The number of the value at `pointer`, or entries_.size() when there is none; `nearest` takes
+  // the nearest enclosing value's instead.
   std::size_t entryAt(const std::string& pointer, bool nearest) const;
 
   nlohmann::json value_;
@@ -81,5 +80,4 @@ class LinedJson {
   std::vector<std::uint32_t> inside_;
   std::vector<std::string> keys_;  // beside inside_: a member's key, empty in a list
   std::vector<Aside> asides_;      // in text order
-  std::string pointer_;            // of a part: where it stands in the whole text
 };
