@@ -14,8 +14,9 @@ std::uint32_t YvRowCoding::checkSum(const Fields& fields, std::string_view body,
   return hash;
 }
 
-void YvRowCoding::putSum(std::string& out, std::uint32_t sum) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((sum >> (8 * i)) & 0xff));
+char* YvRowCoding::putSum(char* out, std::uint32_t sum) {
+  for (int i = 0; i < 4; ++i) *out++ = static_cast<char>((sum >> (8 * i)) & 0xff);
+  return out;
 }
 
 std::uint32_t YvRowCoding::sumAt(std::string_view body, std::size_t at) {

@@ -134,8 +134,7 @@ constexpr const char* kRowsById =
     "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id BETWEEN ?1 AND ?2"
     " ORDER BY id";
 
-// Fresh rows and links are inserted this many a statement.
-constexpr std::size_t kBatch = 16;
+constexpr std::size_t kBatch = YvSqliteStore::kBatch;
 
 // The statements that insert 1 to kBatch rows or links at once, by count less one. Both ignore
 // conflicts, which spares each statement a journal of its own (a file of its own on disk); the rows
@@ -667,9 +666,13 @@ void YvSqliteStore::namesOfClass(const std::string& className, const std::string
                                  const RowReader& reader) {
   auto classId = knownNameId(className);
   if (!classId) return;
-  // Only rows of the class answer: the rows and links of others may wait for their full batches.
-  if (std::any_of(pendingRows_.begin(), pendingRows_.begin() + static_cast<long>(pendingRowCount_),
-                  [&classId](const PendingRow& pending) { return pending.classId == *classId; }))
+  // Only rows of the class whose names start so answer: the others may wait for their full batches
+  // (an import asks after each table's name before it makes the table).
+  auto answers = [&](const PendingRow& pending) {
+    return pending.classId == *classId &&
+           std::string_view(pending.fullName).substr(0, prefix.size()) == prefix;
+  };
+  if (std::any_of(pendingRows_.begin(), pendingRows_.begin() + static_cast<long>(pendingRowCount_), answers))
     insertPendingRows();
   OneState reading(*this);
   Statement::Use rows(
@@ -818,8 +821,24 @@ void YvSqliteStore::link(long long target, long long relation, long long source,
 
 void YvSqliteStore::pack(const YvObjectRow& row, long long classId, long long versionId, std::string& body) {
   YvRowCoding::Fields fields{row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision};
-  YvRowCoding::pack(
-      row, fields, [this](std::string_view name) { return nameId(name); }, body);
+  std::size_t attributes = row.attributes.size();
+  auto alike = std::find_if(packedNames_.begin(), packedNames_.end(), [&](const PackedNames& packed) {
+    return packed.classId == classId && packed.attributes == attributes;
+  });
+  if (alike == packedNames_.end())
+    alike = packedNames_.insert(packedNames_.end(), PackedNames{classId, attributes, {}});
+  auto& names = alike->names;
+  std::size_t at = 0;
+  // A name is told by the one at its place in the row before, else looked up.
+  auto idOf = [this, &names, &at](std::string_view name) {
+    if (at < names.size() && names[at].first == name) return names[at++].second;
+    long long id = nameId(name);
+    if (at == names.size()) names.emplace_back();
+    names[at].first.assign(name);
+    names[at++].second = id;
+    return id;
+  };
+  YvRowCoding::pack(row, fields, idOf, body);
 }
 
 void YvSqliteStore::writeRow(const YvObjectRow& row, RowWrite how) {
@@ -997,6 +1016,7 @@ void YvSqliteStore::rollback() noexcept {
   inTransaction_ = false;
   if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   // Names given out inside the transaction are gone with it.
+  if (!namesAddedInTransaction_.empty()) packedNames_.clear();
   for (const std::string& text : namesAddedInTransaction_) {
     auto found = nameIds_.find(text);
     if (found == nameIds_.end()) continue;

@@ -69,6 +69,10 @@ class YvSqliteStore : public YvStoreBackend {
   static constexpr const char* kFormat = "qdrum-repository 2";
   static constexpr const char* kEarlierFormat = "qdrum-repository 1";
 
+  // Fresh rows and links are inserted this many a statement: a statement's own cost is most of a
+  // small row's.
+  static constexpr std::size_t kBatch = 64;
+
   class Statement;
   class OneState;
 
@@ -126,6 +130,15 @@ class YvSqliteStore : public YvStoreBackend {
   std::set<std::string> namesAddedInTransaction_;
   YvObjectRow storedRow_;  // the row a write replaces, its room kept from write to write
   std::string body_;       // a row's packed body, its room kept from row to row
+  // The names the rows of a class with as many attributes were last packed with, place by place,
+  // with their ids: the next such row names mostly the same in the same places. Forgotten with the
+  // names a rollback takes back.
+  struct PackedNames {
+    long long classId = 0;
+    std::size_t attributes = 0;
+    std::vector<std::pair<std::string, long long>> names;
+  };
+  std::vector<PackedNames> packedNames_;
   // Fresh rows and links waiting to be inserted (the rows' room is kept from batch to batch).
   struct PendingRow {
     long long id = 0, classId = 0, versionId = 0, revision = 0;
