@@ -138,23 +138,29 @@ constexpr std::size_t kBatch = YvSqliteStore::kBatch;
 
 // The statements that insert 1 to kBatch rows or links at once, by count less one. Both ignore
 // conflicts, which spares each statement a journal of its own (a file of its own on disk); the rows
-// one left out are counted.
+// one left out are counted. The rows of one statement share their version (?1) and last update
+// (?2), bound once; each row's id, class, name and body follow, four values a row. A fresh row is
+// at its first revision.
+constexpr int kSharedRowValues = 2;
+constexpr int kValuesARow = 4;
 struct BatchedInsert {
   std::array<std::string, kBatch> objects, links;
 };
 const BatchedInsert& batchedInsert() {
   static const BatchedInsert texts = [] {
-    auto repeated = [](std::string head, const char* values, std::size_t count) {
-      for (std::size_t i = 0; i < count; ++i) head += (i == 0 ? " VALUES" : ",") + std::string(values);
-      return head;
-    };
     BatchedInsert made;
+    std::string objects =
+        "INSERT OR IGNORE INTO objects(id, class, name, version, last_update, revision, body)";
+    std::string links = "INSERT OR IGNORE INTO links(target, relation, source)";
     for (std::size_t count = 1; count <= kBatch; ++count) {
-      made.objects[count - 1] =
-          repeated("INSERT OR IGNORE INTO objects(id, class, name, version, last_update, revision, body)",
-                   "(?,?,?,?,?,?,?)", count);
-      made.links[count - 1] =
-          repeated("INSERT OR IGNORE INTO links(target, relation, source)", "(?,?,?)", count);
+      auto at = [count](int value) {
+        return "?" + std::to_string(kSharedRowValues + static_cast<int>(count - 1) * kValuesARow + value);
+      };
+      objects +=
+          (count == 1 ? " VALUES(" : ",(") + at(1) + "," + at(2) + "," + at(3) + ",?1,?2,1," + at(4) + ")";
+      links += count == 1 ? " VALUES(?,?,?)" : ",(?,?,?)";
+      made.objects[count - 1] = objects;
+      made.links[count - 1] = links;
     }
     return made;
   }();
@@ -845,15 +851,19 @@ void YvSqliteStore::writeRow(const YvObjectRow& row, RowWrite how) {
   long long classId = nameId(row.className);
   long long versionId = nameId(row.versionString);
   if (how == RowWrite::fresh) {
-    // Inserted with others in one statement: a statement's own cost is most of a small row's.
+    // Inserted with others in one statement: a statement's own cost is most of a small row's. The
+    // rows of a statement share their version and last update (those of one store mostly do).
+    if (pendingRowCount_ != 0 && (versionId != pendingVersionId_ || row.lastUpdate != pendingLastUpdate_))
+      insertPendingRows();
+    if (pendingRowCount_ == 0) {
+      pendingVersionId_ = versionId;
+      pendingLastUpdate_.assign(row.lastUpdate);
+    }
     if (pendingRows_.size() == pendingRowCount_) pendingRows_.emplace_back();
     PendingRow& pending = pendingRows_[pendingRowCount_++];
     pending.id = row.id;
     pending.classId = classId;
-    pending.versionId = versionId;
-    pending.revision = row.revision;
     pending.fullName.assign(row.fullName);
-    pending.lastUpdate.assign(row.lastUpdate);
     pack(row, classId, versionId, pending.body);
     if (pendingRowCount_ == kBatch) insertPendingRows();
     return;
@@ -879,19 +889,18 @@ void YvSqliteStore::writeRow(const YvObjectRow& row, RowWrite how) {
 }
 
 void YvSqliteStore::insertPendingRows() {
-  auto bindRow = [this](Statement& statement, int at, const PendingRow& row) {
+  auto bindRow = [](Statement& statement, int at, const PendingRow& row) {
     statement.bind(at + 1, row.id)
         .bind(at + 2, row.classId)
         .bind(at + 3, row.fullName)
-        .bind(at + 4, row.versionId)
-        .bind(at + 5, row.lastUpdate)
-        .bind(at + 6, row.revision)
-        .bindBlob(at + 7, row.body);
+        .bindBlob(at + 4, row.body);
   };
   // Rows wait in full batches but for those a read or the end of the transaction finds waiting.
   std::size_t count = pendingRowCount_;
   Statement::Use statement(this->statement(batchedInsert().objects[count - 1].c_str()));
-  for (std::size_t i = 0; i < count; ++i) bindRow(*statement, static_cast<int>(i) * 7, pendingRows_[i]);
+  statement->bind(1, pendingVersionId_).bind(2, pendingLastUpdate_);
+  for (std::size_t i = 0; i < count; ++i)
+    bindRow(*statement, kSharedRowValues + static_cast<int>(i) * kValuesARow, pendingRows_[i]);
   statement->run();
   pendingRowCount_ = 0;
   // Or-ignore spares the statement a journal of its own; a row it left out would be a lost object.

@@ -139,11 +139,14 @@ class YvSqliteStore : public YvStoreBackend {
     std::vector<std::pair<std::string, long long>> names;
   };
   std::vector<PackedNames> packedNames_;
-  // Fresh rows and links waiting to be inserted (the rows' room is kept from batch to batch).
+  // Fresh rows and links waiting to be inserted (the rows' room is kept from batch to batch). The
+  // rows waiting share one version and last update; each is at its first revision.
   struct PendingRow {
-    long long id = 0, classId = 0, versionId = 0, revision = 0;
-    std::string fullName, lastUpdate, body;
+    long long id = 0, classId = 0;
+    std::string fullName, body;
   };
+  long long pendingVersionId_ = 0;
+  std::string pendingLastUpdate_;
   std::vector<PendingRow> pendingRows_;
   std::size_t pendingRowCount_ = 0;
   std::vector<std::array<long long, 3>> pendingLinks_;  // target, relation, source
