@@ -417,10 +417,11 @@ TEST_F(RepositoryFile, ObjectsWrittenInAStoreAreSeenByItsReadsAndGoneWithItsRoll
 TEST_F(RepositoryFile, NamesOfARolledBackStoreAreNotReusedByLaterRows) {
   auto store = YvSqliteStore::open(file.path(), std::chrono::milliseconds(100));
   auto write = [&](long long id, std::vector<std::pair<std::string_view, std::string_view>> attributes) {
+    std::string name = "M" + std::to_string(id);
     YvObjectRow row;
     row.id = id;
     row.className = "HalvernMember";
-    row.fullName = "M" + std::to_string(id);
+    row.fullName = name;
     row.versionString = "V1";
     row.revision = 1;
     row.attributes = std::move(attributes);
