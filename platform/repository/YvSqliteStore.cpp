@@ -575,6 +575,13 @@ long long YvSqliteStore::nameId(std::string_view text) {
   return id;
 }
 
+long long YvSqliteStore::nameId(LastName& last, std::string_view text) {
+  if (last.id != 0 && last.text == text) return last.id;
+  last.id = nameId(text);
+  last.text.assign(text);
+  return last.id;
+}
+
 const std::string& YvSqliteStore::nameText(long long id) {
   // Every attribute of every row read names its name: the first few thousand are at hand.
   constexpr long long atHand = 4096;
@@ -848,8 +855,8 @@ void YvSqliteStore::pack(const YvObjectRow& row, long long classId, long long ve
 }
 
 void YvSqliteStore::writeRow(const YvObjectRow& row, RowWrite how) {
-  long long classId = nameId(row.className);
-  long long versionId = nameId(row.versionString);
+  long long classId = nameId(lastClass_, row.className);
+  long long versionId = nameId(lastVersion_, row.versionString);
   if (how == RowWrite::fresh) {
     // Inserted with others in one statement: a statement's own cost is most of a small row's. The
     // rows of a statement share their version and last update (those of one store mostly do).
@@ -931,7 +938,7 @@ void YvSqliteStore::write(const YvObjectRow& row) {
     // Stored for the first time, under an id nobody else was given: it has no row and no links yet.
     writeRow(row, RowWrite::fresh);
     for (const YvObjectRow::Member& member : row.members) {
-      pendingLinks_.push_back({member.id, nameId(member.relation), row.id});
+      pendingLinks_.push_back({member.id, nameId(lastRelation_, member.relation), row.id});
       if (pendingLinks_.size() == kBatch) insertPendingLinks();
     }
     return;
@@ -1025,7 +1032,10 @@ void YvSqliteStore::rollback() noexcept {
   inTransaction_ = false;
   if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   // Names given out inside the transaction are gone with it.
-  if (!namesAddedInTransaction_.empty()) packedNames_.clear();
+  if (!namesAddedInTransaction_.empty()) {
+    packedNames_.clear();
+    lastClass_ = lastVersion_ = lastRelation_ = LastName();
+  }
   for (const std::string& text : namesAddedInTransaction_) {
     auto found = nameIds_.find(text);
     if (found == nameIds_.end()) continue;

@@ -91,6 +91,12 @@ class YvSqliteStore : public YvStoreBackend {
   void addCopies();
   void loadNames();
   long long nameId(std::string_view text);
+  // The id of the name a place of the rows (their class, their version) had last, or looked up.
+  struct LastName {
+    std::string text;
+    long long id = 0;
+  };
+  long long nameId(LastName& last, std::string_view text);
   const std::string& nameText(long long id);
   std::optional<long long> knownNameId(std::string_view text) const;
   void rowFrom(Statement& statement, YvObjectRow& row);
@@ -139,6 +145,7 @@ class YvSqliteStore : public YvStoreBackend {
     std::vector<std::pair<std::string, long long>> names;
   };
   std::vector<PackedNames> packedNames_;
+  LastName lastClass_, lastVersion_, lastRelation_;
   // Fresh rows and links waiting to be inserted (the rows' room is kept from batch to batch). The
   // rows waiting share one version and last update; each is at its first revision.
   struct PendingRow {
