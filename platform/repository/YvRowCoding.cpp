@@ -4,7 +4,15 @@ std::uint32_t YvRowCoding::checkSum(const Fields& fields, std::string_view body,
   std::uint32_t hash = 2166136261u;
   auto mix = [&hash](const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 16777619u;
+    std::size_t i = 0;
+    // Four bytes a turn: every row written and read is summed whole.
+    for (; i + 4 <= size; i += 4) {
+      hash = (hash ^ bytes[i]) * 16777619u;
+      hash = (hash ^ bytes[i + 1]) * 16777619u;
+      hash = (hash ^ bytes[i + 2]) * 16777619u;
+      hash = (hash ^ bytes[i + 3]) * 16777619u;
+    }
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * 16777619u;
   };
   for (long long value : {fields.id, fields.classId, fields.versionId, fields.revision})
     mix(&value, sizeof value);
@@ -14,8 +22,9 @@ std::uint32_t YvRowCoding::checkSum(const Fields& fields, std::string_view body,
   return hash;
 }
 
-void YvRowCoding::putSum(std::string& out, std::uint32_t sum) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((sum >> (8 * i)) & 0xff));
+char* YvRowCoding::putSum(char* out, std::uint32_t sum) {
+  for (int i = 0; i < 4; ++i) *out++ = static_cast<char>((sum >> (8 * i)) & 0xff);
+  return out;
 }
 
 std::uint32_t YvRowCoding::sumAt(std::string_view body, std::size_t at) {

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -44,19 +45,26 @@ class YvRowCoding {
  private:
   class Reader;
 
-  static void putNumber(std::string& out, unsigned long long value) {
+  // The most bytes a number takes.
+  static constexpr std::size_t kNumberBytes = 10;
+
+  // Each writes at `out` and answers where it ended: the body is written into room made for it
+  // once, not a byte at a time through the string, which would check its room for every byte.
+  static char* putNumber(char* out, unsigned long long value) {
     do {
       auto byte = static_cast<unsigned char>(value & 0x7f);
       value >>= 7;
       if (value != 0) byte |= 0x80;
-      out.push_back(static_cast<char>(byte));
+      *out++ = static_cast<char>(byte);
     } while (value != 0);
+    return out;
   }
-  static void putText(std::string& out, std::string_view text) {
-    putNumber(out, text.size());
-    out += text;
+  static char* putText(char* out, std::string_view text) {
+    out = putNumber(out, text.size());
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    return out + text.size();
   }
-  static void putSum(std::string& out, std::uint32_t sum);
+  static char* putSum(char* out, std::uint32_t sum);
   static std::uint32_t sumAt(std::string_view body, std::size_t at);
 };
 
@@ -100,29 +108,36 @@ class YvRowCoding::Reader {
 
 template <class NameId>
 void YvRowCoding::pack(const YvObjectRow& row, const Fields& fields, NameId&& nameId, std::string& body) {
-  body.clear();
-  putNumber(body, row.attributes.size());
+  // Room for the longest body the row can have: two numbers for each attribute, relation and
+  // member at most, the values' bytes and the sum.
+  std::size_t most = kNumberBytes * (2 + 2 * row.attributes.size() + 4 * row.members.size()) + 4;
+  for (const auto& attribute : row.attributes) most += attribute.second.size();
+  body.resize(most);
+  char* const start = body.data();
+  char* out = putNumber(start, row.attributes.size());
   for (const auto& [name, value] : row.attributes) {
-    putNumber(body, static_cast<unsigned long long>(nameId(name)));
-    putText(body, value);
+    out = putNumber(out, static_cast<unsigned long long>(nameId(name)));
+    out = putText(out, value);
   }
   // Members come grouped by relation: each group is written as its relation's name and count.
   std::size_t relations = 0;
   for (std::size_t i = 0; i < row.members.size(); ++i)
     if (i == 0 || row.members[i].relation != row.members[i - 1].relation) ++relations;
-  putNumber(body, relations);
+  out = putNumber(out, relations);
   for (std::size_t first = 0; first < row.members.size();) {
     std::size_t end = first + 1;
     while (end < row.members.size() && row.members[end].relation == row.members[first].relation) ++end;
-    putNumber(body, static_cast<unsigned long long>(nameId(row.members[first].relation)));
-    putNumber(body, end - first);
+    out = putNumber(out, static_cast<unsigned long long>(nameId(row.members[first].relation)));
+    out = putNumber(out, end - first);
     for (std::size_t i = first; i < end; ++i) {
-      putNumber(body, static_cast<unsigned long long>(row.members[i].id));
-      putNumber(body, static_cast<unsigned long long>(nameId(row.members[i].className)));
+      out = putNumber(out, static_cast<unsigned long long>(row.members[i].id));
+      out = putNumber(out, static_cast<unsigned long long>(nameId(row.members[i].className)));
     }
     first = end;
   }
-  putSum(body, checkSum(fields, body, body.size()));
+  auto length = static_cast<std::size_t>(out - start);
+  out = putSum(out, checkSum(fields, std::string_view(start, length), length));
+  body.resize(static_cast<std::size_t>(out - start));
 }
 
 template <class NameText>

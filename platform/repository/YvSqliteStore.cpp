@@ -134,28 +134,33 @@ constexpr const char* kRowsById =
     "SELECT id, class, name, version, last_update, revision, body FROM objects WHERE id BETWEEN ?1 AND ?2"
     " ORDER BY id";
 
-// Fresh rows and links are inserted this many a statement.
-constexpr std::size_t kBatch = 16;
+constexpr std::size_t kBatch = YvSqliteStore::kBatch;
 
 // The statements that insert 1 to kBatch rows or links at once, by count less one. Both ignore
 // conflicts, which spares each statement a journal of its own (a file of its own on disk); the rows
-// one left out are counted.
+// one left out are counted. The rows of one statement share their version (?1) and last update
+// (?2), bound once; each row's id, class, name and body follow, four values a row. A fresh row is
+// at its first revision.
+constexpr int kSharedRowValues = 2;
+constexpr int kValuesARow = 4;
 struct BatchedInsert {
   std::array<std::string, kBatch> objects, links;
 };
 const BatchedInsert& batchedInsert() {
   static const BatchedInsert texts = [] {
-    auto repeated = [](std::string head, const char* values, std::size_t count) {
-      for (std::size_t i = 0; i < count; ++i) head += (i == 0 ? " VALUES" : ",") + std::string(values);
-      return head;
-    };
     BatchedInsert made;
+    std::string objects =
+        "INSERT OR IGNORE INTO objects(id, class, name, version, last_update, revision, body)";
+    std::string links = "INSERT OR IGNORE INTO links(target, relation, source)";
     for (std::size_t count = 1; count <= kBatch; ++count) {
-      made.objects[count - 1] =
-          repeated("INSERT OR IGNORE INTO objects(id, class, name, version, last_update, revision, body)",
-                   "(?,?,?,?,?,?,?)", count);
-      made.links[count - 1] =
-          repeated("INSERT OR IGNORE INTO links(target, relation, source)", "(?,?,?)", count);
+      auto at = [count](int value) {
+        return "?" + std::to_string(kSharedRowValues + static_cast<int>(count - 1) * kValuesARow + value);
+      };
+      objects +=
+          (count == 1 ? " VALUES(" : ",(") + at(1) + "," + at(2) + "," + at(3) + ",?1,?2,1," + at(4) + ")";
+      links += count == 1 ? " VALUES(?,?,?)" : ",(?,?,?)";
+      made.objects[count - 1] = objects;
+      made.links[count - 1] = links;
     }
     return made;
   }();
@@ -570,6 +575,13 @@ long long YvSqliteStore::nameId(std::string_view text) {
   return id;
 }
 
+long long YvSqliteStore::nameId(LastName& last, std::string_view text) {
+  if (last.id != 0 && last.text == text) return last.id;
+  last.id = nameId(text);
+  last.text.assign(text);
+  return last.id;
+}
+
 const std::string& YvSqliteStore::nameText(long long id) {
   // Every attribute of every row read names its name: the first few thousand are at hand.
   constexpr long long atHand = 4096;
@@ -667,9 +679,13 @@ void YvSqliteStore::namesOfClass(const std::string& className, const std::string
                                  const RowReader& reader) {
   auto classId = knownNameId(className);
   if (!classId) return;
-  // Only rows of the class answer: the rows and links of others may wait for their full batches.
-  if (std::any_of(pendingRows_.begin(), pendingRows_.begin() + static_cast<long>(pendingRowCount_),
-                  [&classId](const PendingRow& pending) { return pending.classId == *classId; }))
+  // Only rows of the class whose names start so answer: the others may wait for their full batches
+  // (an import asks after each table's name before it makes the table).
+  auto answers = [&](const PendingRow& pending) {
+    return pending.classId == *classId &&
+           std::string_view(pending.fullName).substr(0, prefix.size()) == prefix;
+  };
+  if (std::any_of(pendingRows_.begin(), pendingRows_.begin() + static_cast<long>(pendingRowCount_), answers))
     insertPendingRows();
   OneState reading(*this);
   Statement::Use rows(
@@ -818,23 +834,43 @@ void YvSqliteStore::link(long long target, long long relation, long long source,
 
 void YvSqliteStore::pack(const YvObjectRow& row, long long classId, long long versionId, std::string& body) {
   YvRowCoding::Fields fields{row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision};
-  YvRowCoding::pack(
-      row, fields, [this](std::string_view name) { return nameId(name); }, body);
+  std::size_t attributes = row.attributes.size();
+  auto alike = std::find_if(packedNames_.begin(), packedNames_.end(), [&](const PackedNames& packed) {
+    return packed.classId == classId && packed.attributes == attributes;
+  });
+  if (alike == packedNames_.end())
+    alike = packedNames_.insert(packedNames_.end(), PackedNames{classId, attributes, {}});
+  auto& names = alike->names;
+  std::size_t at = 0;
+  // A name is told by the one at its place in the row before, else looked up.
+  auto idOf = [this, &names, &at](std::string_view name) {
+    if (at < names.size() && names[at].first == name) return names[at++].second;
+    long long id = nameId(name);
+    if (at == names.size()) names.emplace_back();
+    names[at].first.assign(name);
+    names[at++].second = id;
+    return id;
+  };
+  YvRowCoding::pack(row, fields, idOf, body);
 }
 
 void YvSqliteStore::writeRow(const YvObjectRow& row, RowWrite how) {
-  long long classId = nameId(row.className);
-  long long versionId = nameId(row.versionString);
+  long long classId = nameId(lastClass_, row.className);
+  long long versionId = nameId(lastVersion_, row.versionString);
   if (how == RowWrite::fresh) {
-    // Inserted with others in one statement: a statement's own cost is most of a small row's.
+    // Inserted with others in one statement: a statement's own cost is most of a small row's. The
+    // rows of a statement share their version and last update (those of one store mostly do).
+    if (pendingRowCount_ != 0 && (versionId != pendingVersionId_ || row.lastUpdate != pendingLastUpdate_))
+      insertPendingRows();
+    if (pendingRowCount_ == 0) {
+      pendingVersionId_ = versionId;
+      pendingLastUpdate_.assign(row.lastUpdate);
+    }
     if (pendingRows_.size() == pendingRowCount_) pendingRows_.emplace_back();
     PendingRow& pending = pendingRows_[pendingRowCount_++];
     pending.id = row.id;
     pending.classId = classId;
-    pending.versionId = versionId;
-    pending.revision = row.revision;
     pending.fullName.assign(row.fullName);
-    pending.lastUpdate.assign(row.lastUpdate);
     pack(row, classId, versionId, pending.body);
     if (pendingRowCount_ == kBatch) insertPendingRows();
     return;
@@ -860,19 +896,18 @@ void YvSqliteStore::writeRow(const YvObjectRow& row, RowWrite how) {
 }
 
 void YvSqliteStore::insertPendingRows() {
-  auto bindRow = [this](Statement& statement, int at, const PendingRow& row) {
+  auto bindRow = [](Statement& statement, int at, const PendingRow& row) {
     statement.bind(at + 1, row.id)
         .bind(at + 2, row.classId)
         .bind(at + 3, row.fullName)
-        .bind(at + 4, row.versionId)
-        .bind(at + 5, row.lastUpdate)
-        .bind(at + 6, row.revision)
-        .bindBlob(at + 7, row.body);
+        .bindBlob(at + 4, row.body);
   };
   // Rows wait in full batches but for those a read or the end of the transaction finds waiting.
   std::size_t count = pendingRowCount_;
   Statement::Use statement(this->statement(batchedInsert().objects[count - 1].c_str()));
-  for (std::size_t i = 0; i < count; ++i) bindRow(*statement, static_cast<int>(i) * 7, pendingRows_[i]);
+  statement->bind(1, pendingVersionId_).bind(2, pendingLastUpdate_);
+  for (std::size_t i = 0; i < count; ++i)
+    bindRow(*statement, kSharedRowValues + static_cast<int>(i) * kValuesARow, pendingRows_[i]);
   statement->run();
   pendingRowCount_ = 0;
   // Or-ignore spares the statement a journal of its own; a row it left out would be a lost object.
@@ -903,7 +938,7 @@ void YvSqliteStore::write(const YvObjectRow& row) {
     // Stored for the first time, under an id nobody else was given: it has no row and no links yet.
     writeRow(row, RowWrite::fresh);
     for (const YvObjectRow::Member& member : row.members) {
-      pendingLinks_.push_back({member.id, nameId(member.relation), row.id});
+      pendingLinks_.push_back({member.id, nameId(lastRelation_, member.relation), row.id});
       if (pendingLinks_.size() == kBatch) insertPendingLinks();
     }
     return;
@@ -997,6 +1032,10 @@ void YvSqliteStore::rollback() noexcept {
   inTransaction_ = false;
   if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   // Names given out inside the transaction are gone with it.
+  if (!namesAddedInTransaction_.empty()) {
+    packedNames_.clear();
+    lastClass_ = lastVersion_ = lastRelation_ = LastName();
+  }
   for (const std::string& text : namesAddedInTransaction_) {
     auto found = nameIds_.find(text);
     if (found == nameIds_.end()) continue;

@@ -69,6 +69,10 @@ class YvSqliteStore : public YvStoreBackend {
   static constexpr const char* kFormat = "qdrum-repository 2";
   static constexpr const char* kEarlierFormat = "qdrum-repository 1";
 
+  // Fresh rows and links are inserted this many a statement: a statement's own cost is most of a
+  // small row's.
+  static constexpr std::size_t kBatch = 64;
+
   class Statement;
   class OneState;
 
@@ -87,6 +91,12 @@ class YvSqliteStore : public YvStoreBackend {
   void addCopies();
   void loadNames();
   long long nameId(std::string_view text);
+  // The id of the name a place of the rows (their class, their version) had last, or looked up.
+  struct LastName {
+    std::string text;
+    long long id = 0;
+  };
+  long long nameId(LastName& last, std::string_view text);
   const std::string& nameText(long long id);
   std::optional<long long> knownNameId(std::string_view text) const;
   void rowFrom(Statement& statement, YvObjectRow& row);
@@ -126,11 +136,24 @@ class YvSqliteStore : public YvStoreBackend {
   std::set<std::string> namesAddedInTransaction_;
   YvObjectRow storedRow_;  // the row a write replaces, its room kept from write to write
   std::string body_;       // a row's packed body, its room kept from row to row
-  // Fresh rows and links waiting to be inserted (the rows' room is kept from batch to batch).
-  struct PendingRow {
-    long long id = 0, classId = 0, versionId = 0, revision = 0;
-    std::string fullName, lastUpdate, body;
+  // The names the rows of a class with as many attributes were last packed with, place by place,
+  // with their ids: the next such row names mostly the same in the same places. Forgotten with the
+  // names a rollback takes back.
+  struct PackedNames {
+    long long classId = 0;
+    std::size_t attributes = 0;
+    std::vector<std::pair<std::string, long long>> names;
   };
+  std::vector<PackedNames> packedNames_;
+  LastName lastClass_, lastVersion_, lastRelation_;
+  // Fresh rows and links waiting to be inserted (the rows' room is kept from batch to batch). The
+  // rows waiting share one version and last update; each is at its first revision.
+  struct PendingRow {
+    long long id = 0, classId = 0;
+    std::string fullName, body;
+  };
+  long long pendingVersionId_ = 0;
+  std::string pendingLastUpdate_;
   std::vector<PendingRow> pendingRows_;
   std::size_t pendingRowCount_ = 0;
   std::vector<std::array<long long, 3>> pendingLinks_;  // target, relation, source

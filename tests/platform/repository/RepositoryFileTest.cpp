@@ -358,7 +358,8 @@ TEST_F(RepositoryFile, ObjectsWithIdsFarApartAreFound) {
 // New objects are inserted several a statement: reads inside the store see every one written so far,
 // a rollback leaves none of them, a commit all.
 TEST_F(RepositoryFile, ObjectsWrittenInAStoreAreSeenByItsReadsAndGoneWithItsRollback) {
-  constexpr long long written = 21;  // a statement's worth and some waiting
+  constexpr auto written =
+      static_cast<long long>(YvSqliteStore::kBatch) + 5;  // a statement's worth and some waiting
   auto store = YvSqliteStore::open(file.path(), std::chrono::milliseconds(100));
   auto writeAll = [&] {
     store->begin();
@@ -409,6 +410,37 @@ TEST_F(RepositoryFile, ObjectsWrittenInAStoreAreSeenByItsReadsAndGoneWithItsRoll
   });
   EXPECT_EQ(rows, written);
   EXPECT_EQ(holders(*reopened), 1);
+}
+
+// A name given out in a store that was rolled back may go to another name in the next one: a row
+// packed after it still names its own attributes.
+TEST_F(RepositoryFile, NamesOfARolledBackStoreAreNotReusedByLaterRows) {
+  auto store = YvSqliteStore::open(file.path(), std::chrono::milliseconds(100));
+  auto write = [&](long long id, std::vector<std::pair<std::string_view, std::string_view>> attributes) {
+    std::string name = "M" + std::to_string(id);
+    YvObjectRow row;
+    row.id = id;
+    row.className = "HalvernMember";
+    row.fullName = name;
+    row.versionString = "V1";
+    row.revision = 1;
+    row.attributes = std::move(attributes);
+    store->write(row);
+  };
+  store->begin();
+  write(1, {{"aFirst", "x"}});
+  store->rollback();
+  store->begin();
+  write(2, {{"aOther", "y"}, {"aSecond", "z"}});  // takes the id aFirst had
+  write(3, {{"aFirst", "x"}});
+  store->commit();
+
+  std::vector<std::string> names;
+  store->readRange(3, 3, [&](const YvObjectRow& row) {
+    for (const auto& [name, value] : row.attributes)
+      names.push_back(std::string(name) + "=" + std::string(value));
+  });
+  EXPECT_EQ(names, (std::vector<std::string>{"aFirst=x"}));
 }
 
 TEST_F(RepositoryFile, SeveralRootsAreStoredInOneTransaction) {
