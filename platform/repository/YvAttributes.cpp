@@ -53,7 +53,18 @@ std::string& YvAttributes::operator[](std::string_view name) {
 }
 
 void YvAttributes::set(std::string_view name, std::string value) {
-  (*this)[name] = std::move(value);
+  marks_ |= markOf(name);
+  if (entries_.capacity() == 0) entries_.reserve(firstRoom);
+  // The value goes in as it is, not into an empty entry made first.
+  if (entries_.empty() || before(entries_.back().first, name)) {
+    entries_.emplace_back(std::string(name), std::move(value));
+    return;
+  }
+  auto at = entries_.begin() + (lowerBound(name) - entries_.cbegin());
+  if (at != entries_.end() && at->first == name)
+    at->second = std::move(value);
+  else
+    entries_.emplace(at, std::string(name), std::move(value));
 }
 
 void YvAttributes::append(std::string_view name, std::string_view value) {

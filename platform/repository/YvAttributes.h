@@ -35,8 +35,8 @@ class YvAttributes {
   friend bool operator==(const YvAttributes&, const YvAttributes&) = default;
 
  private:
-  // Room made at the first attribute set, for the handful most objects hold.
-  static constexpr std::size_t firstRoom = 8;
+  // Room made at the first attribute set, for the dozen a column made by the model holds.
+  static constexpr std::size_t firstRoom = 12;
   // Up to this many attributes are looked through one by one rather than halved.
   static constexpr std::size_t scannedSize = 16;
   const_iterator lowerBound(std::string_view name) const;

@@ -104,7 +104,7 @@ const GvString& YvHalvernObject::lastUpdate() const {
   return lastUpdate_;
 }
 
-const std::vector<YvHalvernObject*>& YvHalvernObject::related(const std::string& relation) const {
+const std::vector<YvHalvernObject*>& YvHalvernObject::related(std::string_view relation) const {
   ensureLoaded();
   auto found = relations_.find(relation);
   if (found == relations_.end()) return noObjects();
@@ -116,7 +116,7 @@ const std::vector<YvHalvernObject*>& YvHalvernObject::related(const std::string&
   return found->second;
 }
 
-const std::map<std::string, std::vector<YvHalvernObject*>>& YvHalvernObject::relations() const {
+const YvHalvernObject::Relations& YvHalvernObject::relations() const {
   ensureLoaded();
   for (const auto& [name, members] : relations_) {
     if (std::find(unread_.begin(), unread_.end(), name) != unread_.end()) repository_->loadMembers(members);
@@ -125,12 +125,12 @@ const std::map<std::string, std::vector<YvHalvernObject*>>& YvHalvernObject::rel
   return relations_;
 }
 
-YvHalvernObject* YvHalvernObject::firstRelated(const std::string& relation) const {
+YvHalvernObject* YvHalvernObject::firstRelated(std::string_view relation) const {
   const auto& objects = related(relation);
   return objects.empty() ? nullptr : objects.front();
 }
 
-YvHalvernObject* YvHalvernObject::nextRelated(const std::string& relation,
+YvHalvernObject* YvHalvernObject::nextRelated(std::string_view relation,
                                               const YvHalvernObject* current) const {
   std::size_t position = positionInRelation(relation, current);
   const auto& objects = related(relation);
@@ -138,7 +138,7 @@ YvHalvernObject* YvHalvernObject::nextRelated(const std::string& relation,
   return objects[position];
 }
 
-std::size_t YvHalvernObject::positionInRelation(const std::string& relation,
+std::size_t YvHalvernObject::positionInRelation(std::string_view relation,
                                                 const YvHalvernObject* object) const {
   ensureLoaded();
   auto found = relations_.find(relation);
@@ -149,7 +149,10 @@ std::size_t YvHalvernObject::positionInRelation(const std::string& relation,
     return at == objects.end() ? 0 : static_cast<std::size_t>(at - objects.begin()) + 1;
   };
   if (objects.size() <= searchedLength) return search();
-  Positions& positions = extras().positions[relation];
+  auto& all = extras().positions;
+  auto held = all.find(relation);
+  if (held == all.end()) held = all.emplace(std::string(relation), Positions()).first;
+  Positions& positions = held->second;
   if (positions.at.empty() && ++positions.searches <= searchesBeforeIndex) return search();
   if (positions.at.empty()) {
     for (std::size_t i = 0; i < objects.size(); ++i) positions.at.emplace(objects[i], i + 1);
@@ -158,17 +161,20 @@ std::size_t YvHalvernObject::positionInRelation(const std::string& relation,
   return at == positions.at.end() ? 0 : at->second;
 }
 
-std::vector<YvHalvernObject*>& YvHalvernObject::members(const std::string& relation) {
+std::vector<YvHalvernObject*>& YvHalvernObject::members(std::string_view relation) {
   forgetPositions(relation);
-  return relations_[relation];
+  auto found = relations_.find(relation);
+  if (found == relations_.end())
+    found = relations_.emplace(std::string(relation), std::vector<YvHalvernObject*>()).first;
+  return found->second;
 }
 
-void YvHalvernObject::addRelated(const std::string& relation, YvHalvernObject* object) {
-  ensureLoaded();
-  insertRelated(relation, relations_.count(relation) ? relations_[relation].size() + 1 : 1, object);
+void YvHalvernObject::addRelated(std::string_view relation, YvHalvernObject* object) {
+  // Past the end: the relation is looked up once, by the insertion.
+  insertRelated(relation, static_cast<std::size_t>(-1), object);
 }
 
-void YvHalvernObject::insertRelated(const std::string& relation, std::size_t position,
+void YvHalvernObject::insertRelated(std::string_view relation, std::size_t position,
                                     YvHalvernObject* object) {
   if (!object || object->isDeleted())
     throw GvInvalidRequest("Relating to an object that is not in the model");
@@ -180,12 +186,12 @@ void YvHalvernObject::insertRelated(const std::string& relation, std::size_t pos
   std::size_t index = position == 0 ? 0 : std::min(position - 1, objects.size());
   objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(index), object);
   if (!object->loaded_ && std::find(unread_.begin(), unread_.end(), relation) == unread_.end())
-    unread_.push_back(relation);
+    unread_.emplace_back(relation);
   repository_->noteLink(*this, relation, *object, 1);
   markChanged();
 }
 
-bool YvHalvernObject::removeRelated(const std::string& relation, const YvHalvernObject* object) {
+bool YvHalvernObject::removeRelated(std::string_view relation, const YvHalvernObject* object) {
   ensureLoaded();
   auto found = relations_.find(relation);
   if (found == relations_.end()) return false;
@@ -202,7 +208,7 @@ bool YvHalvernObject::removeRelated(const std::string& relation, const YvHalvern
   return true;
 }
 
-void YvHalvernObject::setOnlyRelated(const std::string& relation, YvHalvernObject* object) {
+void YvHalvernObject::setOnlyRelated(std::string_view relation, YvHalvernObject* object) {
   ensureLoaded();
   auto found = relations_.find(relation);
   if (found != relations_.end() && found->second.size() == 1 && found->second.front() == object) return;

@@ -149,12 +149,14 @@ YvHalvernObject* YvRepository::create(const GvString& className, const GvString&
   return createOf(className.str(), versionString);
 }
 
-YvHalvernObject* YvRepository::createOf(std::string_view className, const GvString& versionString) {
+YvHalvernObject* YvRepository::createOf(std::string_view className, const GvString& versionString,
+                                        const GvString* fullName) {
   if (className.empty()) throw GvInvalidRequest("A repository object needs a class name");
   strike(Operation::create);
   YvHalvernObject* object = make(nextId_, heldText(className), true);
   object->version_ = &heldText(versionString.str());
   object->fresh_ = true;
+  if (fullName) object->fullName_ = *fullName;
   unstored_[object->className_].push_back(object);
   indexBody(*object, true);
   if (undo_) {
@@ -280,10 +282,18 @@ void YvRepository::vanished(YvHalvernObject* object) {
 void YvRepository::indexName(YvHalvernObject& object, std::string_view name, bool add) {
   auto found = names_.find(NameView{object.className_, name});
   if (add) {
-    if (found == names_.end())
-      names_.emplace(NameKey{object.className_, std::string(name)}, std::vector<YvHalvernObject*>{&object});
-    else
+    if (found != names_.end()) {
       found->second.push_back(&object);
+    } else if (!spareNames_.empty()) {
+      auto entry = std::move(spareNames_.back());
+      spareNames_.pop_back();
+      entry.key().first = object.className_;
+      entry.key().second.assign(name);
+      entry.mapped().push_back(&object);
+      names_.insert(std::move(entry));
+    } else {
+      names_.emplace(NameKey{object.className_, std::string(name)}, std::vector<YvHalvernObject*>{&object});
+    }
     return;
   }
   if (found == names_.end()) return;
@@ -291,7 +301,12 @@ void YvRepository::indexName(YvHalvernObject& object, std::string_view name, boo
   // The one that goes is mostly one read or made last.
   if (auto at = std::find(named.rbegin(), named.rend(), &object); at != named.rend())
     named.erase(std::next(at).base());
-  if (named.empty()) names_.erase(found);
+  if (!named.empty()) return;
+  // A writer of much at once lets go of names that its next part takes again: their entries are kept.
+  if (spareNames_.size() < spareNameRoom)
+    spareNames_.push_back(names_.extract(found));
+  else
+    names_.erase(found);
 }
 
 void YvRepository::indexBody(YvHalvernObject& object, bool add) {
@@ -302,7 +317,7 @@ void YvRepository::indexBody(YvHalvernObject& object, bool add) {
   }
 }
 
-void YvRepository::noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target,
+void YvRepository::noteLink(YvHalvernObject& source, std::string_view relation, YvHalvernObject& target,
                             int count) {
   noteHolder(target, {word(relation), &source}, count);
 }
@@ -323,8 +338,12 @@ void YvRepository::noteRename(YvHalvernObject& object, const GvString& before) {
   indexName(object, object.fullName_.str(), true);
 }
 
-const std::string* YvRepository::word(const std::string& text) {
-  return &*words_.insert(text).first;
+const std::string* YvRepository::word(std::string_view text) {
+  if (lastWord_ && *lastWord_ == text) return lastWord_;
+  auto found = words_.find(text);
+  if (found == words_.end()) found = words_.emplace(text).first;
+  lastWord_ = &*found;
+  return lastWord_;
 }
 
 const GvString& YvRepository::heldText(std::string_view text) {
@@ -926,9 +945,16 @@ std::size_t YvRepository::forget(const std::vector<YvHalvernObject*>& roots,
     }
   }
   std::erase_if(candidates, [going](const YvHalvernObject* object) { return object->reachedBy_ != going; });
-  // Out of the indexes while every one of them is still there.
+  // Out of the indexes while every one of them is still there. What goes along needs no record of
+  // who held it: only the members that stay let go of their holders.
   for (YvHalvernObject* object : candidates) {
-    if (object->loaded_) indexBody(*object, false);
+    if (!object->loaded_) continue;
+    indexName(*object, object->fullName_.str(), false);
+    for (const auto& [name, members] : object->relations_) {
+      for (YvHalvernObject* member : members) {
+        if (member->reachedBy_ != going) noteHolder(*member, {word(name), object}, -1);
+      }
+    }
   }
   std::size_t gone = 0;
   for (YvHalvernObject* object : candidates) {
