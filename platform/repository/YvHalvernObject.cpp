@@ -37,7 +37,7 @@ GvString YvHalvernObject::getFullName() const {
 
 void YvHalvernObject::setFullName(const GvString& fullName) {
   ensureLoaded();
-  repository_->keepBefore(*this);
+  if (repository_->undo_) repository_->keepBefore(*this);
   GvString before = fullName_;
   fullName_ = fullName;
   repository_->noteRename(*this, before);
@@ -82,7 +82,7 @@ void YvHalvernObject::setAttributeNumber(std::string_view name, long long value)
 
 void YvHalvernObject::put(std::string_view name, std::string value) {
   ensureLoaded();
-  repository_->keepBefore(*this);
+  if (repository_->undo_) repository_->keepBefore(*this);
   attributes_.set(name, std::move(value));
   markChanged();
 }
@@ -90,7 +90,7 @@ void YvHalvernObject::put(std::string_view name, std::string value) {
 void YvHalvernObject::clearAttribute(std::string_view name) {
   ensureLoaded();
   if (attributes_.count(name) == 0) return;
-  repository_->keepBefore(*this);
+  if (repository_->undo_) repository_->keepBefore(*this);
   if (attributes_.erase(name) != 0) markChanged();
 }
 
@@ -181,7 +181,7 @@ void YvHalvernObject::insertRelated(std::string_view relation, std::size_t posit
   if (&object->repository() != repository_)
     throw GvInvalidRequest("Relating objects of different repositories");
   ensureLoaded();
-  repository_->keepBefore(*this);
+  if (repository_->undo_) repository_->keepBefore(*this);
   auto& objects = members(relation);
   std::size_t index = position == 0 ? 0 : std::min(position - 1, objects.size());
   objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(index), object);
@@ -198,7 +198,7 @@ bool YvHalvernObject::removeRelated(std::string_view relation, const YvHalvernOb
   auto& objects = found->second;
   auto at = std::find(objects.begin(), objects.end(), object);
   if (at == objects.end()) return false;
-  repository_->keepBefore(*this);
+  if (repository_->undo_) repository_->keepBefore(*this);
   forgetPositions(relation);
   YvHalvernObject* removed = *at;
   objects.erase(at);
@@ -213,7 +213,7 @@ void YvHalvernObject::setOnlyRelated(std::string_view relation, YvHalvernObject*
   auto found = relations_.find(relation);
   if (found != relations_.end() && found->second.size() == 1 && found->second.front() == object) return;
   if (found != relations_.end()) {
-    repository_->keepBefore(*this);
+    if (repository_->undo_) repository_->keepBefore(*this);
     forgetPositions(relation);
     for (YvHalvernObject* member : found->second) repository_->noteLink(*this, relation, *member, -1);
     relations_.erase(found);

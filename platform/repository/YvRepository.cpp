@@ -282,18 +282,12 @@ void YvRepository::vanished(YvHalvernObject* object) {
 void YvRepository::indexName(YvHalvernObject& object, std::string_view name, bool add) {
   auto found = names_.find(NameView{object.className_, name});
   if (add) {
-    if (found != names_.end()) {
-      found->second.push_back(&object);
-    } else if (!spareNames_.empty()) {
-      auto entry = std::move(spareNames_.back());
-      spareNames_.pop_back();
-      entry.key().first = object.className_;
-      entry.key().second.assign(name);
-      entry.mapped().push_back(&object);
-      names_.insert(std::move(entry));
-    } else {
+    if (found == names_.end()) {
       names_.emplace(NameKey{object.className_, std::string(name)}, std::vector<YvHalvernObject*>{&object});
+      return;
     }
+    if (found->second.empty()) --emptyNames_;
+    found->second.push_back(&object);
     return;
   }
   if (found == names_.end()) return;
@@ -302,11 +296,11 @@ void YvRepository::indexName(YvHalvernObject& object, std::string_view name, boo
   if (auto at = std::find(named.rbegin(), named.rend(), &object); at != named.rend())
     named.erase(std::next(at).base());
   if (!named.empty()) return;
-  // A writer of much at once lets go of names that its next part takes again: their entries are kept.
-  if (spareNames_.size() < spareNameRoom)
-    spareNames_.push_back(names_.extract(found));
-  else
-    names_.erase(found);
+  // A writer of much at once lets go of names that its next part takes again: an emptied entry stays
+  // for them, until they are many and as many as the others (so a sweep costs each at most once).
+  if (++emptyNames_ <= std::max(emptyNameRoom, names_.size() / 2)) return;
+  std::erase_if(names_, [](const auto& entry) { return entry.second.empty(); });
+  emptyNames_ = 0;
 }
 
 void YvRepository::indexBody(YvHalvernObject& object, bool add) {

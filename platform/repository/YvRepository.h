@@ -310,9 +310,9 @@ class YvRepository {
   };
   std::unordered_map<NameKey, std::vector<YvHalvernObject*>, NameHash, NameEqual> names_;
   void indexName(YvHalvernObject& object, std::string_view name, bool add);
-  // Entries of names_ that emptied, kept with their room for the next names (up to spareNameRoom).
-  static constexpr std::size_t spareNameRoom = 64;
-  std::vector<decltype(names_)::node_type> spareNames_;
+  // Entries of names_ that emptied stay, at least emptyNameRoom of them: the names come back.
+  static constexpr std::size_t emptyNameRoom = 256;
+  std::size_t emptyNames_ = 0;
   // Relation names, held once: the indexes above name them by these.
   std::unordered_set<std::string, YvTextHash, std::equal_to<>> words_;
   const std::string* lastWord_ = nullptr;  // mostly the one asked for next
