@@ -1,6 +1,9 @@
 #include "qdrum/repository/YvHalvernObject.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/repository/YvRepository.h"
@@ -77,13 +80,16 @@ void YvHalvernObject::setAttribute(std::string_view name, const GvString& value)
 }
 
 void YvHalvernObject::setAttributeNumber(std::string_view name, long long value) {
-  put(name, std::to_string(value));
+  // Written where it is kept: no text of its own first.
+  std::array<char, std::numeric_limits<long long>::digits10 + 3> digits;
+  auto [end, failed] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  put(name, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
-void YvHalvernObject::put(std::string_view name, std::string value) {
+void YvHalvernObject::put(std::string_view name, std::string_view value) {
   ensureLoaded();
   if (repository_->undo_) repository_->keepBefore(*this);
-  attributes_.set(name, std::move(value));
+  attributes_.set(name, value);
   markChanged();
 }
 

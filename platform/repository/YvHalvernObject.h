@@ -94,7 +94,7 @@ class YvHalvernObject {
   // Reads the object from its repository's file when only its id and class are known yet.
   void ensureLoaded() const;
   std::vector<YvHalvernObject*>& members(std::string_view relation);
-  void put(std::string_view name, std::string value);
+  void put(std::string_view name, std::string_view value);
   void forgetPositions(std::string_view relation) {
     if (!extras_) return;
     if (auto at = extras_->positions.find(relation); at != extras_->positions.end())
