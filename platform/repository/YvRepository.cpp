@@ -535,13 +535,19 @@ std::vector<YvHalvernObject*> YvRepository::objectsNamed(const GvString& classNa
                                                          const GvString& fullName) const {
   YvRepository& self = reader();
   std::vector<YvHalvernObject*> found;
-  backend_->namesOfClass(className.str(), fullName.str(), [&self, &fullName](const YvObjectRow& row) {
-    if (row.fullName != fullName.str()) return;
-    YvHalvernObject* object = self.known(row.id, row.className);
-    if (!object->loaded_) self.applyRow(object, row);
-  });
-  if (auto named = names_.find(NameView{&self.heldText(className.str()), fullName.str()});
-      named != names_.end()) {
+  const GvString* ofClass = &self.heldText(className.str());
+  // Asked again (a check, then the model's own), what the file holds of the name is in memory already.
+  bool askedAlready =
+      scope_ && lastNamed_ && lastNamed_->first == ofClass && lastNamed_->second == fullName.str();
+  if (!askedAlready) {
+    backend_->namesOfClass(className.str(), fullName.str(), [&self, &fullName](const YvObjectRow& row) {
+      if (row.fullName != fullName.str()) return;
+      YvHalvernObject* object = self.known(row.id, row.className);
+      if (!object->loaded_) self.applyRow(object, row);
+    });
+    if (scope_) self.lastNamed_.emplace(ofClass, fullName.str());
+  }
+  if (auto named = names_.find(NameView{ofClass, fullName.str()}); named != names_.end()) {
     for (YvHalvernObject* object : named->second) {
       if (!object->deleted_) found.push_back(object);
     }
@@ -677,6 +683,7 @@ void YvRepository::store(YvHalvernObject* root) {
 }
 
 void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
+  forgetLastNamed();
   for (YvHalvernObject* root : roots) {
     checkOwnObject(this, root);
     load(*root);
@@ -774,6 +781,7 @@ void YvRepository::settle(const std::vector<YvHalvernObject*>& written,
 
 YvRepository::StoreScope::StoreScope(YvRepository& repository) : repository_(repository) {
   if (repository_.scope_) throw GvInvalidRequest("A store scope of this repository is open already");
+  repository_.forgetLastNamed();
   repository_.backend_->begin();
   try {
     auto record = std::make_unique<ScopeRecord>();
@@ -895,6 +903,7 @@ bool YvRepository::mustStay(const YvHalvernObject* object) const {
 
 std::size_t YvRepository::forget(const std::vector<YvHalvernObject*>& roots,
                                  const std::vector<YvHalvernObject*>& keep) {
+  forgetLastNamed();
   // A savepoint may need to put any object back as it was.
   if (undo_) return 0;
   const unsigned long kept = ++walks_;
@@ -963,6 +972,7 @@ std::size_t YvRepository::forget(const std::vector<YvHalvernObject*>& roots,
 }
 
 void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, const GvString& versionString) {
+  forgetLastNamed();
   checkOwnObject(this, root);
   strike(Operation::retrieve);
   load(*root);
@@ -1044,6 +1054,7 @@ void YvRepository::keepBefore(YvHalvernObject& object) {
 }
 
 void YvRepository::rollBackToSavepoint() {
+  forgetLastNamed();
   UndoRecord& record = *undo_;
   // Out of the indexes as they stand now; in again as they were.
   for (auto& [object, before] : record.before) indexBody(*object, false);

@@ -310,6 +310,10 @@ class YvRepository {
   };
   std::unordered_map<NameKey, std::vector<YvHalvernObject*>, NameHash, NameEqual> names_;
   void indexName(YvHalvernObject& object, std::string_view name, bool add);
+  // The class and name the file was last asked for inside the open store scope, with no store, forget
+  // or retrieval since: the scope's lock lets no other process write, so the file holds what it did.
+  std::optional<NameKey> lastNamed_;
+  void forgetLastNamed() { lastNamed_.reset(); }
   // Entries of names_ that emptied stay, at least emptyNameRoom of them: the names come back.
   static constexpr std::size_t emptyNameRoom = 256;
   std::size_t emptyNames_ = 0;

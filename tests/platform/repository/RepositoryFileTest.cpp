@@ -615,6 +615,26 @@ TEST_F(RepositoryFile, StoresInAScopeAreOneStoreOfTheFile) {
   }
 }
 
+// Inside a scope a name asked for again is not looked up in the file again, unless what was read of
+// it went in between.
+TEST_F(RepositoryFile, ANameAskedAgainInAScopeFindsWhatWasLetGoOf) {
+  {
+    SampleRepository sample(file.path());
+    sample.table("T1", {{"ID"}});
+  }
+  reopen();
+  YvRepository& repository = YvRepository::current();
+  YvRepository::StoreScope scope(repository);
+  auto named = [&] { return repository.objectsNamed(YvRTRDTable::kClassName, "SYSADM.T1"); };
+  ASSERT_EQ(named().size(), 1u);
+  std::vector<YvHalvernObject*> again = named();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_GT(repository.forget(again), 0u);
+  ASSERT_EQ(named().size(), 1u) << "read from the file again";
+  EXPECT_EQ(columnNames(ZEMTable(static_cast<YvRTRDTable*>(named().front()), 1)),
+            std::vector<GvString>{"ID"});
+}
+
 // A scope that ends without its commit, or whose store failed, leaves the file as it was; what was
 // made inside is gone from the model, and what was made before it is as it was.
 TEST_F(RepositoryFile, ScopeWithoutCommitOrWithAFailedStoreLeavesTheFileAsItWas) {
