@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/model/ZEMPDDSystem.h"
 #include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvDataElement.h"
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvVersionString.h"
 #include "support/RepositoryChecks.h"
@@ -73,6 +75,37 @@ TEST(YvRepository, SearchFindsLiveObjectsOfOneClass) {
   employee.deleteFromModel();
   EXPECT_EQ(repository.searchByName(YvRTRDTable::kClassName, "SYSADM.EMP%")->count(), 1u);
   EXPECT_EQ(repository.objectWithKey(employee.getCacheObject()->getRepositoryKey().getKey()), nullptr);
+}
+
+// Names let go of in numbers: the look-ups by name still find every live object and none that went,
+// and a name taken again is found.
+TEST(YvRepository, LookUpsByNameHoldThroughManyNamesLetGoOf) {
+  SampleRepository sample;
+  YvRepository& repository = sample.repository();
+  const GvString version = ZEMPDDSystem::getDefaultVersion();
+  auto named = [&](const GvString& name) { return repository.objectsNamed(YvDataElement::kClassName, name); };
+  YvDataElement* kept = repository.create<YvDataElement>(version, "KEPT");
+  std::vector<YvDataElement*> going;
+  for (int i = 0; i < 1000; ++i)
+    going.push_back(repository.create<YvDataElement>(version, "E" + GvString::number(i)));
+  for (YvDataElement* element : going) repository.deleteFromModel(element);
+  EXPECT_EQ(named("KEPT"), std::vector<YvHalvernObject*>{kept});
+  for (const char* name : {"E0", "E500", "E999"}) EXPECT_TRUE(named(name).empty()) << name;
+  YvDataElement* again = repository.create<YvDataElement>(version, "E999");
+  EXPECT_EQ(named("E999"), std::vector<YvHalvernObject*>{again});
+}
+
+// A number is kept as its decimal text, the widest ones too.
+TEST(YvRepository, NumbersAreKeptAsTheirDecimalText) {
+  SampleRepository sample;
+  YvHalvernObject* object = sample.repository().create<YvDataElement>(ZEMPDDSystem::getDefaultVersion());
+  for (long long value :
+       {0LL, -1LL, 255LL, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()}) {
+    SCOPED_TRACE(value);
+    object->setAttributeNumber("number", value);
+    EXPECT_EQ(object->attributeText("number"), GvString(std::to_string(value)));
+    EXPECT_EQ(object->attributeNumber("number", 7), value);
+  }
 }
 
 TEST(YvRepository, DeletionTakesPartsAlongAndIsPendingUntilStored) {
