@@ -700,6 +700,8 @@ TEST_F(RepositoryFile, ForgottenObjectsAreReadAgainAndWhatIsStillNeededStays) {
   // T2's column holds the element; the changed column stays, and with it what it holds.
   EXPECT_GT(repository.forget({t1.getCacheObject()}), 0u);
   EXPECT_EQ(SampleRepository::column(t2, "PART").get_SharedDataElement(), element);
+  // The element staying lets go of the column that went, and finds it in the file again.
+  EXPECT_EQ(repository.referrersOf(element, YvRColumnDefinition::kUsesDataElement).size(), 2u);
   ZEMTable again = lookup("T1");
   EXPECT_GT(repository.objectsRead(), read) << "read from the file again";
   EXPECT_EQ(columnNames(again), (std::vector<GvString>{"ID", "PART"}));

@@ -77,22 +77,28 @@ TEST(YvRepository, SearchFindsLiveObjectsOfOneClass) {
   EXPECT_EQ(repository.objectWithKey(employee.getCacheObject()->getRepositoryKey().getKey()), nullptr);
 }
 
-// Names let go of in numbers: the look-ups by name still find every live object and none that went,
-// and a name taken again is found.
+// Names let go of in numbers (every object renamed): the look-ups by name still find every object
+// under its name and none under a name it left, and a name taken again is found.
 TEST(YvRepository, LookUpsByNameHoldThroughManyNamesLetGoOf) {
   SampleRepository sample;
   YvRepository& repository = sample.repository();
   const GvString version = ZEMPDDSystem::getDefaultVersion();
   auto named = [&](const GvString& name) { return repository.objectsNamed(YvDataElement::kClassName, name); };
   YvDataElement* kept = repository.create<YvDataElement>(version, "KEPT");
-  std::vector<YvDataElement*> going;
+  std::vector<YvDataElement*> renamed;
   for (int i = 0; i < 1000; ++i)
-    going.push_back(repository.create<YvDataElement>(version, "E" + GvString::number(i)));
-  for (YvDataElement* element : going) repository.deleteFromModel(element);
+    renamed.push_back(repository.create<YvDataElement>(version, "E" + GvString::number(i)));
+  for (const char* prefix : {"D", "G", "F"}) {
+    for (int i = 0; i < 1000; ++i) renamed[i]->setFullName(prefix + GvString::number(i));
+  }
   EXPECT_EQ(named("KEPT"), std::vector<YvHalvernObject*>{kept});
-  for (const char* name : {"E0", "E500", "E999"}) EXPECT_TRUE(named(name).empty()) << name;
-  YvDataElement* again = repository.create<YvDataElement>(version, "E999");
-  EXPECT_EQ(named("E999"), std::vector<YvHalvernObject*>{again});
+  for (int i : {0, 500, 999}) {
+    SCOPED_TRACE(i);
+    for (const char* left : {"E", "D", "G"}) EXPECT_TRUE(named(left + GvString::number(i)).empty());
+    EXPECT_EQ(named("F" + GvString::number(i)), std::vector<YvHalvernObject*>{renamed[i]});
+  }
+  renamed[7]->setFullName("E999");
+  EXPECT_EQ(named("E999"), std::vector<YvHalvernObject*>{renamed[7]});
 }
 
 // A number is kept as its decimal text, the widest ones too.
