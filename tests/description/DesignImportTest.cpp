@@ -247,6 +247,19 @@ TEST_F(DesignImportIntoRepository, RefusesAColumnOfAnotherTypeThanTheStoredEleme
       "column linked to a data element has the element's type");
 }
 
+// A table's random-update option is kept whether it has partitions or not.
+TEST_F(DesignImportIntoRepository, KeepsRandomUpdateWithoutPartitions) {
+  EXPECT_EQ(imported(design(
+                R"({"name": "Q", "columns": [{"name": "F", "type": "INTEGER"}], "randomUpdate": true})")),
+            "");
+  close();
+  open();
+  std::unique_ptr<ZEMTable> table{
+      ZEMTable::retrieveByName(ZEMTableUOName("", "Q", "", "", "", "", "C", "S"))};
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->get_randomUpdate(), 1);
+}
+
 TEST_F(DesignImportIntoRepository, TakesWhatMatchesTheStoredParentAndElement) {
   EXPECT_EQ(imported(design(R"({"name": "Q", "columns": [{"name": "F", "type": "INTEGER"},
   {"name": "G", "type": "CHAR", "length": 12, "dataElement": "PN"}],
