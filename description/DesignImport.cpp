@@ -485,6 +485,7 @@ void DesignImport::makeIndexPartitions(const Index& plan, ZEMIndex& index) {
 
 void DesignImport::makePartitions(const Table& plan, ZEMTable& table) {
   if (plan.randomUpdate) table.set_randomUpdate(1);
+  if (plan.partitions.empty()) return;
   ZEMPDOList<ZEMColumn> columns = table.get_Columns();
   for (const Partition& planned : plan.partitions) {
     ZEMTablePartition partition(&table);

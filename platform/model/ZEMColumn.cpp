@@ -17,12 +17,13 @@ ZEMColumn::ZEMColumn(const GvString& name, ZEMTable& table) {
   YvRepository& repository = repositoryTable->repository();
   YvRPersistentRelDef* definition = table.get_TableDefinition();
   if (!definition) {
-    definition = repository.create<YvRPersistentRelDef>(repositoryTable->versionString());
-    definition->setFullName(repositoryTable->getFullName());
+    definition = repository.create<YvRPersistentRelDef>(repositoryTable->versionString(),
+                                                        repositoryTable->getFullName());
     table.set_TableDefinition(definition);
   }
-  auto* column = repository.create<YvRColumnDefinition>(repositoryTable->versionString());
-  column->_set_columnName(name);
+  // Named as it is made: `_set_columnName` would index it by an empty name first.
+  auto* column = repository.create<YvRColumnDefinition>(repositoryTable->versionString(), name);
+  column->setAttribute(YvRColumnDefinition::kColumnName, name);
   definition->addRelated(YvRPersistentRelDef::kHasColumns, column);
   object_ = column;
 }

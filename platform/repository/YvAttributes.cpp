@@ -52,13 +52,25 @@ std::string& YvAttributes::operator[](std::string_view name) {
   return entries_.emplace(at, std::string(name), std::string())->second;
 }
 
-void YvAttributes::set(std::string_view name, std::string value) {
-  (*this)[name] = std::move(value);
+void YvAttributes::set(std::string_view name, std::string_view value) {
+  marks_ |= markOf(name);
+  if (entries_.capacity() == 0) entries_.reserve(firstRoom);
+  // The entry is made in its place from the views, its texts copied once.
+  if (entries_.empty() || before(entries_.back().first, name)) {
+    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
+                          std::forward_as_tuple(value));
+    return;
+  }
+  auto at = entries_.begin() + (lowerBound(name) - entries_.cbegin());
+  if (at != entries_.end() && at->first == name)
+    at->second.assign(value);
+  else
+    entries_.emplace(at, std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(value));
 }
 
 void YvAttributes::append(std::string_view name, std::string_view value) {
   if (!entries_.empty() && !before(entries_.back().first, name)) {
-    set(name, std::string(value));
+    set(name, value);
     return;
   }
   marks_ |= markOf(name);

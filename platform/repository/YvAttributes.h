@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,7 @@ class YvAttributes {
   std::size_t count(std::string_view name) const { return find(name) == end() ? 0 : 1; }
   // The value of `name`, made empty when there was none.
   std::string& operator[](std::string_view name);
-  void set(std::string_view name, std::string value);
+  void set(std::string_view name, std::string_view value);
   // The same for names given in name order, as a stored object's come: each goes at the end.
   void append(std::string_view name, std::string_view value);
   std::size_t erase(std::string_view name);
@@ -35,8 +36,8 @@ class YvAttributes {
   friend bool operator==(const YvAttributes&, const YvAttributes&) = default;
 
  private:
-  // Room made at the first attribute set, for the handful most objects hold.
-  static constexpr std::size_t firstRoom = 8;
+  // Room made at the first attribute set, for the dozen a column made by the model holds.
+  static constexpr std::size_t firstRoom = 12;
   // Up to this many attributes are looked through one by one rather than halved.
   static constexpr std::size_t scannedSize = 16;
   const_iterator lowerBound(std::string_view name) const;

@@ -1,6 +1,9 @@
 #include "qdrum/repository/YvHalvernObject.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/repository/YvRepository.h"
@@ -37,7 +40,7 @@ GvString YvHalvernObject::getFullName() const {
 
 void YvHalvernObject::setFullName(const GvString& fullName) {
   ensureLoaded();
-  repository_->keepBefore(*this);
+  if (repository_->undo_) repository_->keepBefore(*this);
   GvString before = fullName_;
   fullName_ = fullName;
   repository_->noteRename(*this, before);
@@ -77,20 +80,23 @@ void YvHalvernObject::setAttribute(std::string_view name, const GvString& value)
 }
 
 void YvHalvernObject::setAttributeNumber(std::string_view name, long long value) {
-  put(name, std::to_string(value));
+  // Written where it is kept: no text of its own first.
+  std::array<char, std::numeric_limits<long long>::digits10 + 3> digits;
+  auto [end, failed] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  put(name, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
-void YvHalvernObject::put(std::string_view name, std::string value) {
+void YvHalvernObject::put(std::string_view name, std::string_view value) {
   ensureLoaded();
-  repository_->keepBefore(*this);
-  attributes_.set(name, std::move(value));
+  if (repository_->undo_) repository_->keepBefore(*this);
+  attributes_.set(name, value);
   markChanged();
 }
 
 void YvHalvernObject::clearAttribute(std::string_view name) {
   ensureLoaded();
   if (attributes_.count(name) == 0) return;
-  repository_->keepBefore(*this);
+  if (repository_->undo_) repository_->keepBefore(*this);
   if (attributes_.erase(name) != 0) markChanged();
 }
 
@@ -104,7 +110,7 @@ const GvString& YvHalvernObject::lastUpdate() const {
   return lastUpdate_;
 }
 
-const std::vector<YvHalvernObject*>& YvHalvernObject::related(const std::string& relation) const {
+const std::vector<YvHalvernObject*>& YvHalvernObject::related(std::string_view relation) const {
   ensureLoaded();
   auto found = relations_.find(relation);
   if (found == relations_.end()) return noObjects();
@@ -116,7 +122,7 @@ const std::vector<YvHalvernObject*>& YvHalvernObject::related(const std::string&
   return found->second;
 }
 
-const std::map<std::string, std::vector<YvHalvernObject*>>& YvHalvernObject::relations() const {
+const YvHalvernObject::Relations& YvHalvernObject::relations() const {
   ensureLoaded();
   for (const auto& [name, members] : relations_) {
     if (std::find(unread_.begin(), unread_.end(), name) != unread_.end()) repository_->loadMembers(members);
@@ -125,12 +131,12 @@ const std::map<std::string, std::vector<YvHalvernObject*>>& YvHalvernObject::rel
   return relations_;
 }
 
-YvHalvernObject* YvHalvernObject::firstRelated(const std::string& relation) const {
+YvHalvernObject* YvHalvernObject::firstRelated(std::string_view relation) const {
   const auto& objects = related(relation);
   return objects.empty() ? nullptr : objects.front();
 }
 
-YvHalvernObject* YvHalvernObject::nextRelated(const std::string& relation,
+YvHalvernObject* YvHalvernObject::nextRelated(std::string_view relation,
                                               const YvHalvernObject* current) const {
   std::size_t position = positionInRelation(relation, current);
   const auto& objects = related(relation);
@@ -138,7 +144,7 @@ YvHalvernObject* YvHalvernObject::nextRelated(const std::string& relation,
   return objects[position];
 }
 
-std::size_t YvHalvernObject::positionInRelation(const std::string& relation,
+std::size_t YvHalvernObject::positionInRelation(std::string_view relation,
                                                 const YvHalvernObject* object) const {
   ensureLoaded();
   auto found = relations_.find(relation);
@@ -149,7 +155,10 @@ std::size_t YvHalvernObject::positionInRelation(const std::string& relation,
     return at == objects.end() ? 0 : static_cast<std::size_t>(at - objects.begin()) + 1;
   };
   if (objects.size() <= searchedLength) return search();
-  Positions& positions = extras().positions[relation];
+  auto& all = extras().positions;
+  auto held = all.find(relation);
+  if (held == all.end()) held = all.emplace(std::string(relation), Positions()).first;
+  Positions& positions = held->second;
   if (positions.at.empty() && ++positions.searches <= searchesBeforeIndex) return search();
   if (positions.at.empty()) {
     for (std::size_t i = 0; i < objects.size(); ++i) positions.at.emplace(objects[i], i + 1);
@@ -158,41 +167,44 @@ std::size_t YvHalvernObject::positionInRelation(const std::string& relation,
   return at == positions.at.end() ? 0 : at->second;
 }
 
-std::vector<YvHalvernObject*>& YvHalvernObject::members(const std::string& relation) {
+std::vector<YvHalvernObject*>& YvHalvernObject::members(std::string_view relation) {
   forgetPositions(relation);
-  return relations_[relation];
+  auto found = relations_.find(relation);
+  if (found == relations_.end())
+    found = relations_.emplace(std::string(relation), std::vector<YvHalvernObject*>()).first;
+  return found->second;
 }
 
-void YvHalvernObject::addRelated(const std::string& relation, YvHalvernObject* object) {
-  ensureLoaded();
-  insertRelated(relation, relations_.count(relation) ? relations_[relation].size() + 1 : 1, object);
+void YvHalvernObject::addRelated(std::string_view relation, YvHalvernObject* object) {
+  // Past the end: the relation is looked up once, by the insertion.
+  insertRelated(relation, static_cast<std::size_t>(-1), object);
 }
 
-void YvHalvernObject::insertRelated(const std::string& relation, std::size_t position,
+void YvHalvernObject::insertRelated(std::string_view relation, std::size_t position,
                                     YvHalvernObject* object) {
   if (!object || object->isDeleted())
     throw GvInvalidRequest("Relating to an object that is not in the model");
   if (&object->repository() != repository_)
     throw GvInvalidRequest("Relating objects of different repositories");
   ensureLoaded();
-  repository_->keepBefore(*this);
+  if (repository_->undo_) repository_->keepBefore(*this);
   auto& objects = members(relation);
   std::size_t index = position == 0 ? 0 : std::min(position - 1, objects.size());
   objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(index), object);
   if (!object->loaded_ && std::find(unread_.begin(), unread_.end(), relation) == unread_.end())
-    unread_.push_back(relation);
+    unread_.emplace_back(relation);
   repository_->noteLink(*this, relation, *object, 1);
   markChanged();
 }
 
-bool YvHalvernObject::removeRelated(const std::string& relation, const YvHalvernObject* object) {
+bool YvHalvernObject::removeRelated(std::string_view relation, const YvHalvernObject* object) {
   ensureLoaded();
   auto found = relations_.find(relation);
   if (found == relations_.end()) return false;
   auto& objects = found->second;
   auto at = std::find(objects.begin(), objects.end(), object);
   if (at == objects.end()) return false;
-  repository_->keepBefore(*this);
+  if (repository_->undo_) repository_->keepBefore(*this);
   forgetPositions(relation);
   YvHalvernObject* removed = *at;
   objects.erase(at);
@@ -202,12 +214,12 @@ bool YvHalvernObject::removeRelated(const std::string& relation, const YvHalvern
   return true;
 }
 
-void YvHalvernObject::setOnlyRelated(const std::string& relation, YvHalvernObject* object) {
+void YvHalvernObject::setOnlyRelated(std::string_view relation, YvHalvernObject* object) {
   ensureLoaded();
   auto found = relations_.find(relation);
   if (found != relations_.end() && found->second.size() == 1 && found->second.front() == object) return;
   if (found != relations_.end()) {
-    repository_->keepBefore(*this);
+    if (repository_->undo_) repository_->keepBefore(*this);
     forgetPositions(relation);
     for (YvHalvernObject* member : found->second) repository_->noteLink(*this, relation, *member, -1);
     relations_.erase(found);

@@ -48,20 +48,21 @@ class YvHalvernObject {
   void clearAttribute(std::string_view name);
   const YvAttributes& attributes() const;
 
-  // Relations, in relation order.
-  const std::vector<YvHalvernObject*>& related(const std::string& relation) const;
-  YvHalvernObject* firstRelated(const std::string& relation) const;
+  // Relations, in relation order. Looked up by view: the names are mostly the classes' constants.
+  using Relations = std::map<std::string, std::vector<YvHalvernObject*>, std::less<>>;
+  const std::vector<YvHalvernObject*>& related(std::string_view relation) const;
+  YvHalvernObject* firstRelated(std::string_view relation) const;
   // The object after `current` in the relation; null at the end or when `current` is not in it.
-  YvHalvernObject* nextRelated(const std::string& relation, const YvHalvernObject* current) const;
-  std::size_t positionInRelation(const std::string& relation,
+  YvHalvernObject* nextRelated(std::string_view relation, const YvHalvernObject* current) const;
+  std::size_t positionInRelation(std::string_view relation,
                                  const YvHalvernObject* object) const;  // 1-based, 0 none
-  void addRelated(const std::string& relation, YvHalvernObject* object);
+  void addRelated(std::string_view relation, YvHalvernObject* object);
   // Inserts at a 1-based position (past the end: at the end).
-  void insertRelated(const std::string& relation, std::size_t position, YvHalvernObject* object);
-  bool removeRelated(const std::string& relation, const YvHalvernObject* object);
+  void insertRelated(std::string_view relation, std::size_t position, YvHalvernObject* object);
+  bool removeRelated(std::string_view relation, const YvHalvernObject* object);
   // A single-valued relation: `object` becomes its only member; null empties it.
-  void setOnlyRelated(const std::string& relation, YvHalvernObject* object);
-  const std::map<std::string, std::vector<YvHalvernObject*>>& relations() const;
+  void setOnlyRelated(std::string_view relation, YvHalvernObject* object);
+  const Relations& relations() const;
   // Whether the objects of `relation` are parts of this object: deleting this object deletes them.
   virtual bool isPartRelation(const std::string& relation) const;
   // The value a repository query compares for an attribute name; none when the object has no such
@@ -92,10 +93,12 @@ class YvHalvernObject {
 
   // Reads the object from its repository's file when only its id and class are known yet.
   void ensureLoaded() const;
-  std::vector<YvHalvernObject*>& members(const std::string& relation);
-  void put(std::string_view name, std::string value);
-  void forgetPositions(const std::string& relation) {
-    if (extras_) extras_->positions.erase(relation);
+  std::vector<YvHalvernObject*>& members(std::string_view relation);
+  void put(std::string_view name, std::string_view value);
+  void forgetPositions(std::string_view relation) {
+    if (!extras_) return;
+    if (auto at = extras_->positions.find(relation); at != extras_->positions.end())
+      extras_->positions.erase(at);
   }
 
   YvRepository* repository_;
@@ -105,7 +108,7 @@ class YvHalvernObject {
   const GvString* version_;  // held once by the repository
   GvString lastUpdate_;
   YvAttributes attributes_;
-  std::map<std::string, std::vector<YvHalvernObject*>> relations_;
+  Relations relations_;
   long long revision_ = 0;
   bool changed_ = true;
   bool stored_ = false;

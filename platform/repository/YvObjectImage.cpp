@@ -25,7 +25,7 @@ YvObjectImage YvObjectRow::image() const {
   image.lastUpdate = lastUpdate;
   image.revision = revision;
   image.attributes.reserve(attributes.size());
-  for (const auto& [name, value] : attributes) image.attributes.set(name, std::string(value));
+  for (const auto& [name, value] : attributes) image.attributes.set(name, value);
   for (const Member& member : members)
     image.relations[std::string(member.relation)].push_back({member.id, std::string(member.className)});
   return image;

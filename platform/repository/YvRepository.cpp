@@ -149,12 +149,14 @@ YvHalvernObject* YvRepository::create(const GvString& className, const GvString&
   return createOf(className.str(), versionString);
 }
 
-YvHalvernObject* YvRepository::createOf(std::string_view className, const GvString& versionString) {
+YvHalvernObject* YvRepository::createOf(std::string_view className, const GvString& versionString,
+                                        const GvString* fullName) {
   if (className.empty()) throw GvInvalidRequest("A repository object needs a class name");
   strike(Operation::create);
   YvHalvernObject* object = make(nextId_, heldText(className), true);
   object->version_ = &heldText(versionString.str());
   object->fresh_ = true;
+  if (fullName) object->fullName_ = *fullName;
   unstored_[object->className_].push_back(object);
   indexBody(*object, true);
   if (undo_) {
@@ -280,10 +282,12 @@ void YvRepository::vanished(YvHalvernObject* object) {
 void YvRepository::indexName(YvHalvernObject& object, std::string_view name, bool add) {
   auto found = names_.find(NameView{object.className_, name});
   if (add) {
-    if (found == names_.end())
+    if (found == names_.end()) {
       names_.emplace(NameKey{object.className_, std::string(name)}, std::vector<YvHalvernObject*>{&object});
-    else
-      found->second.push_back(&object);
+      return;
+    }
+    if (found->second.empty()) --emptyNames_;
+    found->second.push_back(&object);
     return;
   }
   if (found == names_.end()) return;
@@ -291,7 +295,12 @@ void YvRepository::indexName(YvHalvernObject& object, std::string_view name, boo
   // The one that goes is mostly one read or made last.
   if (auto at = std::find(named.rbegin(), named.rend(), &object); at != named.rend())
     named.erase(std::next(at).base());
-  if (named.empty()) names_.erase(found);
+  if (!named.empty()) return;
+  // A writer of much at once lets go of names that its next part takes again: an emptied entry stays
+  // for them, until they are many and as many as the others (so a sweep costs each at most once).
+  if (++emptyNames_ <= std::max(emptyNameRoom, names_.size() / 2)) return;
+  std::erase_if(names_, [](const auto& entry) { return entry.second.empty(); });
+  emptyNames_ = 0;
 }
 
 void YvRepository::indexBody(YvHalvernObject& object, bool add) {
@@ -302,7 +311,7 @@ void YvRepository::indexBody(YvHalvernObject& object, bool add) {
   }
 }
 
-void YvRepository::noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target,
+void YvRepository::noteLink(YvHalvernObject& source, std::string_view relation, YvHalvernObject& target,
                             int count) {
   noteHolder(target, {word(relation), &source}, count);
 }
@@ -323,8 +332,12 @@ void YvRepository::noteRename(YvHalvernObject& object, const GvString& before) {
   indexName(object, object.fullName_.str(), true);
 }
 
-const std::string* YvRepository::word(const std::string& text) {
-  return &*words_.insert(text).first;
+const std::string* YvRepository::word(std::string_view text) {
+  if (lastWord_ && *lastWord_ == text) return lastWord_;
+  auto found = words_.find(text);
+  if (found == words_.end()) found = words_.emplace(text).first;
+  lastWord_ = &*found;
+  return lastWord_;
 }
 
 const GvString& YvRepository::heldText(std::string_view text) {
@@ -522,13 +535,19 @@ std::vector<YvHalvernObject*> YvRepository::objectsNamed(const GvString& classNa
                                                          const GvString& fullName) const {
   YvRepository& self = reader();
   std::vector<YvHalvernObject*> found;
-  backend_->namesOfClass(className.str(), fullName.str(), [&self, &fullName](const YvObjectRow& row) {
-    if (row.fullName != fullName.str()) return;
-    YvHalvernObject* object = self.known(row.id, row.className);
-    if (!object->loaded_) self.applyRow(object, row);
-  });
-  if (auto named = names_.find(NameView{&self.heldText(className.str()), fullName.str()});
-      named != names_.end()) {
+  const GvString* ofClass = &self.heldText(className.str());
+  // Asked again (a check, then the model's own), what the file holds of the name is in memory already.
+  bool askedAlready =
+      scope_ && lastNamed_ && lastNamed_->first == ofClass && lastNamed_->second == fullName.str();
+  if (!askedAlready) {
+    backend_->namesOfClass(className.str(), fullName.str(), [&self, &fullName](const YvObjectRow& row) {
+      if (row.fullName != fullName.str()) return;
+      YvHalvernObject* object = self.known(row.id, row.className);
+      if (!object->loaded_) self.applyRow(object, row);
+    });
+    if (scope_) self.lastNamed_.emplace(ofClass, fullName.str());
+  }
+  if (auto named = names_.find(NameView{ofClass, fullName.str()}); named != names_.end()) {
     for (YvHalvernObject* object : named->second) {
       if (!object->deleted_) found.push_back(object);
     }
@@ -664,6 +683,7 @@ void YvRepository::store(YvHalvernObject* root) {
 }
 
 void YvRepository::store(const std::vector<YvHalvernObject*>& roots) {
+  forgetLastNamed();
   for (YvHalvernObject* root : roots) {
     checkOwnObject(this, root);
     load(*root);
@@ -761,6 +781,7 @@ void YvRepository::settle(const std::vector<YvHalvernObject*>& written,
 
 YvRepository::StoreScope::StoreScope(YvRepository& repository) : repository_(repository) {
   if (repository_.scope_) throw GvInvalidRequest("A store scope of this repository is open already");
+  repository_.forgetLastNamed();
   repository_.backend_->begin();
   try {
     auto record = std::make_unique<ScopeRecord>();
@@ -882,6 +903,7 @@ bool YvRepository::mustStay(const YvHalvernObject* object) const {
 
 std::size_t YvRepository::forget(const std::vector<YvHalvernObject*>& roots,
                                  const std::vector<YvHalvernObject*>& keep) {
+  forgetLastNamed();
   // A savepoint may need to put any object back as it was.
   if (undo_) return 0;
   const unsigned long kept = ++walks_;
@@ -926,9 +948,16 @@ std::size_t YvRepository::forget(const std::vector<YvHalvernObject*>& roots,
     }
   }
   std::erase_if(candidates, [going](const YvHalvernObject* object) { return object->reachedBy_ != going; });
-  // Out of the indexes while every one of them is still there.
+  // Out of the indexes while every one of them is still there. What goes along needs no record of
+  // who held it: only the members that stay let go of their holders.
   for (YvHalvernObject* object : candidates) {
-    if (object->loaded_) indexBody(*object, false);
+    if (!object->loaded_) continue;
+    indexName(*object, object->fullName_.str(), false);
+    for (const auto& [name, members] : object->relations_) {
+      for (YvHalvernObject* member : members) {
+        if (member->reachedBy_ != going) noteHolder(*member, {word(name), object}, -1);
+      }
+    }
   }
   std::size_t gone = 0;
   for (YvHalvernObject* object : candidates) {
@@ -943,6 +972,7 @@ std::size_t YvRepository::forget(const std::vector<YvHalvernObject*>& roots,
 }
 
 void YvRepository::retrieve(YvHalvernObject* root, const GvString& viewType, const GvString& versionString) {
+  forgetLastNamed();
   checkOwnObject(this, root);
   strike(Operation::retrieve);
   load(*root);
@@ -1024,6 +1054,7 @@ void YvRepository::keepBefore(YvHalvernObject& object) {
 }
 
 void YvRepository::rollBackToSavepoint() {
+  forgetLastNamed();
   UndoRecord& record = *undo_;
   // Out of the indexes as they stand now; in again as they were.
   for (auto& [object, before] : record.before) indexBody(*object, false);

@@ -77,6 +77,11 @@ class YvRepository {
   T* create(const GvString& versionString) {
     return static_cast<T*>(createOf(T::kClassName, versionString));
   }
+  // The same for an object named at once: as if `setFullName` followed, without indexing it nameless first.
+  template <class T>
+  T* create(const GvString& versionString, const GvString& fullName) {
+    return static_cast<T*>(createOf(T::kClassName, versionString, &fullName));
+  }
 
   // Lookups answer live objects only.
   YvHalvernObject* objectWithId(long long id) const;
@@ -213,7 +218,8 @@ class YvRepository {
   explicit YvRepository(std::shared_ptr<YvStoreBackend> backend);
   // Reading objects from the file is no change of the repository: the look-ups read through this.
   YvRepository& reader() const { return const_cast<YvRepository&>(*this); }
-  YvHalvernObject* createOf(std::string_view className, const GvString& versionString);
+  YvHalvernObject* createOf(std::string_view className, const GvString& versionString,
+                            const GvString* fullName = nullptr);
   // `className` is one of heldText's.
   YvHalvernObject* make(long long id, const GvString& className, bool loaded);
   // The object the store names: the one in memory, else a new one to be read when first used.
@@ -256,14 +262,14 @@ class YvRepository {
   static std::vector<YvHalvernObject*> inIdOrder(const std::vector<YvHalvernObject*>& objects);
 
   // The in-memory indexes, kept by the objects as they change.
-  void noteLink(YvHalvernObject& source, const std::string& relation, YvHalvernObject& target, int count);
+  void noteLink(YvHalvernObject& source, std::string_view relation, YvHalvernObject& target, int count);
   void noteHolder(YvHalvernObject& target, const YvHalvernObject::Holder& holder, int count);
   void noteRename(YvHalvernObject& object, const GvString& before);
   // What an open savepoint must put back: the object's state before its first change since.
   void keepBefore(YvHalvernObject& object);
   void rollBackToSavepoint();
   void indexBody(YvHalvernObject& object, bool add);
-  const std::string* word(const std::string& text);
+  const std::string* word(std::string_view text);
   // A class name's or a version's text, held once for the objects and the indexes.
   const GvString& heldText(std::string_view text);
 
@@ -304,14 +310,22 @@ class YvRepository {
   };
   std::unordered_map<NameKey, std::vector<YvHalvernObject*>, NameHash, NameEqual> names_;
   void indexName(YvHalvernObject& object, std::string_view name, bool add);
+  // The class and name the file was last asked for inside the open store scope, with no store, forget
+  // or retrieval since: the scope's lock lets no other process write, so the file holds what it did.
+  std::optional<NameKey> lastNamed_;
+  void forgetLastNamed() { lastNamed_.reset(); }
+  // Entries of names_ that emptied stay, at least emptyNameRoom of them: the names come back.
+  static constexpr std::size_t emptyNameRoom = 256;
+  std::size_t emptyNames_ = 0;
   // Relation names, held once: the indexes above name them by these.
-  std::unordered_set<std::string> words_;
+  std::unordered_set<std::string, YvTextHash, std::equal_to<>> words_;
+  const std::string* lastWord_ = nullptr;  // mostly the one asked for next
   // The open savepoint's record: each changed object's state before its first change, the objects
   // made since, and the pending deletions and delete log as they were.
   struct Before {
     GvString fullName;
     YvAttributes attributes;
-    std::map<std::string, std::vector<YvHalvernObject*>> relations;
+    YvHalvernObject::Relations relations;
     std::vector<std::string> unread;
     bool changed = false;
     bool deleted = false;

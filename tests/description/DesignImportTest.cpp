@@ -228,6 +228,19 @@ INSTANTIATE_TEST_SUITE_P(Refusals, DesignImportNextToStored, testing::ValuesIn(s
                            return caseName(info.param.what);
                          });
 
+// A table's random-update option is kept whether it has partitions or not.
+TEST_F(DesignImportIntoRepository, KeepsRandomUpdateWithoutPartitions) {
+  EXPECT_EQ(imported(design(
+                R"({"name": "Q", "columns": [{"name": "F", "type": "INTEGER"}], "randomUpdate": true})")),
+            "");
+  close();
+  open();
+  std::unique_ptr<ZEMTable> table{
+      ZEMTable::retrieveByName(ZEMTableUOName("", "Q", "", "", "", "", "C", "S"))};
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->get_randomUpdate(), 1);
+}
+
 TEST_F(DesignImportIntoRepository, TakesWhatMatchesTheStoredParentAndElement) {
   EXPECT_EQ(imported(matchingStored), "");
   close();

@@ -647,6 +647,26 @@ TEST_F(RepositoryFile, StoresInAScopeAreOneStoreOfTheFile) {
   }
 }
 
+// Inside a scope a name asked for again is not looked up in the file again, unless what was read of
+// it went in between.
+TEST_F(RepositoryFile, ANameAskedAgainInAScopeFindsWhatWasLetGoOf) {
+  {
+    SampleRepository sample(file.path());
+    sample.table("T1", {{"ID"}});
+  }
+  reopen();
+  YvRepository& repository = YvRepository::current();
+  YvRepository::StoreScope scope(repository);
+  auto named = [&] { return repository.objectsNamed(YvRTRDTable::kClassName, "SYSADM.T1"); };
+  ASSERT_EQ(named().size(), 1u);
+  std::vector<YvHalvernObject*> again = named();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_GT(repository.forget(again), 0u);
+  ASSERT_EQ(named().size(), 1u) << "read from the file again";
+  EXPECT_EQ(columnNames(ZEMTable(static_cast<YvRTRDTable*>(named().front()), 1)),
+            std::vector<GvString>{"ID"});
+}
+
 // A scope that ends without its commit, or whose store failed, leaves the file as it was; what was
 // made inside is gone from the model, and what was made before it is as it was.
 TEST_F(RepositoryFile, ScopeWithoutCommitOrWithAFailedStoreLeavesTheFileAsItWas) {
@@ -712,6 +732,8 @@ TEST_F(RepositoryFile, ForgottenObjectsAreReadAgainAndWhatIsStillNeededStays) {
   // T2's column holds the element; the changed column stays, and with it what it holds.
   EXPECT_GT(repository.forget({t1.getCacheObject()}), 0u);
   EXPECT_EQ(SampleRepository::column(t2, "PART").get_SharedDataElement(), element);
+  // The element staying lets go of the column that went, and finds it in the file again.
+  EXPECT_EQ(repository.referrersOf(element, YvRColumnDefinition::kUsesDataElement).size(), 2u);
   ZEMTable again = lookup("T1");
   EXPECT_GT(repository.objectsRead(), read) << "read from the file again";
   EXPECT_EQ(columnNames(again), (std::vector<GvString>{"ID", "PART"}));

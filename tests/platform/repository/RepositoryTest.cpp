@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "qdrum/gavel/GvException.h"
 #include "qdrum/model/ZEMPDDSystem.h"
 #include "qdrum/repository/RKException.h"
+#include "qdrum/repository/YvDataElement.h"
 #include "qdrum/repository/YvRTRDTable.h"
 #include "qdrum/repository/YvVersionString.h"
 #include "support/RepositoryChecks.h"
@@ -73,6 +75,43 @@ TEST(YvRepository, SearchFindsLiveObjectsOfOneClass) {
   employee.deleteFromModel();
   EXPECT_EQ(repository.searchByName(YvRTRDTable::kClassName, "SYSADM.EMP%")->count(), 1u);
   EXPECT_EQ(repository.objectWithKey(employee.getCacheObject()->getRepositoryKey().getKey()), nullptr);
+}
+
+// Names let go of in numbers (every object renamed): the look-ups by name still find every object
+// under its name and none under a name it left, and a name taken again is found.
+TEST(YvRepository, LookUpsByNameHoldThroughManyNamesLetGoOf) {
+  SampleRepository sample;
+  YvRepository& repository = sample.repository();
+  const GvString version = ZEMPDDSystem::getDefaultVersion();
+  auto named = [&](const GvString& name) { return repository.objectsNamed(YvDataElement::kClassName, name); };
+  YvDataElement* kept = repository.create<YvDataElement>(version, "KEPT");
+  std::vector<YvDataElement*> renamed;
+  for (int i = 0; i < 1000; ++i)
+    renamed.push_back(repository.create<YvDataElement>(version, "E" + GvString::number(i)));
+  for (const char* prefix : {"D", "G", "F"}) {
+    for (int i = 0; i < 1000; ++i) renamed[i]->setFullName(prefix + GvString::number(i));
+  }
+  EXPECT_EQ(named("KEPT"), std::vector<YvHalvernObject*>{kept});
+  for (int i : {0, 500, 999}) {
+    SCOPED_TRACE(i);
+    for (const char* left : {"E", "D", "G"}) EXPECT_TRUE(named(left + GvString::number(i)).empty());
+    EXPECT_EQ(named("F" + GvString::number(i)), std::vector<YvHalvernObject*>{renamed[i]});
+  }
+  renamed[7]->setFullName("E999");
+  EXPECT_EQ(named("E999"), std::vector<YvHalvernObject*>{renamed[7]});
+}
+
+// A number is kept as its decimal text, the widest ones too.
+TEST(YvRepository, NumbersAreKeptAsTheirDecimalText) {
+  SampleRepository sample;
+  YvHalvernObject* object = sample.repository().create<YvDataElement>(ZEMPDDSystem::getDefaultVersion());
+  for (long long value :
+       {0LL, -1LL, 255LL, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()}) {
+    SCOPED_TRACE(value);
+    object->setAttributeNumber("number", value);
+    EXPECT_EQ(object->attributeText("number"), GvString(std::to_string(value)));
+    EXPECT_EQ(object->attributeNumber("number", 7), value);
+  }
 }
 
 TEST(YvRepository, DeletionTakesPartsAlongAndIsPendingUntilStored) {
