@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -832,6 +833,31 @@ void YvSqliteStore::link(long long target, long long relation, long long source,
   change->bind(1, target).bind(2, relation).bind(3, source).run();
 }
 
+namespace {
+// Whether two names are the same, eight bytes at a time: a row's names are short, and each is
+// matched against the one at its place in the row before, where a library call costs more than
+// the comparison.
+inline bool sameName(std::string_view one, std::string_view other) {
+  std::size_t size = one.size();
+  if (size != other.size()) return false;
+  constexpr std::size_t word = sizeof(std::uint64_t);
+  auto wordAt = [](std::string_view text, std::size_t at) {
+    std::uint64_t value;
+    std::memcpy(&value, text.data() + at, word);
+    return value;
+  };
+  if (size < word) {
+    for (std::size_t i = 0; i < size; ++i)
+      if (one[i] != other[i]) return false;
+    return true;
+  }
+  for (std::size_t at = 0; at + word <= size; at += word)
+    if (wordAt(one, at) != wordAt(other, at)) return false;
+  // The last word, which may overlap the one before.
+  return wordAt(one, size - word) == wordAt(other, size - word);
+}
+}  // namespace
+
 void YvSqliteStore::pack(const YvObjectRow& row, long long classId, long long versionId, std::string& body) {
   YvRowCoding::Fields fields{row.id, classId, row.fullName, versionId, row.lastUpdate, row.revision};
   std::size_t attributes = row.attributes.size();
@@ -844,14 +870,19 @@ void YvSqliteStore::pack(const YvObjectRow& row, long long classId, long long ve
   std::size_t at = 0;
   // A name is told by the one at its place in the row before, else looked up.
   auto idOf = [this, &names, &at](std::string_view name) {
-    if (at < names.size() && names[at].first == name) return names[at++].second;
-    long long id = nameId(name);
-    if (at == names.size()) names.emplace_back();
-    names[at].first.assign(name);
-    names[at++].second = id;
-    return id;
+    if (at < names.size() && sameName(names[at].first, name)) return names[at++].second;
+    return packedNameId(names, at++, name);
   };
   YvRowCoding::pack(row, fields, idOf, body);
+}
+
+long long YvSqliteStore::packedNameId(std::vector<std::pair<std::string, long long>>& names, std::size_t at,
+                                      std::string_view name) {
+  long long id = nameId(name);
+  if (at == names.size()) names.emplace_back();
+  names[at].first.assign(name);
+  names[at].second = id;
+  return id;
 }
 
 void YvSqliteStore::writeRow(const YvObjectRow& row, RowWrite how) {

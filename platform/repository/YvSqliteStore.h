@@ -106,6 +106,9 @@ class YvSqliteStore : public YvStoreBackend {
   enum class RowWrite { fresh, sameName, replaced };
   void writeRow(const YvObjectRow& row, RowWrite how);
   void pack(const YvObjectRow& row, long long classId, long long versionId, std::string& body);
+  // The id of `name`, now at place `at` of the names packed rows of its kind had.
+  long long packedNameId(std::vector<std::pair<std::string, long long>>& names, std::size_t at,
+                         std::string_view name);
   void insertPendingRows();
   void insertPendingLinks();
   void insertPending();

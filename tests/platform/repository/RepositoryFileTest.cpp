@@ -412,6 +412,43 @@ TEST_F(RepositoryFile, ObjectsWrittenInAStoreAreSeenByItsReadsAndGoneWithItsRoll
   EXPECT_EQ(holders(*reopened), 1);
 }
 
+// A row's names are matched against those at their places in the row of its kind before: one of
+// the same length that differs in any byte (the first, one inside, the last) is a name of its own.
+TEST_F(RepositoryFile, ANameOfTheLengthOfTheOneBeforeItIsStoredAsItself) {
+  // In name order, as a row's attributes come.
+  const std::vector<std::vector<std::string_view>> rows = {
+      {"aLengthOf16Bytes", "aOne", "aTextOfTwelve"},
+      {"aLengthOf16Bytes", "aOnf", "aTextOfTwelve"},  // the last byte of a short name
+      {"aLengthOf16Byteb", "aOnf", "aTextOfTwelve"},  // the last byte of a name of whole words
+      {"aLengthOf16Byteb", "aOnf", "aTextOfTwelvf"},  // the last, in the word that overlaps
+      {"aLengthOf16Byteb", "aPnf", "bTextOfTwelvf"},  // one inside a short name, and the first
+      {"aLenxthOf16Byteb", "aPnf", "bTextOfTwelvf"},  // one in the first word
+  };
+
+  auto store = YvSqliteStore::open(file.path(), std::chrono::milliseconds(100));
+  store->begin();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    YvObjectRow row;
+    row.id = static_cast<long long>(i + 1);
+    row.className = "HalvernMember";
+    std::string name = "M" + std::to_string(row.id);
+    row.fullName = name;
+    row.versionString = "V1";
+    row.revision = 1;
+    for (std::string_view attribute : rows[i]) row.attributes.emplace_back(attribute, "v");
+    store->write(row);
+  }
+  store->commit();
+  store.reset();
+
+  auto reopened = YvSqliteStore::open(file.path(), std::chrono::milliseconds(100));
+  reopened->readRange(1, static_cast<long long>(rows.size()), [&](const YvObjectRow& row) {
+    std::vector<std::string_view> names;
+    for (const auto& attribute : row.attributes) names.push_back(attribute.first);
+    EXPECT_EQ(names, rows[static_cast<std::size_t>(row.id - 1)]) << "row " << row.id;
+  });
+}
+
 // A name given out in a store that was rolled back may go to another name in the next one: a row
 // packed after it still names its own attributes.
 TEST_F(RepositoryFile, NamesOfARolledBackStoreAreNotReusedByLaterRows) {
