@@ -2,11 +2,13 @@
 // Base fixture of the description's tests: a clean platform and a repository file of the test's own,
 // into which descriptions are imported through the library as the host imports them.
 
+#include <memory>
 #include <string>
 
 #include "qdrum/description/DesignError.h"
 #include "qdrum/description/DesignImport.h"
 #include "qdrum/description/DesignText.h"
+#include "qdrum/model/ZEMTable.h"
 #include "qdrum/repository/YvRepository.h"
 #include "support/DriverTest.h"
 #include "support/TempFile.h"
@@ -32,6 +34,14 @@ class DescriptionTest : public DriverTest {
     } catch (const DesignError& refused) {
       return std::to_string(refused.line()) + ": " + DesignText::printable(refused.reason());
     }
+  }
+
+  // Table C.NAME of system S as the file holds it, read after the file was closed and opened again.
+  std::unique_ptr<ZEMTable> reopenedTable(const char* name) {
+    close();
+    open();
+    return std::unique_ptr<ZEMTable>(
+        ZEMTable::retrieveByName(ZEMTableUOName("", name, "", "", "", "", "C", "S")));
   }
 
   TempFile file;

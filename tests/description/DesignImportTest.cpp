@@ -188,10 +188,7 @@ TEST_F(DesignImportForeignKeys, ToTablesBeforeAndAfterAndToTheirOwnAreMadeInThei
                  {"name": "OWN", "columns": ["F"], "references": "C.Q"}]},
 {"name": "R", "columns": [{"name": "K", "type": "INTEGER", "nulls": "not null"}], "primaryKey": ["K"]})")),
       "");
-  close();
-  open();
-  std::unique_ptr<ZEMTable> table{
-      ZEMTable::retrieveByName(ZEMTableUOName("", "Q", "", "", "", "", "C", "S"))};
+  std::unique_ptr<ZEMTable> table = reopenedTable("Q");
   ASSERT_TRUE(table);
   std::vector<std::string> keys;
   ZEMForeignKey key;
@@ -233,10 +230,7 @@ TEST_F(DesignImportIntoRepository, KeepsRandomUpdateWithoutPartitions) {
   EXPECT_EQ(imported(design(
                 R"({"name": "Q", "columns": [{"name": "F", "type": "INTEGER"}], "randomUpdate": true})")),
             "");
-  close();
-  open();
-  std::unique_ptr<ZEMTable> table{
-      ZEMTable::retrieveByName(ZEMTableUOName("", "Q", "", "", "", "", "C", "S"))};
+  std::unique_ptr<ZEMTable> table = reopenedTable("Q");
   ASSERT_TRUE(table);
   EXPECT_EQ(table->get_randomUpdate(), 1);
 }
