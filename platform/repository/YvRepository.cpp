@@ -303,11 +303,13 @@ void YvRepository::indexName(YvHalvernObject& object, std::string_view name, boo
   emptyNames_ = 0;
 }
 
-void YvRepository::indexBody(YvHalvernObject& object, bool add) {
+void YvRepository::indexBody(YvHalvernObject& object, bool add, unsigned long goingWith) {
   indexName(object, object.fullName_.str(), add);
   for (const auto& [name, members] : object.relations_) {
     YvHalvernObject::Holder holder{word(name), &object};
-    for (YvHalvernObject* member : members) noteHolder(*member, holder, add ? 1 : -1);
+    for (YvHalvernObject* member : members) {
+      if (goingWith == 0 || member->reachedBy_ != goingWith) noteHolder(*member, holder, add ? 1 : -1);
+    }
   }
 }
 
@@ -951,13 +953,7 @@ std::size_t YvRepository::forget(const std::vector<YvHalvernObject*>& roots,
   // Out of the indexes while every one of them is still there. What goes along needs no record of
   // who held it: only the members that stay let go of their holders.
   for (YvHalvernObject* object : candidates) {
-    if (!object->loaded_) continue;
-    indexName(*object, object->fullName_.str(), false);
-    for (const auto& [name, members] : object->relations_) {
-      for (YvHalvernObject* member : members) {
-        if (member->reachedBy_ != going) noteHolder(*member, {word(name), object}, -1);
-      }
-    }
+    if (object->loaded_) indexBody(*object, false, going);
   }
   std::size_t gone = 0;
   for (YvHalvernObject* object : candidates) {

@@ -268,7 +268,9 @@ class YvRepository {
   // What an open savepoint must put back: the object's state before its first change since.
   void keepBefore(YvHalvernObject& object);
   void rollBackToSavepoint();
-  void indexBody(YvHalvernObject& object, bool add);
+  // Files the object's name and its members' holders; `goingWith`, a walk that lets the object go
+  // with some of its members: those need no record of who held them.
+  void indexBody(YvHalvernObject& object, bool add, unsigned long goingWith = 0);
   const std::string* word(std::string_view text);
   // A class name's or a version's text, held once for the objects and the indexes.
   const GvString& heldText(std::string_view text);
